@@ -1,0 +1,49 @@
+# Shared by the scripts in this folder: package checks and the build.
+# shellcheck shell=bash
+
+KERFWISE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages that building and testing need.
+KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev)
+
+missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
+    done
+}
+
+# Installs whatever of the named packages is missing, as root or through sudo.
+ensure_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local run_as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+            run_as_root=(sudo)
+        elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+            run_as_root=(sudo)
+        else
+            echo "Kerfwise needs these Debian packages: ${missing[*]}" >&2
+            echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    echo "Installing ${missing[*]} ..."
+    export DEBIAN_FRONTEND=noninteractive
+    if ! "${run_as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+        "${run_as_root[@]}" apt-get update
+        "${run_as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# build PRESET: configures once, then builds.
+build_preset() {
+    local preset=$1
+    cd "$KERFWISE_ROOT" || exit 1
+    if [ ! -f "build/$preset/CMakeCache.txt" ]; then
+        cmake --preset "$preset" >/dev/null
+    fi
+    cmake --build --preset "$preset" -j "$(nproc)"
+}

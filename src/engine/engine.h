@@ -1,0 +1,165 @@
+// Kerfwise's scaling and costing engine: the conversions between field texts and numbers, and
+// the three calculations of the main window. Standard C++ only; nothing here touches a window.
+//
+// Every number of the program lives in a window as text. Each calculation reads the field texts
+// afresh, computes in doubles in a fixed order and gives back display texts, so the functions
+// here take and give std::string and keep no state.
+//
+// The decimal point is always "." and the group mark ",", whatever the user's regional settings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kerfwise::engine {
+
+// ---------------------------------------------------------------------------------------------
+// Failures
+// ---------------------------------------------------------------------------------------------
+
+// The inputs a calculation reads, so that a failure can say which one it could not use.
+enum class Input {
+    Diameter,  // small-end diameter, inches
+    Length,    // log or board length, feet
+    FormClass, // taper allowance, percent
+    CuFt,      // weight of a cubic foot, pounds
+    Quantity,  // logs or boards
+    Thickness, // board thickness, inches
+    Width,     // board width, inches
+    Price,     // dollars per thousand board feet (sawlogs) or cents per board foot (lumber)
+    BoardFeet, // the board-foot box being priced
+};
+
+// Why a calculation gave no texts.
+struct Failure {
+    enum class Kind {
+        NotANumber, // `input` holds `text`, which TextToNumber does not accept
+        TooLarge,   // a step's result left the range the program can count or show
+    };
+    Kind kind;
+    std::optional<Input> input; // set for NotANumber
+    std::string text;           // NotANumber: the input's text as it stands
+    std::string step;           // TooLarge: what could not be counted, e.g. "Scribner board feet"
+};
+
+// Either the display texts of a calculation or the failure that stopped it. No exception
+// leaves the engine.
+template <typename T> class Result {
+public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(Failure failure) : state_(std::move(failure)) {}
+
+    explicit operator bool() const { return std::holds_alternative<T>(state_); }
+    const T& operator*() const { return std::get<T>(state_); }
+    const T* operator->() const { return &std::get<T>(state_); }
+    const Failure& error() const { return std::get<Failure>(state_); }
+
+private:
+    std::variant<T, Failure> state_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Number texts
+// ---------------------------------------------------------------------------------------------
+
+// Strict reading of a whole text. Blanks, tabs, carriage returns and line feeds around the
+// number are passed over; the number is an optional "-", integer digits either plain or grouped
+// by threes with ",", then optionally "." and fraction digits; a bare leading or trailing point
+// is accepted. Gives the double nearest to the decimal value.
+//   TextToNumber("2,160,000.00") == 2160000;  TextToNumber(".17") == 0.17;
+//   TextToNumber("200\r\n") == 200.
+// Fails (gives nothing) on the empty text, blanks only, "24a", "+1", "1e5" and anything else.
+std::optional<double> TextToNumber(std::string_view text);
+
+// Lenient reading of the start of a text: blanks, tabs and line feeds are passed over, then the
+// longest beginning that spells a number (optional sign, digits with at most one "."). Gives 0
+// when the text does not begin with a number. Never fails.
+//   LeadingValue("24a") == 24;  LeadingValue("1,234") == 1;  LeadingValue("abc") == 0.
+double LeadingValue(std::string_view text);
+
+// Shortest text of a double rounded to 15 significant digits, in plain positional form with no
+// trailing zeros and no point for a whole number. Magnitudes of 1e15 and more, or below 1e-4,
+// are written in exponent form ("1e+15"), which TextToNumber does not read.
+//   NumberToText(10.666666666666666) == "10.6666666666667";  NumberToText(0.5) == "0.5".
+std::string NumberToText(double value);
+
+// The decimal digits of a 16-bit integer, "-" before a negative one.  IntToText(4300) == "4300".
+std::string IntToText(std::int16_t value);
+
+// Nearest whole number, an exact half to the even neighbour; fails (gives nothing) when that
+// lies outside -32768 to 32767.  RoundToInt16(8.5) == 8;  RoundToInt16(32767.5) fails.
+std::optional<std::int16_t> RoundToInt16(double value);
+
+// The five display patterns of the program.
+inline constexpr std::string_view kWeightPattern = "###,##0";         // total weight
+inline constexpr std::string_view kScribnerPattern = "#,###,###";     // Scribner board feet
+inline constexpr std::string_view kBoardFeetPattern = "###,###";      // International, Doyle
+inline constexpr std::string_view kActualPattern = "###,###.##";      // lumber board feet
+inline constexpr std::string_view kMoneyPattern = "##,###.00";        // costs
+
+// Rounds the decimal value that a number text spells (on its digits, never through a double;
+// an exact half goes away from zero) to the pattern's decimals, then writes it grouped by
+// threes. "0" positions are always written, "#" positions only when needed, so a value that
+// rounds to zero gives the empty text under "###,###" and "0" under "###,##0".
+//   FormatWithPattern("999.6", "###,###") == "1,000";  FormatWithPattern("4", "###,###.##") == "4.";
+//   FormatWithPattern("0.085", "##,###.00") == ".09".
+// Callers pass only number texts (as NumberToText writes them) and the patterns above.
+std::string FormatWithPattern(std::string_view numberText, std::string_view pattern);
+
+// ---------------------------------------------------------------------------------------------
+// Sawlog scaling
+// ---------------------------------------------------------------------------------------------
+
+// Board feet of one log by Scribner Decimal C, rounded to tens (halves to even) in 16 bits.
+// Fails when the count leaves the 16-bit range.  ScribnerPerLog(24, 16) == 400.
+std::optional<std::int16_t> ScribnerPerLog(double diameter, double length);
+
+// Board feet of one log by International 1/4-inch, rounded to fives in 16 bits.
+// InternationalPerLog(24, 16) == 425.
+std::optional<std::int16_t> InternationalPerLog(double diameter, double length);
+
+struct SawlogTexts {
+    std::string totalWeight;   // "###,##0"
+    std::string scribner;      // "#,###,###"
+    std::string international; // "###,###"
+    std::string doyle;         // "###,###"
+};
+
+// The batch's green weight and its board feet by the three rules, from the field texts.
+// The per-log counts are rounded before the quantity multiplies them.
+//   SawlogScale("24", "16", "78", "40", "1") gives 3,303 / 400 / 425 / 400.
+Result<SawlogTexts> SawlogScale(std::string_view diameter, std::string_view length,
+                                std::string_view formClass, std::string_view cuFt,
+                                std::string_view quantity);
+
+// ---------------------------------------------------------------------------------------------
+// Lumber tally
+// ---------------------------------------------------------------------------------------------
+
+struct LumberTexts {
+    std::string totalWeight; // "###,##0"
+    std::string boardFeet;   // "###,###.##"
+    std::string cost;        // "##,###.00", from the board-foot text as shown
+    std::string costPerLb;   // "##,###.00", from the cost and weight texts as shown; empty when
+                             // the weight shows "0"
+};
+
+// Weight, actual board feet, cost and cost per pound of a batch of equal boards; the price is
+// in cents per board foot.
+//   LumberTally("2\r\n", "4", "16", "40", "1", "200\r\n") gives 36 / 10.67 / 21.34 / .59.
+Result<LumberTexts> LumberTally(std::string_view thickness, std::string_view width,
+                                std::string_view length, std::string_view cuFt,
+                                std::string_view quantity, std::string_view price);
+
+// ---------------------------------------------------------------------------------------------
+// Cost of a chosen scale
+// ---------------------------------------------------------------------------------------------
+
+// The board feet shown in a box priced per thousand board feet, as "##,###.00".
+//   CostOfScale("1,210", "200") == "242.00";  CostOfScale("5", "100") == ".50".
+Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pricePerThousand);
+
+} // namespace kerfwise::engine
