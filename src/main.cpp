@@ -1,0 +1,15 @@
+// Kerfwise: a calculator for people who buy and sell logs and sawn lumber.
+#include "dialog/frm_change.h"
+#include "mainwindow/frm_input.h"
+#include "toolkit/qt/application.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    toolkit::qt::configureApplication(app);
+    kerfwise::frmChange changeDialog;
+    kerfwise::frmInput input(changeDialog);
+    input.Show();
+    return QApplication::exec();
+}

@@ -1,0 +1,66 @@
+// The layout of a window as data: one row per control, in the order the controls are created.
+// Places and sizes are in units of 1/1440 inch from the top-left corner of the client area.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace toolkit {
+
+using Twips = int;
+
+struct Rect {
+    Twips left = 0;
+    Twips top = 0;
+    Twips width = 0;
+    Twips height = 0;
+};
+
+// An empty face means the window's default font.
+struct Font {
+    std::string_view face;
+    double points = 0;
+    bool bold = false;
+};
+
+inline constexpr Font kDefaultFont{};
+inline constexpr Font kBold{"MS Sans Serif", 7.8, true};
+
+enum class Kind { TextBox, Label, Slider, ListBox, PictureBox, OptionButton, Frame, Button, Line };
+
+struct SliderRange {
+    int min = 0;
+    int max = 100;
+    int largeChange = 1;
+    int value = 0;
+};
+
+// One control of a window. Settings that do not apply to a kind are left at their defaults.
+struct ControlRow {
+    Kind kind;
+    std::string_view name;
+    Rect place;
+    std::string_view text; // caption or starting text
+    Font font = kDefaultFont;
+    std::string_view toolTip = {};
+    bool visible = true;
+    std::string_view accessibleName = {}; // what a screen reader announces; defaults to none
+    SliderRange range = {};               // sliders
+    bool readOnly = false;                // text boxes
+    bool multiLine = true;                // text boxes: multi-line, right-aligned, one line high
+    int maxLength = 0;                    // text boxes: 0 for no limit
+    bool sorted = false;                  // list boxes
+    bool selected = false;                // option buttons
+    bool centred = false;                 // labels
+};
+
+struct WindowLayout {
+    std::string_view name;
+    std::string_view caption;
+    Twips clientWidth;
+    Twips clientHeight;
+    std::span<const ControlRow> controls;
+    std::span<const std::string_view> focusOrder; // Tab order; the window opens on the first
+};
+
+} // namespace toolkit

@@ -1,0 +1,290 @@
+#include "toolkit/qt/widgets.h"
+
+#include "toolkit/qt/bound_widget.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/text_lines.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace toolkit::qt {
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A multi-line, right-aligned box one line high. Its text keeps carriage return and line feed
+// pairs; Enter adds such a pair and presses no button.
+class TextEdit : public Bound<QPlainTextEdit> {
+public:
+    using Bound::Bound;
+
+protected:
+    bool clicksOnRelease() const override { return true; }
+};
+
+class LineEdit : public Bound<QLineEdit> {
+public:
+    using Bound::Bound;
+
+protected:
+    bool clicksOnRelease() const override { return true; }
+    void afterKeyDown(QKeyEvent* event) override {
+        // A line edit reports Enter and Esc to its window, where a dialog would take them as
+        // accept or reject; here they do nothing.
+        Bound::afterKeyDown(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+            event->key() == Qt::Key_Escape)
+            event->accept();
+    }
+};
+
+class ScrollBar : public Bound<QScrollBar> {
+public:
+    using Bound::Bound;
+};
+
+// Raises Click when the user's mouse press or key has changed the selected row, after the list
+// has finished handling it, so that a handler may empty the list.
+class ListWidget : public Bound<QListWidget> {
+public:
+    using Bound::Bound;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const int before = selectedRow();
+        QPointer<ListWidget> self(this);
+        QListWidget::mousePressEvent(event);
+        if (self) raiseClickIfChanged(before);
+    }
+    void afterKeyDown(QKeyEvent* event) override {
+        const int before = selectedRow();
+        QPointer<ListWidget> self(this);
+        Bound::afterKeyDown(event);
+        if (self) raiseClickIfChanged(before);
+    }
+
+private:
+    int selectedRow() const {
+        const auto selected = selectedItems();
+        return selected.isEmpty() ? -1 : row(selected.front());
+    }
+    void raiseClickIfChanged(int before) {
+        const int after = selectedRow();
+        if (after >= 0 && after != before) raiseEvent(control_.onClick);
+    }
+};
+
+class PictureLabel : public Bound<QLabel> {
+public:
+    using Bound::Bound;
+};
+
+class RadioButton : public Bound<QRadioButton> {
+public:
+    using Bound::Bound;
+};
+
+// Enter presses a focused button (there is no default button), and an access key clicks at
+// once rather than after Qt's animation delay.
+class PushButton : public Bound<QPushButton> {
+public:
+    using Bound::Bound;
+
+protected:
+    void afterKeyDown(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        Bound::afterKeyDown(event);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            setFocus(Qt::ShortcutFocusReason);
+            click();
+            return true;
+        }
+        return Bound::event(event);
+    }
+};
+
+void setUpTextEdit(TextEdit& edit, Native& native, Control& control, const ControlRow& row) {
+    edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit.setTabChangesFocus(true);
+    edit.document()->setDocumentMargin(1);
+    QTextOption option = edit.document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    edit.document()->setDefaultTextOption(option);
+    edit.setPlainText(qs(toEditorLines(row.text)));
+    edit.setReadOnly(row.readOnly);
+    edit.setFocusPolicy(Qt::StrongFocus);
+    edit.viewport()->setCursor(row.readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
+    QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&native, &control, &edit] {
+        if (native.programSetting) return;
+        auto typed = fromEditorLines(edit.toPlainText().toStdString());
+        if (typed == native.text) return;
+        native.text = std::move(typed);
+        raiseEvent(static_cast<TextBox&>(control).onChange);
+    });
+}
+
+void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
+    if (row.maxLength > 0) edit.setMaxLength(row.maxLength);
+    edit.setText(qs(row.text));
+    edit.setReadOnly(row.readOnly);
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&native, &control](const QString& t) {
+        if (native.programSetting) return;
+        auto typed = t.toStdString();
+        if (typed == native.text) return;
+        native.text = std::move(typed);
+        raiseEvent(static_cast<TextBox&>(control).onChange);
+    });
+}
+
+void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const ControlRow& row) {
+    bar.setOrientation(Qt::Horizontal);
+    bar.setRange(row.range.min, row.range.max);
+    bar.setSingleStep(1);
+    bar.setPageStep(row.range.largeChange);
+    bar.setValue(row.range.value);
+    bar.setFocusPolicy(Qt::StrongFocus); // Qt's scroll bars take no focus by default
+    native.lastChangeValue = row.range.value;
+    auto& slider = static_cast<Slider&>(control);
+    // While the thumb is dragged the value follows it and Scroll is raised; Change comes for
+    // every other move and once at the end of a drag.
+    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&native, &slider, &bar](int value) {
+        if (native.programSetting) return;
+        if (bar.isSliderDown()) {
+            raiseEvent(slider.onScroll);
+            return;
+        }
+        native.lastChangeValue = value;
+        raiseEvent(slider.onChange);
+    });
+    QObject::connect(&bar, &QScrollBar::sliderPressed, &bar,
+                     [&native, &bar] { native.lastChangeValue = bar.value(); });
+    QObject::connect(&bar, &QScrollBar::sliderReleased, &bar, [&native, &slider, &bar] {
+        if (bar.value() == native.lastChangeValue) return;
+        native.lastChangeValue = bar.value();
+        raiseEvent(slider.onChange);
+    });
+}
+
+QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
+    const ControlRow& row = control.row();
+    switch (row.kind) {
+    case Kind::TextBox: {
+        if (row.multiLine) {
+            auto* edit = new TextEdit(control, &parent);
+            setUpTextEdit(*edit, native, control, row);
+            return edit;
+        }
+        auto* edit = new LineEdit(control, &parent);
+        setUpLineEdit(*edit, native, control, row);
+        return edit;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(&parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(qs(row.text));
+        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case Kind::Slider: {
+        auto* bar = new ScrollBar(control, &parent);
+        setUpScrollBar(*bar, native, control, row);
+        return bar;
+    }
+    case Kind::ListBox: {
+        auto* list = new ListWidget(control, &parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setFocusPolicy(Qt::StrongFocus);
+        return list;
+    }
+    case Kind::PictureBox: {
+        auto* picture = new PictureLabel(control, &parent);
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        return picture;
+    }
+    case Kind::OptionButton: {
+        auto* option = new RadioButton(control, qs(row.text), &parent);
+        option->setChecked(row.selected);
+        QObject::connect(option, &QRadioButton::toggled, option, [&native, &control](bool on) {
+            if (on && !native.programSetting) raiseEvent(control.onClick);
+        });
+        return option;
+    }
+    case Kind::Frame: {
+        auto* frame = new QGroupBox(qs(row.text), &parent);
+        frame->setFocusPolicy(Qt::NoFocus);
+        return frame;
+    }
+    case Kind::Button: {
+        auto* button = new PushButton(control, qs(row.text), &parent);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [&control] { raiseEvent(control.onClick); });
+        return button;
+    }
+    case Kind::Line: {
+        auto* line = new QFrame(&parent);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QFont fontFor(const Font& font, const QFont& windowDefault) {
+    if (font.face.empty()) return windowDefault;
+    QFont qfont = windowDefault;
+    const bool serif = font.face == "Times New Roman";
+    qfont.setFamilies({serif ? QStringLiteral("Serif") : QStringLiteral("Sans Serif")});
+    qfont.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+    qfont.setPointSizeF(font.points);
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+std::unique_ptr<Native> makeNative(Control& control, QWidget& parent) {
+    auto native = std::make_unique<Native>();
+    native->text = std::string(control.row().text);
+    native->place = control.row().place;
+    native->programSetting = true; // the starting values raise no event
+    QWidget* widget = makeWidget(control, *native, parent);
+    native->programSetting = false;
+    const ControlRow& row = control.row();
+    widget->setObjectName(qs(row.name));
+    widget->setFont(fontFor(row.font, parent.font()));
+    QRect place = pixelRect(row.place);
+    if (row.kind == Kind::Line) place = {place.left(), place.top() - 1, place.width(), 2};
+    widget->setGeometry(place);
+    if (!row.toolTip.empty()) widget->setToolTip(qs(row.toolTip));
+    if (!row.accessibleName.empty()) widget->setAccessibleName(qs(row.accessibleName));
+    if (row.kind == Kind::Label || row.kind == Kind::Line) widget->setFocusPolicy(Qt::NoFocus);
+    if (row.kind == Kind::Frame) widget->lower(); // drawn behind the controls placed over it
+    widget->setVisible(row.visible);
+    native->widget = widget;
+    return native;
+}
+
+} // namespace toolkit::qt

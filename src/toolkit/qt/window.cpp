@@ -1,0 +1,191 @@
+// Windows on Qt: a plain top-level QWidget (not a QDialog, so Enter and Esc press nothing),
+// fixed at its layout's size, with the program's list of loaded windows.
+#include "toolkit/window.h"
+
+#include "toolkit/qt/native.h"
+#include "toolkit/qt/units.h"
+#include "toolkit/qt/widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <stdexcept>
+
+namespace toolkit {
+namespace {
+
+// Loaded windows, oldest first.
+std::vector<Window*>& loadedWindows() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+// Closing from the frame unloads the window and runs none of the program's handlers.
+class TopLevel : public QWidget {
+public:
+    explicit TopLevel(Window& window) : window_(window) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        if (!window_.native()->unloading) window_.unload();
+    }
+
+private:
+    Window& window_;
+};
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::unique_ptr<Control> makeControl(const ControlRow& row) {
+    switch (row.kind) {
+    case Kind::TextBox:
+        return std::make_unique<TextBox>(row);
+    case Kind::Label:
+        return std::make_unique<Label>(row);
+    case Kind::Slider:
+        return std::make_unique<Slider>(row);
+    case Kind::ListBox:
+        return std::make_unique<ListBox>(row);
+    case Kind::PictureBox:
+        return std::make_unique<PictureBox>(row);
+    case Kind::OptionButton:
+        return std::make_unique<OptionButton>(row);
+    case Kind::Frame:
+        return std::make_unique<Frame>(row);
+    case Kind::Button:
+        return std::make_unique<Button>(row);
+    case Kind::Line:
+        return std::make_unique<Line>(row);
+    }
+    return nullptr;
+}
+
+void activate(QWidget& widget) {
+    // Without a window manager nobody else activates a window, so ask for it here.
+    widget.raise();
+    widget.activateWindow();
+}
+
+} // namespace
+
+Window::Window(const WindowLayout& layout) : layout_(layout) {
+    for (const ControlRow& row : layout.controls)
+        controls_.push_back(makeControl(row));
+}
+
+Window::~Window() {
+    for (auto& control : controls_)
+        control->detach();
+    if (native_) delete native_->widget.data();
+    std::erase(loadedWindows(), this);
+}
+
+bool Window::loaded() const {
+    return native_ && native_->widget;
+}
+
+void Window::load() {
+    native_ = std::make_unique<NativeWindow>();
+    auto* widget = new TopLevel(*this);
+    native_->widget = widget;
+    widget->setObjectName(qs(layout_.name));
+    widget->setWindowTitle(qs(layout_.caption));
+    widget->setFont(qt::fontFor(Font{"MS Sans Serif", 8, false}, widget->font()));
+    widget->setFixedSize(qt::pixels(layout_.clientWidth), qt::pixels(layout_.clientHeight));
+    widget->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    for (auto& control : controls_)
+        control->attach(qt::makeNative(*control, *widget));
+    QWidget* previous = nullptr;
+    for (std::string_view name : layout_.focusOrder) {
+        QWidget* next = control(name).native()->widget;
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    loadedWindows().push_back(this);
+    if (onLoad) onLoad();
+}
+
+void Window::show(const Window* centreOver) {
+    if (!loaded()) load();
+    QWidget& widget = *native_->widget;
+    const bool first = !native_->shownBefore;
+    if (first) {
+        QRect area = widget.screen()->availableGeometry();
+        if (centreOver && centreOver->loaded())
+            area = centreOver->native()->widget->frameGeometry();
+        QRect frame = widget.frameGeometry();
+        frame.moveCenter(area.center());
+        widget.move(frame.topLeft());
+    }
+    widget.show();
+    activate(widget);
+    if (first) {
+        native_->shownBefore = true;
+        for (std::string_view name : layout_.focusOrder) {
+            QWidget* candidate = control(name).native()->widget;
+            if (candidate->isVisibleTo(&widget) && candidate->isEnabled()) {
+                candidate->setFocus(Qt::ActiveWindowFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+void Window::unload() {
+    if (!loaded()) return;
+    QWidget* widget = native_->widget;
+    native_->unloading = true;
+    std::erase(loadedWindows(), this);
+    for (auto& control : controls_)
+        control->detach();
+    widget->close();       // lets Qt end the program when this was the last window
+    widget->deleteLater(); // a handler of one of its controls may still be running
+    native_.reset();
+    if (!loadedWindows().empty()) activate(*loadedWindows().back()->native()->widget);
+}
+
+template <typename T> T& Window::find(std::string_view name) {
+    for (auto& control : controls_)
+        if (control->name() == name)
+            if (auto* typed = dynamic_cast<T*>(control.get())) return *typed;
+    throw std::logic_error("no control " + std::string(name) + " in " + std::string(layout_.name));
+}
+
+TextBox& Window::textBox(std::string_view name) {
+    return find<TextBox>(name);
+}
+Label& Window::label(std::string_view name) {
+    return find<Label>(name);
+}
+Slider& Window::slider(std::string_view name) {
+    return find<Slider>(name);
+}
+ListBox& Window::listBox(std::string_view name) {
+    return find<ListBox>(name);
+}
+PictureBox& Window::pictureBox(std::string_view name) {
+    return find<PictureBox>(name);
+}
+OptionButton& Window::optionButton(std::string_view name) {
+    return find<OptionButton>(name);
+}
+Button& Window::button(std::string_view name) {
+    return find<Button>(name);
+}
+Control& Window::control(std::string_view name) {
+    return find<Control>(name);
+}
+
+void unloadAll() {
+    while (!loadedWindows().empty()) {
+        Window* window = loadedWindows().back();
+        std::erase(loadedWindows(), window);
+        window->unload();
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,62 @@
+// A top-level window built from its layout. Its controls exist from construction, so a form
+// can bind its handlers once; loading gives them their on-screen parts with the starting values
+// of the layout, raising no control event, and then raises onLoad.
+#pragma once
+
+#include "toolkit/controls.h"
+#include "toolkit/layout.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+struct NativeWindow;
+
+class Window {
+public:
+    explicit Window(const WindowLayout& layout);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Loads the window unless it is loaded (raising onLoad), shows and activates it, and
+    // returns at once. A window shown for the first time is centred over `centreOver`, or on
+    // the screen when that is null or not loaded; with the focus on the first control of its
+    // focus order that can take it.
+    void show(const Window* centreOver = nullptr);
+    // Destroys the on-screen window; raises no handler. The next show() loads it afresh. When
+    // another window of the program is still loaded, that one becomes active again.
+    void unload();
+    bool loaded() const;
+
+    std::function<void()> onLoad;
+
+    TextBox& textBox(std::string_view name);
+    Label& label(std::string_view name);
+    Slider& slider(std::string_view name);
+    ListBox& listBox(std::string_view name);
+    PictureBox& pictureBox(std::string_view name);
+    OptionButton& optionButton(std::string_view name);
+    Button& button(std::string_view name);
+    Control& control(std::string_view name);
+
+    const WindowLayout& layout() const { return layout_; }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    NativeWindow* native() const { return native_.get(); }
+
+private:
+    void load();
+    template <typename T> T& find(std::string_view name);
+
+    const WindowLayout& layout_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<NativeWindow> native_;
+};
+
+// Unloads every loaded window, raising no handler (the program's End).
+void unloadAll();
+
+} // namespace toolkit
