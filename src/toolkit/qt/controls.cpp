@@ -4,6 +4,7 @@
 #include "toolkit/list_order.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/units.h"
+#include "toolkit/qt/widgets.h"
 #include "toolkit/text_lines.h"
 
 #include <QLabel>
@@ -95,7 +96,10 @@ std::string Label::caption() const {
     return label ? label->text().toStdString() : std::string();
 }
 void Label::setCaption(std::string_view caption) {
-    if (auto* label = widgetOf<QLabel>(*this)) label->setText(qs(caption));
+    auto* label = widgetOf<QLabel>(*this);
+    if (!label) return;
+    label->setText(qs(caption));
+    qt::fitToCaption(*label, row().place, row().centred);
 }
 
 int Slider::value() const {

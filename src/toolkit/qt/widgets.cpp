@@ -254,6 +254,16 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
 
 } // namespace
 
+void fitToCaption(QWidget& widget, const Rect& place, bool centred) {
+    QRect wanted = pixelRect(place);
+    const int extra = widget.sizeHint().width() - wanted.width();
+    if (extra > 0) {
+        wanted.setWidth(wanted.width() + extra);
+        if (centred) wanted.translate(-extra / 2, 0);
+    }
+    widget.setGeometry(wanted);
+}
+
 QFont fontFor(const Font& font, const QFont& windowDefault) {
     if (font.face.empty()) return windowDefault;
     QFont qfont = windowDefault;
@@ -278,6 +288,8 @@ std::unique_ptr<Native> makeNative(Control& control, QWidget& parent) {
     QRect place = pixelRect(row.place);
     if (row.kind == Kind::Line) place = {place.left(), place.top() - 1, place.width(), 2};
     widget->setGeometry(place);
+    if (row.kind == Kind::Label || row.kind == Kind::OptionButton)
+        fitToCaption(*widget, row.place, row.centred);
     if (!row.toolTip.empty()) widget->setToolTip(qs(row.toolTip));
     if (!row.accessibleName.empty()) widget->setAccessibleName(qs(row.accessibleName));
     if (row.kind == Kind::Label || row.kind == Kind::Line) widget->setFocusPolicy(Qt::NoFocus);

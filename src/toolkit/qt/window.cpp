@@ -65,8 +65,9 @@ std::unique_ptr<Control> makeControl(const ControlRow& row) {
 }
 
 void activate(QWidget& widget) {
-    // Without a window manager nobody else activates a window, so ask for it here.
-    widget.raise();
+    // Without a window manager nobody else activates a window, so ask for it here. (Qt's
+    // offscreen platform cannot raise a window and warns when asked.)
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) widget.raise();
     widget.activateWindow();
 }
 

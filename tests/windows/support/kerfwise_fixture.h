@@ -1,0 +1,85 @@
+// Drives the real program's windows, headless, as a user would: clicks at real positions,
+// keys sent to the widget that has the focus, message boxes read and closed as they appear.
+#pragma once
+
+#include "dialog/frm_change.h"
+#include "mainwindow/frm_input.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QString>
+#include <QStyle>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kerfwise::testing {
+
+// What a message box showed.
+struct SeenBox {
+    QString title;
+    QString text; // lines separated by "\n"
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// The program as it stands after start-up: both windows, the main one shown and active.
+class Program {
+public:
+    Program();
+    ~Program();
+
+    frmInput& input() { return *input_; }
+    frmChange& change() { return *change_; }
+    QWidget* mainWindow() const; // null once unloaded
+    QWidget* dialog() const;     // null unless the Change Value dialog is loaded
+
+    // A control of the main window (or of the dialog) by its name.
+    QWidget* widget(const char* name) const;
+    QWidget* dialogWidget(const char* name) const;
+    QString text(const char* name) const; // a text box's text as the program holds it
+    int value(const char* name) const;    // a slider's value
+    bool shown(const char* name) const;
+    QString focusName() const; // objectName of the focused widget
+
+    // Runs `action`, which is expected to show one modal message box; reads it and presses its
+    // OK. Fails the test (and returns nothing) when no box appears.
+    std::optional<SeenBox> expectBox(const std::function<void()>& action);
+
+    // Message boxes that appeared when no test step expected one (each was closed).
+    const std::vector<SeenBox>& unexpectedBoxes() const { return unexpected_; }
+
+private:
+    std::unique_ptr<frmChange> change_;
+    std::unique_ptr<frmInput> input_;
+    std::vector<SeenBox> unexpected_;
+    bool expecting_ = false;
+    QTimer* watchdog_ = nullptr;
+};
+
+// Mouse and keyboard, as a user gives them.
+void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = {});
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier); // to the focus
+void typeText(const QString& text);                                        // to the focus
+void selectAllAndType(QWidget* field, const QString& text);
+void paste(QWidget* field, const QString& text); // replaces the whole text, as Ctrl+A Ctrl+V
+
+// The parts of a horizontal slider a user clicks.
+enum class SliderPart { LeftArrow, RightArrow, TroughLeft, TroughRight, Thumb };
+QPoint pointOf(QScrollBar* bar, SliderPart part);
+void clickSlider(QWidget* bar, SliderPart part);
+// Drags the thumb `pixels` to the right (negative: left) in single-pixel moves, calling
+// `atEachStep` after each move while the button is still down.
+void dragThumb(QWidget* bar, int pixels, const std::function<void()>& atEachStep = {});
+
+SeenBox read(QMessageBox& box);
+
+// Sets up what every window test needs: the Qt application look, Qt warnings as failures.
+void initWindowTest();
+
+} // namespace kerfwise::testing
