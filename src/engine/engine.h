@@ -45,6 +45,14 @@ struct Failure {
     std::string step;           // TooLarge: what could not be counted, e.g. "Scribner board feet"
 };
 
+// The calculations below fail with NotANumber for the first of their texts, in the order of
+// their arguments, that TextToNumber refuses. They fail with TooLarge when a per-log count
+// leaves the 16-bit range ("Scribner board feet of one log") or when a result is not finite
+// (an overflow, a division by zero or an invalid operation on its way) or reaches 1e15, beyond
+// what the display patterns spell ("total weight", "Scribner board feet", "International board
+// feet", "Doyle board feet", "board feet", "total cost", "cost per pound"). Negative numbers
+// are numbers: the formulas run on them and their results show a "-".
+
 // Either the display texts of a calculation or the failure that stopped it. No exception
 // leaves the engine.
 template <typename T> class Result {
@@ -67,22 +75,27 @@ private:
 
 // Strict reading of a whole text. Blanks, tabs, carriage returns and line feeds around the
 // number are passed over; the number is an optional "-", integer digits either plain or grouped
-// by threes with ",", then optionally "." and fraction digits; a bare leading or trailing point
-// is accepted. Gives the double nearest to the decimal value.
+// by threes with "," (a first group of one to three digits, then groups of exactly three), then
+// optionally "." and fraction digits; a bare leading or trailing point is accepted. Gives the
+// double nearest to the decimal value; a value too small to tell from zero gives 0.
 //   TextToNumber("2,160,000.00") == 2160000;  TextToNumber(".17") == 0.17;
 //   TextToNumber("200\r\n") == 200.
-// Fails (gives nothing) on the empty text, blanks only, "24a", "+1", "1e5" and anything else.
+// Fails (gives nothing) on the empty text, blanks only, "24a", "+1", "1e5", "$5", "1,00", "."
+// and anything else that is not such a number, and on a value beyond the largest double.
 std::optional<double> TextToNumber(std::string_view text);
 
 // Lenient reading of the start of a text: blanks, tabs and line feeds are passed over, then the
-// longest beginning that spells a number (optional sign, digits with at most one "."). Gives 0
-// when the text does not begin with a number. Never fails.
+// longest beginning that spells a number (optional "+" or "-", digits with at most one ".",
+// at least one digit). Gives 0 when the text does not begin with a number, so also for a
+// carriage return first. Never fails; digits beyond the largest double give an infinity, which
+// RoundToInt16 refuses.
 //   LeadingValue("24a") == 24;  LeadingValue("1,234") == 1;  LeadingValue("abc") == 0.
 double LeadingValue(std::string_view text);
 
 // Shortest text of a double rounded to 15 significant digits, in plain positional form with no
-// trailing zeros and no point for a whole number. Magnitudes of 1e15 and more, or below 1e-4,
-// are written in exponent form ("1e+15"), which TextToNumber does not read.
+// trailing zeros and no point for a whole number; both zeros give "0". Magnitudes that round to
+// 1e15 and more, or below 1e-4, are written in exponent form ("1e+15", "1.5e-05"), which
+// TextToNumber does not read; infinities and NaN give "inf", "-inf" and "nan". Never fails.
 //   NumberToText(10.666666666666666) == "10.6666666666667";  NumberToText(0.5) == "0.5".
 std::string NumberToText(double value);
 
@@ -94,19 +107,21 @@ std::string IntToText(std::int16_t value);
 std::optional<std::int16_t> RoundToInt16(double value);
 
 // The five display patterns of the program.
-inline constexpr std::string_view kWeightPattern = "###,##0";         // total weight
-inline constexpr std::string_view kScribnerPattern = "#,###,###";     // Scribner board feet
-inline constexpr std::string_view kBoardFeetPattern = "###,###";      // International, Doyle
-inline constexpr std::string_view kActualPattern = "###,###.##";      // lumber board feet
-inline constexpr std::string_view kMoneyPattern = "##,###.00";        // costs
+inline constexpr std::string_view kWeightPattern = "###,##0";     // total weight
+inline constexpr std::string_view kScribnerPattern = "#,###,###"; // Scribner board feet
+inline constexpr std::string_view kBoardFeetPattern = "###,###";  // International, Doyle
+inline constexpr std::string_view kActualPattern = "###,###.##";  // lumber board feet
+inline constexpr std::string_view kMoneyPattern = "##,###.00";    // costs
 
 // Rounds the decimal value that a number text spells (on its digits, never through a double;
 // an exact half goes away from zero) to the pattern's decimals, then writes it grouped by
 // threes. "0" positions are always written, "#" positions only when needed, so a value that
-// rounds to zero gives the empty text under "###,###" and "0" under "###,##0".
-//   FormatWithPattern("999.6", "###,###") == "1,000";  FormatWithPattern("4", "###,###.##") == "4.";
-//   FormatWithPattern("0.085", "##,###.00") == ".09".
-// Callers pass only number texts (as NumberToText writes them) and the patterns above.
+// rounds to zero gives the empty text under "###,###", "0" under "###,##0" and "." under
+// "###,###.##"; it has no "-". The integer part grows past the pattern's positions as needed.
+//   FormatWithPattern("999.6", "###,###") == "1,000";  FormatWithPattern("0.085", "##,###.00")
+//   == ".09";  FormatWithPattern("4", "###,###.##") == "4.".
+// Callers pass number texts as NumberToText writes them, exponent form included, and the
+// patterns above. Never fails: the leading number of any other text is formatted.
 std::string FormatWithPattern(std::string_view numberText, std::string_view pattern);
 
 // ---------------------------------------------------------------------------------------------
@@ -148,7 +163,7 @@ struct LumberTexts {
 };
 
 // Weight, actual board feet, cost and cost per pound of a batch of equal boards; the price is
-// in cents per board foot.
+// in cents per board foot. A board-foot text of "." (below .005) is priced as 0.
 //   LumberTally("2\r\n", "4", "16", "40", "1", "200\r\n") gives 36 / 10.67 / 21.34 / .59.
 Result<LumberTexts> LumberTally(std::string_view thickness, std::string_view width,
                                 std::string_view length, std::string_view cuFt,
@@ -158,7 +173,8 @@ Result<LumberTexts> LumberTally(std::string_view thickness, std::string_view wid
 // Cost of a chosen scale
 // ---------------------------------------------------------------------------------------------
 
-// The board feet shown in a box priced per thousand board feet, as "##,###.00".
+// The board feet shown in a box priced per thousand board feet, as "##,###.00". Fails like
+// the calculations above, naming Input::BoardFeet or Input::Price.
 //   CostOfScale("1,210", "200") == "242.00";  CostOfScale("5", "100") == ".50".
 Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pricePerThousand);
 

@@ -1,0 +1,29 @@
+#include "calculation_steps.h"
+
+#include "number_chars.h"
+
+#include <cmath>
+
+namespace kerfwise::engine::detail {
+
+std::optional<std::string> Shown(double value, std::string_view pattern) {
+    // Every divisor of the calculations is a nonzero constant or a finite value read from a
+    // text, so a step that overflows, divides by zero or is invalid leaves the result itself
+    // infinite or NaN: testing the result catches them all.
+    if (!std::isfinite(value)) return std::nullopt;
+    const NumberChars text = WriteNumberText(value);
+    // Exponent form for a small magnitude is fine: the pattern rounds it to zero.
+    const bool exponentForm = text.view().find('e') != std::string_view::npos;
+    if (exponentForm && std::fabs(value) >= 1) return std::nullopt;
+    return FormatWithPattern(text.view(), pattern);
+}
+
+double ReadShown(std::string_view displayText) {
+    return TextToNumber(displayText).value_or(0.0);
+}
+
+Failure TooLarge(std::string_view step) {
+    return Failure{Failure::Kind::TooLarge, std::nullopt, {}, std::string(step)};
+}
+
+} // namespace kerfwise::engine::detail

@@ -1,0 +1,45 @@
+// CostOfScale: pricing the board feet a box shows.
+#include "engine/engine.h"
+#include "failure_matchers.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace kerfwise::engine {
+namespace {
+
+TEST(CostOfScale, PricesTheBoardFeetShown) {
+    const struct {
+        const char *boardFeet, *price, *expected;
+    } rows[] = {
+        {"400", "200", "80.00"},    {"425", "200", "85.00"},
+        {"1,210", "200", "242.00"}, {"121,000", "2000", "242,000.00"},
+        {"5", "100", ".50"},        {"400", "200\r\n", "80.00"},
+        {"1", "5", ".01"}, // exactly half a cent goes up
+        {"1", "4.9", ".00"},        {"1,234,567", "2000", "2,469,134.00"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.boardFeet) + " at " + row.price);
+        const auto cost = CostOfScale(row.boardFeet, row.price);
+        ASSERT_TRUE(cost);
+        EXPECT_EQ(*cost, row.expected);
+    }
+}
+
+TEST(CostOfScale, NamesTheTextThatIsNotANumber) {
+    for (const char* text : kNotNumbers) {
+        SCOPED_TRACE(text);
+        ExpectNotANumber(CostOfScale(text, "200"), Input::BoardFeet, text);
+        ExpectNotANumber(CostOfScale("400", text), Input::Price, text);
+        ExpectNotANumber(CostOfScale(text, "x"), Input::BoardFeet, text);
+    }
+}
+
+TEST(CostOfScale, RefusesACostTooLargeToShow) {
+    ExpectTooLarge(CostOfScale(kHuge, "200"), "total cost");
+    ExpectTooLarge(CostOfScale("400", kHuge), "total cost");
+    ExpectTooLarge(CostOfScale(kHuge, kHuge), "total cost");
+}
+
+} // namespace
+} // namespace kerfwise::engine
