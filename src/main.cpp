@@ -4,10 +4,12 @@
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     toolkit::qt::configureApplication(app);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kerfwise.png")));
     kerfwise::frmChange changeDialog;
     kerfwise::frmInput input(changeDialog);
     input.Show();
