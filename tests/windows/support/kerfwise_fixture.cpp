@@ -128,6 +128,26 @@ std::optional<SeenBox> Program::expectBox(const std::function<void()>& action) {
     return seen;
 }
 
+bool Program::openChangeDialog(const char* field) {
+    QWidget* target = widget(field);
+    if (!target) return false;
+    click(target);
+    return QTest::qWaitFor([this] {
+        QWidget* entry = dialogWidget("txtText1");
+        return entry && QApplication::focusWidget() == entry;
+    });
+}
+
+bool Program::enterThroughDialog(const char* field, const QString& entry) {
+    if (!openChangeDialog(field)) return false;
+    typeText(entry);
+    click(dialogWidget("cmdOK"));
+    return QTest::qWaitFor([this] {
+        return !dialog() && mainWindow() && QApplication::activeWindow() == mainWindow() &&
+               Module1::strNewValue.empty();
+    });
+}
+
 void click(QWidget* widget, Qt::MouseButton button, QPoint at) {
     QWidget* target = mouseTarget(widget);
     if (at.isNull()) at = target->rect().center();

@@ -51,6 +51,13 @@ public:
     // OK. Fails the test (and returns nothing) when no box appears.
     std::optional<SeenBox> expectBox(const std::function<void()>& action);
 
+    // Clicks an input field as a user does and waits until the Change Value dialog shows with
+    // the focus in its entry box; false when it does not.
+    bool openChangeDialog(const char* field);
+    // Opens the dialog from `field`, types `entry` and clicks OK; true once the dialog has
+    // closed and the main window is active again with no value left waiting.
+    bool enterThroughDialog(const char* field, const QString& entry);
+
     // Message boxes that appeared when no test step expected one (each was closed).
     const std::vector<SeenBox>& unexpectedBoxes() const { return unexpected_; }
 

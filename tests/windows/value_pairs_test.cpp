@@ -1,0 +1,302 @@
+// The eight input fields and their sliders: each follows the other, whether the user moves the
+// slider, types or pastes into the field, or a value comes back from the Change Value dialog.
+#include "common/module1.h"
+#include "kerfwise_fixture.h"
+
+using namespace kerfwise::testing;
+
+namespace {
+
+// The pair rule: the slider stands at the field's leading number, rounded.
+QString digitsOf(const Program& program, const char* slider) {
+    return QString::number(program.value(slider));
+}
+
+} // namespace
+
+class ValuePairsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { initWindowTest(); }
+
+    void arrowAndTroughClicksMoveSliderAndField() {
+        Program program;
+        QCOMPARE(program.text("txtDiameter"), QStringLiteral("24"));
+        QCOMPARE(program.value("HScroll3Diameter"), 24);
+
+        clickSlider(program.widget("HScroll3Diameter"), SliderPart::RightArrow);
+        QCOMPARE(program.value("HScroll3Diameter"), 25);
+        QCOMPARE(program.text("txtDiameter"), QStringLiteral("25"));
+
+        clickSlider(program.widget("HScroll3Diameter"), SliderPart::TroughRight);
+        QCOMPARE(program.value("HScroll3Diameter"), 29);
+        QCOMPARE(program.text("txtDiameter"), QStringLiteral("29"));
+
+        clickSlider(program.widget("HScroll3Diameter"), SliderPart::LeftArrow);
+        QCOMPARE(program.value("HScroll3Diameter"), 28);
+        QCOMPARE(program.text("txtDiameter"), QStringLiteral("28"));
+
+        // The price starts with a line break after its digits; the first move drops it.
+        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("200\r\n"));
+        clickSlider(program.widget("HScroll8PriceBF"), SliderPart::TroughRight);
+        QCOMPARE(program.value("HScroll8PriceBF"), 225);
+        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("225"));
+        QCOMPARE(qobject_cast<QPlainTextEdit*>(program.widget("txtPriceBF"))->toPlainText(),
+                 QStringLiteral("225"));
+
+        // End on the focused slider takes it to its maximum, written without a group mark.
+        QCOMPARE(program.focusName(), QStringLiteral("HScroll8PriceBF"));
+        press(Qt::Key_End);
+        QCOMPARE(program.value("HScroll8PriceBF"), 2000);
+        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("2000"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    void thumbDragUpdatesFieldAtEveryStep() {
+        Program program;
+        auto* bar = qobject_cast<QScrollBar*>(program.widget("HScroll3Diameter"));
+        QVERIFY(bar);
+        int steps = 0;
+        int movedDuringDrag = 0;
+        dragThumb(bar, 40, [&] {
+            ++steps;
+            QVERIFY(bar->isSliderDown());
+            QCOMPARE(program.text("txtDiameter"), digitsOf(program, "HScroll3Diameter"));
+            movedDuringDrag = std::max(movedDuringDrag, program.value("HScroll3Diameter") - 24);
+        });
+        QVERIFY(steps > 0);
+        QVERIFY2(movedDuringDrag > 1, "the value did not follow the thumb during the drag");
+        QVERIFY(!bar->isSliderDown());
+        QCOMPARE(program.text("txtDiameter"), digitsOf(program, "HScroll3Diameter"));
+        QVERIFY(program.value("HScroll3Diameter") > 24);
+
+        // Dragged back past the start, to the left end.
+        dragThumb(bar, -200, [&] {
+            QCOMPARE(program.text("txtDiameter"), digitsOf(program, "HScroll3Diameter"));
+        });
+        QCOMPARE(program.value("HScroll3Diameter"), 4);
+        QCOMPARE(program.text("txtDiameter"), QStringLiteral("4"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    void typingMovesSliderAtEveryChange() {
+        Program program;
+        QWidget* field = program.widget("txtLength");
+        selectAllAndType(field, QStringLiteral("2"));
+        QCOMPARE(program.text("txtLength"), QStringLiteral("2"));
+        QCOMPARE(program.value("HScroll5Length"), 2);
+        const struct {
+            Qt::Key key;
+            const char* text;
+            int slider;
+        } steps[] = {
+            {Qt::Key_5, "25", 25},        {Qt::Key_Backspace, "2", 2}, {Qt::Key_Period, "2.", 2},
+            {Qt::Key_5, "2.5", 2}, // half to even: the slider stays, the field keeps the fraction
+            {Qt::Key_Backspace, "2.", 2}, {Qt::Key_Backspace, "2", 2}, {Qt::Key_9, "29", 29},
+            {Qt::Key_X, "29x", 29},
+        };
+        for (const auto& step : steps) {
+            press(step.key);
+            QCOMPARE(program.text("txtLength"), QString::fromLatin1(step.text));
+            QCOMPARE(program.value("HScroll5Length"), step.slider);
+        }
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Texts whose leading number the slider takes: the slider moves, and when it really moved
+    // the field then shows its digits.
+    void acceptedTexts_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("slider");
+        QTest::addColumn<bool>("typed"); // typed over the whole text, else pasted over it
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("shown");
+        auto row = [](const char* tag, const char* field, const char* slider, bool typed,
+                      const QString& text, int position, const QString& shown) {
+            QTest::newRow(tag) << QByteArray(field) << QByteArray(slider) << typed << text
+                               << position << shown;
+        };
+        row("letters after digits", "txtLength", "HScroll5Length", false, "12ab", 12, "12");
+        row("a half to even, up", "txtLength", "HScroll5Length", false, "7.5", 8, "8");
+        row("a fraction at the slider's value", "txtLength", "HScroll5Length", false, "16.4", 16,
+            "16.4");
+        row("a blank first", "txtLength", "HScroll5Length", false, " 20", 20, "20");
+        row("a plus sign", "txtDiameter", "HScroll3Diameter", false, "+45", 45, "45");
+        row("an exponent", "txtLength", "HScroll5Length", false, "3e1", 3, "3");
+        row("a group mark", "txtDiameter", "HScroll3Diameter", false, "4,5", 4, "4");
+        row("a line break after", "txtDiameter", "HScroll3Diameter", false, "30\n", 30, "30");
+        row("a fraction near the value", "txtDiameter", "HScroll3Diameter", false, "24.5", 24,
+            "24.5");
+        row("the minimum", "txtCuFt", "HScroll1CuFt", false, "10", 10, "10");
+        row("the maximum typed", "txtPriceBF", "HScroll8PriceBF", true, "2000", 2000, "2000");
+        row("the class maximum", "txtClass", "HScroll6Class", true, "100", 100, "100");
+        row("30 typed", "txtDiameter", "HScroll3Diameter", true, "30", 30, "30");
+    }
+    void acceptedTexts() {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, slider);
+        QFETCH(bool, typed);
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, shown);
+        Program program;
+        enterDirectly(program.widget(field.constData()), typed, text);
+        QCOMPARE(program.value(slider.constData()), position);
+        QCOMPARE(program.text(field.constData()), shown);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Texts whose value the slider refuses: the slider stays, the field keeps the text as
+    // entered, and nothing else happens.
+    void refusedTexts_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("slider");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        auto row = [](const char* tag, const char* field, const char* slider, bool typed,
+                      const QString& text, int position) {
+            QTest::newRow(tag) << QByteArray(field) << QByteArray(slider) << typed << text
+                               << position;
+        };
+        row("emptied", "txtDiameter", "HScroll3Diameter", true, "", 24);
+        row("3 on the way to 30", "txtDiameter", "HScroll3Diameter", true, "3", 24);
+        row("below the minimum", "txtCuFt", "HScroll1CuFt", false, "9", 40);
+        row("above the maximum", "txtPriceBF", "HScroll8PriceBF", false, "2001", 200);
+        row("outside 16 bits", "txtDiameter", "HScroll3Diameter", false, "99999", 24);
+        row("a half past 16 bits", "txtLength", "HScroll5Length", false, "32767.5", 16);
+        row("negative", "txtDiameter", "HScroll3Diameter", true, "-5", 24);
+        row("50 digits", "txtQuantity", "HScroll7Quantity", false, QString(50, '7'), 1);
+        row("400 digits", "txtClass", "HScroll6Class", false, QString(400, '9'), 78);
+        row("letters only", "txtLength", "HScroll5Length", true, "abc", 16);
+        row("a point alone", "txtLength", "HScroll5Length", true, ".", 16);
+        row("control characters", "txtClass", "HScroll6Class", false,
+            QStringLiteral("\x01\x02\x1b\x7f"), 78);
+        row("a tab before letters", "txtLength", "HScroll5Length", false, "\tx", 16);
+        row("a tall blank", "txtQuantity", "HScroll7Quantity", false, "\n\n5", 1);
+    }
+    void refusedTexts() {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, slider);
+        QFETCH(bool, typed);
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        Program program;
+        QWidget* box = program.widget(field.constData());
+        enterDirectly(box, typed, text);
+        QCOMPARE(program.value(slider.constData()), position);
+        QString entered = text;
+        entered.replace('\n', QStringLiteral("\r\n"));
+        QCOMPARE(program.text(field.constData()), entered);
+        QCOMPARE(qobject_cast<QPlainTextEdit*>(box)->toPlainText(), text);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // The dialog's value lands in the field that gets the focus back, which passes the focus on
+    // to Calculate; the slider follows, and rewrites the field when it really moved.
+    void dialogValueLandsInItsField_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("slider");
+        QTest::addColumn<QString>("before"); // entered first through the dialog, if any
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("shown");
+        auto row = [](const char* tag, const char* field, const char* slider, const char* before,
+                      const char* entry, int position, const char* shown) {
+            QTest::newRow(tag) << QByteArray(field) << QByteArray(slider)
+                               << QString::fromLatin1(before) << QString::fromLatin1(entry)
+                               << position << QString::fromLatin1(shown);
+        };
+        row("30", "txtDiameter", "HScroll3Diameter", "", "30", 30, "30");
+        row("47.5 rounds to even, up", "txtDiameter", "HScroll3Diameter", "", "47.5", 48, "48");
+        row("20.5 rounds to even, down", "txtDiameter", "HScroll3Diameter", "", "20.5", 20, "20");
+        row("20.5 at 20 keeps its fraction", "txtDiameter", "HScroll3Diameter", "20", "20.5", 20,
+            "20.5");
+        row("99.5 for the class", "txtClass", "HScroll6Class", "", "99.5", 100, "100");
+        row("the price maximum", "txtPriceBF", "HScroll8PriceBF", "", "2000", 2000, "2000");
+        row("1.5 for the length", "txtLength", "HScroll5Length", "", "1.5", 2, "2");
+        row("the weight minimum", "txtCuFt", "HScroll1CuFt", "", "10", 10, "10");
+    }
+    void dialogValueLandsInItsField() {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, slider);
+        QFETCH(QString, before);
+        QFETCH(QString, entry);
+        QFETCH(int, position);
+        QFETCH(QString, shown);
+        Program program;
+        if (!before.isEmpty()) QVERIFY(program.enterThroughDialog(field.constData(), before));
+        QVERIFY(program.enterThroughDialog(field.constData(), entry));
+        QCOMPARE(program.value(slider.constData()), position);
+        QCOMPARE(program.text(field.constData()), shown);
+        QVERIFY(Module1::strNewValue.empty());
+        QTRY_COMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    void clickOnFieldGivesDialogItsRange() {
+        Program program;
+        QVERIFY(program.openChangeDialog("txtClass"));
+        QCOMPARE(QString::fromStdString(Module1::strMinValue), QStringLiteral("66"));
+        QCOMPARE(QString::fromStdString(Module1::strMaxValue), QStringLiteral("100"));
+        QCOMPARE(program.dialogWidget("lblMinValue")->property("text").toString(),
+                 QStringLiteral("66"));
+        QCOMPARE(program.dialogWidget("lblMaxValue")->property("text").toString(),
+                 QStringLiteral("100"));
+        // The main window stays usable while the dialog is open.
+        clickSlider(program.widget("HScroll6Class"), SliderPart::RightArrow);
+        QCOMPARE(program.value("HScroll6Class"), 79);
+        QCOMPARE(program.text("txtClass"), QStringLiteral("79"));
+        QVERIFY(program.dialog());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A waiting value goes to whichever field gets the focus first; with nothing waiting a
+    // field that gets the focus keeps its text and the focus.
+    void waitingValueGoesToFirstFieldFocused() {
+        Program program;
+        click(program.widget("Picture1"));
+        QCOMPARE(program.focusName(), QStringLiteral("Picture1"));
+        press(Qt::Key_Tab);
+        QCOMPARE(program.focusName(), QStringLiteral("txtQuantity"));
+        QCOMPARE(program.text("txtQuantity"), QStringLiteral("1"));
+        press(Qt::Key_Tab);
+        QCOMPARE(program.focusName(), QStringLiteral("txtClass"));
+        QCOMPARE(program.text("txtClass"), QStringLiteral("78"));
+
+        Module1::strNewValue = "35";
+        press(Qt::Key_Tab);
+        QCOMPARE(program.text("txtDiameter"), QStringLiteral("35"));
+        QCOMPARE(program.value("HScroll3Diameter"), 35);
+        QVERIFY(Module1::strNewValue.empty());
+        QCOMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
+        QCOMPARE(program.text("txtClass"), QStringLiteral("78"));
+
+        // The value was taken once: the same field focused again keeps its text.
+        click(program.widget("Picture1"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(program.focusName(), QStringLiteral("txtDiameter"));
+        QCOMPARE(program.text("txtDiameter"), QStringLiteral("35"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+private:
+    static void enterDirectly(QWidget* field, bool typed, const QString& text) {
+        QVERIFY(field);
+        if (typed) {
+            field->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, text);
+        } else {
+            paste(field, text);
+        }
+    }
+};
+
+QTEST_MAIN(ValuePairsTest)
+#include "value_pairs_test.moc"
