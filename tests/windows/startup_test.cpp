@@ -1,5 +1,10 @@
-// The main window right after start-up, and the two ways it ends.
+// The main window right after start-up: its controls, its focus order, its picture, and the
+// ways it ends.
 #include "kerfwise_fixture.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <utility>
 
 using namespace kerfwise::testing;
 
@@ -51,10 +56,188 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
-    void exitClosesTheWindow() {
+    void showsItsCaptionsTipsAndNames() {
         Program program;
-        click(program.widget("cmdExit"));
+        const std::pair<const char*, const char*> captions[] = {
+            {"lblCuFt", "Weight/C.F. (Lbs.)"},
+            {"lblQuantity", "Quantity (Ea.)"},
+            {"lblClass", "Form Class"},
+            {"lblDiameter", "Diameter (Inches)"},
+            {"lblLength", "Length (Feet)"},
+            {"lblPriceBF", "Price/MBF ($)"},
+            {"lblBoardFt", "Board Feet"},
+            {"lblDoyle", "Doyle"},
+            {"lblInternational", "International"},
+            {"lblScribner", "Scribner"},
+            {"lblTotalWeight", "Total Weight"},
+            {"lblCost", "Total Cost"},
+            {"Option1", "Sawlog"},
+            {"Option2", "Lumber"},
+            {"cmdCalculate", "&Calculate"},
+            {"cmdExit", "E&xit"},
+        };
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(program.widget(name)->property("text").toString(), QString::fromUtf8(caption));
+        QCOMPARE(qobject_cast<QGroupBox*>(program.widget("frmFrame1"))->title(),
+                 QStringLiteral("Type of Wood"));
+        QVERIFY(qobject_cast<QRadioButton*>(program.widget("Option1"))->isChecked());
+        QVERIFY(!qobject_cast<QRadioButton*>(program.widget("Option2"))->isChecked());
+
+        const QString clickForCost =
+            QStringLiteral("Click one of these 3 boxes to figure Total Cost");
+        const std::pair<const char*, QString> tips[] = {
+            {"txtCuFt", QStringLiteral("Average weight of green timber")},
+            {"txtClass", QStringLiteral("Accounts for taper (100 = no taper)")},
+            {"txtDiameter", QStringLiteral("Average diameter of small end inside bark")},
+            {"txtLength", QStringLiteral("You can enter numbers by clicking here")},
+            {"txtHeight", QStringLiteral("One side of the rectangle")},
+            {"txtWidth", QStringLiteral("Adjacent side of the rectangle")},
+            {"txtPriceBF", QStringLiteral("Price per 1000 BF in Dollars")},
+            {"txtInternational", clickForCost},
+            {"txtScribner", clickForCost},
+            {"txtDoyle", QString()},
+            {"cmdCalculate", QStringLiteral("For Help, press here, then F1 or F12")},
+            {"cmdExit", QStringLiteral("Close Kerfwise!")},
+        };
+        for (const auto& [name, tip] : tips)
+            QCOMPARE(program.widget(name)->toolTip(), tip);
+
+        // Each field, its slider and each result box are announced by the caption beside them.
+        const std::pair<const char*, const char*> names[] = {
+            {"txtCuFt", "Weight/C.F. (Lbs.)"},
+            {"HScroll1CuFt", "Weight/C.F. (Lbs.)"},
+            {"txtHeight", "Thickness (Inches)"},
+            {"HScroll2Height", "Thickness (Inches)"},
+            {"txtDiameter", "Diameter (Inches)"},
+            {"HScroll3Diameter", "Diameter (Inches)"},
+            {"txtWidth", "Width (Inches)"},
+            {"HScroll4Width", "Width (Inches)"},
+            {"txtLength", "Length (Feet)"},
+            {"HScroll5Length", "Length (Feet)"},
+            {"txtClass", "Form Class"},
+            {"HScroll6Class", "Form Class"},
+            {"txtQuantity", "Quantity (Ea.)"},
+            {"HScroll7Quantity", "Quantity (Ea.)"},
+            {"txtPriceBF", "Price/MBF ($)"},
+            {"HScroll8PriceBF", "Price/MBF ($)"},
+            {"txtDoyle", "Doyle"},
+            {"txtInternational", "International"},
+            {"txtScribner", "Scribner"},
+            {"txtTotalWeight", "Total Weight"},
+            {"txtCost", "Total Cost"},
+            {"txtCostLb", "Cost/Lb."},
+        };
+        for (const auto& [name, accessible] : names)
+            QCOMPARE(program.widget(name)->accessibleName(), QString::fromUtf8(accessible));
+    }
+
+    // Tab runs through the shown controls in the window's focus order and wraps around.
+    void tabFollowsTheFocusOrder_data() {
+        QTest::addColumn<bool>("lumber");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Sawlog") << false
+                                << QStringList{
+                                       "Option1",          "Option2",          "HScroll7Quantity",
+                                       "HScroll6Class",    "HScroll3Diameter", "HScroll1CuFt",
+                                       "HScroll8PriceBF",  "HScroll5Length",   "txtDoyle",
+                                       "txtInternational", "txtScribner",      "txtTotalWeight",
+                                       "txtCost",          "cmdCalculate",     "cmdExit",
+                                       "Picture1",         "txtQuantity",      "txtClass",
+                                       "txtDiameter",      "txtCuFt",          "txtPriceBF",
+                                       "txtLength"};
+        QTest::newRow("Lumber") << true
+                                << QStringList{
+                                       "Option1",         "Option2",          "HScroll2Height",
+                                       "HScroll4Width",   "HScroll7Quantity", "HScroll1CuFt",
+                                       "HScroll8PriceBF", "HScroll5Length",   "txtDoyle",
+                                       "txtTotalWeight",  "txtCost",          "cmdCalculate",
+                                       "cmdExit",         "Picture1",         "txtHeight",
+                                       "txtWidth",        "txtQuantity",      "txtCuFt",
+                                       "txtPriceBF",      "txtLength",        "txtCostLb"};
+    }
+    void tabFollowsTheFocusOrder() {
+        QFETCH(bool, lumber);
+        QFETCH(QStringList, order);
+        Program program;
+        if (lumber) {
+            click(program.widget("Option2"));
+            QCOMPARE(program.input().blnSawlog, 0);
+            tabTo("Option1");
+        }
+        QCOMPARE(program.focusName(), QStringLiteral("Option1"));
+        QStringList visited{program.focusName()};
+        for (int presses = 0; presses < 2 * order.size(); ++presses) {
+            press(Qt::Key_Tab);
+            if (program.focusName() == QLatin1String("Option1")) break;
+            visited << program.focusName();
+        }
+        QCOMPARE(visited, order);
+        QCOMPARE(program.focusName(), QStringLiteral("Option1"));
+        QCOMPARE(program.input().blnSawlog, lumber ? 0 : -1);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A picture that cannot be read leaves the box empty and the window working.
+    void aMissingPictureLeavesTheBoxEmpty() {
+        Program program;
+        toolkit::PictureBox& picture = program.input().window().pictureBox("Picture1");
+        QVERIFY(!picture.loadPicture("/nonexistent.bmp"));
+        QVERIFY(!picture.hasPicture());
+        click(program.widget("Option2"));
+        QCOMPARE(program.input().blnSawlog, 0);
+        QVERIFY(program.shown("txtHeight"));
+        QVERIFY(picture.hasPicture());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Exit, by mouse or by its access key, unloads the window and ends the program.
+    void exitEndsTheProgram_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::newRow("click") << false << false;
+        QTest::newRow("Alt+X") << true << false;
+        QTest::newRow("click, dialog open") << false << true;
+    }
+    void exitEndsTheProgram() {
+        QFETCH(bool, byKey);
+        QFETCH(bool, dialogOpen);
+        Program program;
+        if (dialogOpen) {
+            click(program.widget("txtDiameter"));
+            QTRY_VERIFY(program.dialog());
+        }
+        if (byKey)
+            press(Qt::Key_X, Qt::AltModifier);
+        else
+            click(program.widget("cmdExit"));
         QTRY_VERIFY(!program.mainWindow());
+        QVERIFY(!program.input().window().loaded());
+        QVERIFY(!program.dialog());
+        QVERIFY(!program.change().window().loaded());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Closing from the frame unloads the window only: the program goes on while the dialog is
+    // open.
+    void closingFromTheFrameUnloadsTheWindow_data() {
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::newRow("alone") << false;
+        QTest::newRow("dialog open") << true;
+    }
+    void closingFromTheFrameUnloadsTheWindow() {
+        QFETCH(bool, dialogOpen);
+        Program program;
+        if (dialogOpen) {
+            click(program.widget("txtDiameter"));
+            QTRY_VERIFY(program.dialog());
+        }
+        QVERIFY(program.mainWindow()->close());
+        QTRY_VERIFY(!program.mainWindow());
+        QVERIFY(!program.input().window().loaded());
+        QCOMPARE(program.change().window().loaded(), dialogOpen);
+        QCOMPARE(program.dialog() != nullptr, dialogOpen);
+        QCOMPARE(program.input().blnSawlog, -1);
+        QVERIFY(program.unexpectedBoxes().empty());
     }
 };
 

@@ -90,9 +90,20 @@ public:
     using Bound::Bound;
 };
 
+// Every option button keeps its place in the window's focus order. (Qt takes the other buttons
+// of a group out of the Tab chain whenever one of them gets the focus.)
 class RadioButton : public Bound<QRadioButton> {
 public:
     using Bound::Bound;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QPointer<RadioButton> self(this);
+        Bound::focusInEvent(event);
+        if (!self || !parentWidget()) return;
+        for (auto* option : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            option->setFocusPolicy(Qt::StrongFocus);
+    }
 };
 
 // Enter presses a focused button (there is no default button), and an access key clicks at

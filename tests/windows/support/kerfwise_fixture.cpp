@@ -172,6 +172,15 @@ void selectAllAndType(QWidget* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+void tabTo(const char* name) {
+    for (int presses = 0; presses < 64; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == QLatin1String(name)) return;
+        press(Qt::Key_Tab);
+    }
+    QFAIL(qPrintable(QStringLiteral("Tab never reaches %1").arg(QLatin1String(name))));
+}
+
 void paste(QWidget* field, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     field->setFocus(Qt::MouseFocusReason);

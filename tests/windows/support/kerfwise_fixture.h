@@ -74,6 +74,9 @@ void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at =
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier); // to the focus
 void typeText(const QString& text);                                        // to the focus
 void selectAllAndType(QWidget* field, const QString& text);
+// Presses Tab until the control `name` has the focus, as a user reaches a field without the
+// mouse; fails the test when the focus never gets there.
+void tabTo(const char* name);
 void paste(QWidget* field, const QString& text); // replaces the whole text, as Ctrl+A Ctrl+V
 
 // The parts of a horizontal slider a user clicks.
