@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <array>
 
 namespace toolkit {
@@ -50,7 +51,10 @@ void MsgBox(std::string_view prompt, int flags, std::string_view title) {
     QMessageBox box(iconFor(flags), qs(title.empty() ? kAppTitle : title), qs(promptLines(prompt)),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    const QPointer<QWidget> owner(parent);
     box.exec();
+    // Without a window manager nobody gives the activation back to the window under the box.
+    if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 std::string AppPath() {

@@ -33,7 +33,9 @@ QWidget* mouseTarget(QWidget* widget) {
 
 void initWindowTest() {
     toolkit::qt::configureApplication(*qApp);
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Save one: Qt's offscreen platform cannot pass a message box's size limits to its window.
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
 SeenBox read(QMessageBox& box) {
