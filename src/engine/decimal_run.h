@@ -12,7 +12,8 @@ struct RunValue {
 };
 
 // `run` is an optional "-", then digits with at most one "." among them and at least one digit,
-// already checked by the caller. Linear in the length of the run, however long it is.
+// with possibly "," group marks among the integer digits, already checked by the caller.
+// Linear in the length of the run, however long it is.
 RunValue ReadDecimalRun(std::string_view run);
 
 inline bool IsDigit(char c) {

@@ -2,10 +2,7 @@
 #include "decimal_run.h"
 #include "engine.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <string>
 
 namespace kerfwise::engine {
 
@@ -13,7 +10,9 @@ using detail::IsDigit;
 
 namespace {
 
-constexpr std::string_view kStrictBlanks = " \t\r\n";
+bool IsStrictBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Past the digits of an integer part grouped by threes ("2,160,000"), or at `i` again when the
 // digits there are not grouped that way. `i` is where the first group begins.
@@ -38,9 +37,14 @@ std::size_t SkipGroupedInteger(std::string_view text, std::size_t i) {
 } // namespace
 
 std::optional<double> TextToNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kStrictBlanks);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(kStrictBlanks) - first + 1);
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsStrictBlank(text[first]))
+        ++first;
+    while (last > first && IsStrictBlank(text[last - 1]))
+        --last;
+    text = text.substr(first, last - first);
+    if (text.empty()) return std::nullopt;
 
     std::size_t i = text.front() == '-' ? 1 : 0;
     const std::size_t integerStart = i;
@@ -55,16 +59,7 @@ std::optional<double> TextToNumber(std::string_view text) {
     }
     if (i != text.size() || !hasDigit) return std::nullopt;
 
-    detail::RunValue read{};
-    if (text.find(',') == std::string_view::npos) {
-        read = detail::ReadDecimalRun(text);
-    } else {
-        // Short grouped texts fit the string's own buffer, so this rarely allocates.
-        std::string run;
-        run.reserve(text.size());
-        std::remove_copy(text.begin(), text.end(), std::back_inserter(run), ',');
-        read = detail::ReadDecimalRun(run);
-    }
+    const detail::RunValue read = detail::ReadDecimalRun(text);
     if (read.overflow) return std::nullopt;
     return read.value;
 }

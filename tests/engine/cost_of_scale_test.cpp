@@ -19,7 +19,7 @@ TEST(CostOfScale, PricesTheBoardFeetShown) {
         {"1", "4.9", ".00"},        {"1,234,567", "2000", "2,469,134.00"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.boardFeet) + " at " + row.price);
+        SCOPED_TRACE(testing::Message() << row.boardFeet << " at " << row.price);
         const auto cost = CostOfScale(row.boardFeet, row.price);
         ASSERT_TRUE(cost);
         EXPECT_EQ(*cost, row.expected);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "long_texts.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,6 +28,6 @@ template <typename T> void ExpectTooLarge(const Result<T>& result, const std::st
 inline const char* const kNotNumbers[] = {"24a", "", "   "};
 
 // A number far beyond anything a field holds.
-inline const std::string kHuge = "1" + std::string(300, '0');
+inline const std::string kHuge = Digits("1", 300, '0');
 
 } // namespace kerfwise::engine

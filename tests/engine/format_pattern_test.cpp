@@ -36,7 +36,7 @@ const WorkedExample kWorkedExamples[] = {
 TEST(FormatWithPattern, GivesTheWorkedExamples) {
     for (const auto& example : kWorkedExamples) {
         for (std::size_t p = 0; p < kPatterns.size(); ++p) {
-            SCOPED_TRACE(std::string(example.numberText) + " under " + std::string(kPatterns[p]));
+            SCOPED_TRACE(testing::Message() << example.numberText << " under " << kPatterns[p]);
             EXPECT_EQ(FormatWithPattern(example.numberText, kPatterns[p]), example.shown[p]);
         }
     }

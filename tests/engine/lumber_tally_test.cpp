@@ -55,10 +55,10 @@ TEST(LumberTally, NamesTheFirstFieldThatIsNotANumber) {
                             Input::CuFt,      Input::Quantity, Input::Price};
     for (std::size_t bad = 0; bad < std::size(inputs); ++bad) {
         for (const char* text : kNotNumbers) {
-            std::string fields[] = {"2", "4", "16", "40", "1", "200"};
+            std::string_view fields[] = {"2", "4", "16", "40", "1", "200"};
             fields[bad] = text;
             if (bad + 1 < std::size(fields)) fields[bad + 1] = "x";
-            SCOPED_TRACE("field " + std::to_string(bad) + " holding \"" + text + "\"");
+            SCOPED_TRACE(testing::Message() << "field " << bad << " holding \"" << text << '"');
             ExpectNotANumber(
                 LumberTally(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]),
                 inputs[bad], text);
@@ -76,11 +76,11 @@ TEST(LumberTally, RefusesWhatCannotBeCounted) {
         {"huge width", "2", kHuge, "16", "40", "1", "200", "total weight"},
         {"huge length", "2", "4", kHuge, "40", "1", "200", "total weight"},
         {"huge quantity", "2", "4", "16", "40", kHuge, "200", "total weight"},
-        {"board feet too large to show", "2", "4", "16", "0", "1" + std::string(15, '0'), "200",
+        {"board feet too large to show", "2", "4", "16", "0", "1000000000000000", "200",
          "board feet"},
         {"huge price", "2", "4", "16", "40", "1", kHuge, "total cost"},
-        {"thickness times width overflows", "1" + std::string(200, '0'),
-         "1" + std::string(200, '0'), "16", "40", "1", "200", "total weight"},
+        {"thickness times width overflows", Digits("1", 200, '0'), Digits("1", 200, '0'), "16",
+         "40", "1", "200", "total weight"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

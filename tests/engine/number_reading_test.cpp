@@ -1,5 +1,6 @@
 // TextToNumber and LeadingValue over tables of texts.
 #include "engine/engine.h"
+#include "long_texts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ struct ReadingRow {
     double expected;
 };
 
-const std::string kMillionOnes(1'000'000, '1');
-const std::string kTinyTail = "0." + std::string(400, '0') + "1";
+const std::string kMillionOnes = Digits("", 1'000'000, '1');
+const std::string kTinyTail = Digits("0.", 400, '0', "1");
 
 TEST(TextToNumber, ReadsNumberTextsAndDisplayTexts) {
     const ReadingRow rows[] = {
@@ -33,11 +34,15 @@ TEST(TextToNumber, ReadsNumberTextsAndDisplayTexts) {
         {"leading zeros", "024", 24},
         {"group of one digit first", "1,234,567", 1234567},
         {"nearest double of 0.085", "0.085", 0.085},
+        {"fifteen digits", "123456789.012345", 123456789.012345},
+        {"fifteen digits, all in the fraction", "0.592777777777778", 0.592777777777778},
+        {"sixteen digits", "2162534.435261709", 2162534.435261709},
+        {"grouped with decimals", "2,162,534.44", 2162534.44},
         {"a tie between doubles goes to even", "9007199254740993", 9007199254740992.0},
         {"seventeen digits kept", "0.30000000000000004", 0.30000000000000004},
         {"long fraction", "0.1000000000000000055511151231257827", 0.1},
         {"too small to tell from zero", kTinyTail, 0},
-        {"million zeros in the fraction", "0." + std::string(1'000'000, '0'), 0},
+        {"million zeros in the fraction", Digits("0.", 1'000'000, '0'), 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -77,7 +82,7 @@ TEST(TextToNumber, RefusesWhatIsNotANumber) {
         {"digits after a NUL", std::string("5\0"
                                            "5",
                                            3)},
-        {"too large for a double", "1" + std::string(400, '0')},
+        {"too large for a double", Digits("1", 400, '0')},
         {"a million digits, too large", kMillionOnes},
     };
     for (const auto& row : rows) {
@@ -115,7 +120,7 @@ TEST(LeadingValue, ReadsTheLongestLeadingNumber) {
         {"two signs", "+-3", 0},
         {"too small to tell from zero", kTinyTail, 0},
         {"a million digits", kMillionOnes, HUGE_VAL},
-        {"a million digits, negative", "-" + kMillionOnes, -HUGE_VAL},
+        {"a million digits, negative", Digits("-", 1'000'000, '1'), -HUGE_VAL},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -69,7 +69,7 @@ TEST(SawlogScale, WeighsAndScalesTheBatch) {
         {"texts as the fields hold them", "24\r\n", " 16", "78\t", "40", "1\r\n", "3,303", "400",
          "425", "400"},
         {"negative quantity", "24", "16", "78", "40", "-1", "-3,303", "-400", "-425", "-400"},
-        {"weight too small to show", "24", "16", "1" + std::string(150, '0'), "40", "1", "0", "400",
+        {"weight too small to show", "24", "16", Digits("1", 150, '0'), "40", "1", "0", "400",
          "425", "400"},
     };
     for (const auto& row : rows) {
@@ -89,11 +89,11 @@ TEST(SawlogScale, NamesTheFirstFieldThatIsNotANumber) {
                             Input::Quantity};
     for (std::size_t bad = 0; bad < std::size(inputs); ++bad) {
         for (const char* text : kNotNumbers) {
-            std::string fields[] = {"24", "16", "78", "40", "1"};
+            std::string_view fields[] = {"24", "16", "78", "40", "1"};
             fields[bad] = text;
             // A later field that is not a number either must not be the one reported.
             if (bad + 1 < std::size(fields)) fields[bad + 1] = "x";
-            SCOPED_TRACE("field " + std::to_string(bad) + " holding \"" + text + "\"");
+            SCOPED_TRACE(testing::Message() << "field " << bad << " holding \"" << text << '"');
             ExpectNotANumber(SawlogScale(fields[0], fields[1], fields[2], fields[3], fields[4]),
                              inputs[bad], text);
         }
@@ -114,7 +114,7 @@ TEST(SawlogScale, RefusesWhatCannotBeCounted) {
         {"huge length", "24", kHuge, "78", "40", "1", "total weight"},
         {"huge weight of a cubic foot", "24", "16", "78", kHuge, "1", "total weight"},
         {"huge quantity", "24", "16", "78", "40", kHuge, "total weight"},
-        {"Scribner total too large to show", "24", "16", "78", "0", "1" + std::string(14, '0'),
+        {"Scribner total too large to show", "24", "16", "78", "0", "100000000000000",
          "Scribner board feet"},
         {"International count of one log outside 16 bits", "131", "39.2", "78", "40", "1",
          "International board feet of one log"},
