@@ -53,6 +53,33 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
+    // The keys of a focused slider, as on any horizontal scroll bar: Left and Up step down,
+    // Right and Down step up, the page keys move by the large change.
+    void keysMoveTheFocusedSlider_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("position");
+        QTest::newRow("Right") << int(Qt::Key_Right) << 25;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 23;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 25;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 23;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 28;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 20;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 4;
+        QTest::newRow("End") << int(Qt::Key_End) << 48;
+    }
+    void keysMoveTheFocusedSlider() {
+        QFETCH(int, key);
+        QFETCH(int, position);
+        Program program;
+        clickSlider(program.widget("HScroll3Diameter"), SliderPart::Thumb);
+        QCOMPARE(program.focusName(), QStringLiteral("HScroll3Diameter"));
+        QCOMPARE(program.value("HScroll3Diameter"), 24);
+        press(Qt::Key(key));
+        QCOMPARE(program.value("HScroll3Diameter"), position);
+        QCOMPARE(program.text("txtDiameter"), QString::number(position));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     void thumbDragUpdatesFieldAtEveryStep() {
         Program program;
         auto* bar = qobject_cast<QScrollBar*>(program.widget("HScroll3Diameter"));

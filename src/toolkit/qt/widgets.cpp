@@ -49,9 +49,22 @@ protected:
     }
 };
 
+// Qt's scroll bars invert their keys for the sake of vertical bars, which moves a horizontal one
+// against Left and Right; here Left steps down and Right steps up.
 class ScrollBar : public Bound<QScrollBar> {
 public:
     using Bound::Bound;
+
+protected:
+    void afterKeyDown(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd
+                                                        : SliderSingleStepSub);
+            event->accept();
+            return;
+        }
+        Bound::afterKeyDown(event);
+    }
 };
 
 // Raises Click when the user's mouse press or key has changed the selected row, after the list
