@@ -109,25 +109,42 @@ private slots:
 
     void typingMovesSliderAtEveryChange() {
         Program program;
-        QWidget* field = program.widget("txtLength");
-        selectAllAndType(field, QStringLiteral("2"));
-        QCOMPARE(program.text("txtLength"), QStringLiteral("2"));
-        QCOMPARE(program.value("HScroll5Length"), 2);
         const struct {
-            Qt::Key key;
+            const char* field;
+            const char* slider;
+            Qt::Key key; // typed into the field; Qt::Key_A selects its whole text first
             const char* text;
-            int slider;
+            int position;
         } steps[] = {
-            {Qt::Key_5, "25", 25},        {Qt::Key_Backspace, "2", 2}, {Qt::Key_Period, "2.", 2},
-            {Qt::Key_5, "2.5", 2}, // half to even: the slider stays, the field keeps the fraction
-            {Qt::Key_Backspace, "2.", 2}, {Qt::Key_Backspace, "2", 2}, {Qt::Key_9, "29", 29},
-            {Qt::Key_X, "29x", 29},
+            // clang-format off
+            {"txtLength", "HScroll5Length", Qt::Key_A, "2", 2},
+            {"txtLength", "HScroll5Length", Qt::Key_5, "25", 25},
+            {"txtLength", "HScroll5Length", Qt::Key_Backspace, "2", 2},
+            {"txtLength", "HScroll5Length", Qt::Key_Period, "2.", 2},
+            {"txtLength", "HScroll5Length", Qt::Key_5, "2.5", 2}, // half to even: no move
+            {"txtLength", "HScroll5Length", Qt::Key_Backspace, "2.", 2},
+            {"txtLength", "HScroll5Length", Qt::Key_Backspace, "2", 2},
+            {"txtLength", "HScroll5Length", Qt::Key_9, "29", 29},
+            {"txtLength", "HScroll5Length", Qt::Key_X, "29x", 29},
+            {"txtLength", "HScroll5Length", Qt::Key_Return, "29x\r\n", 29}, // presses no button
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_A, "3", 24}, // refused on the way to 30
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_0, "30", 30},
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_Backspace, "3", 30},
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_Backspace, "", 30},
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_8, "8", 8},
+            // clang-format on
         };
         for (const auto& step : steps) {
-            press(step.key);
-            QCOMPARE(program.text("txtLength"), QString::fromLatin1(step.text));
-            QCOMPARE(program.value("HScroll5Length"), step.slider);
+            QWidget* field = program.widget(step.field);
+            if (step.key == Qt::Key_A)
+                selectAllAndType(field, QString::fromLatin1(step.text));
+            else
+                press(step.key);
+            QCOMPARE(program.focusName(), QString::fromLatin1(step.field));
+            QCOMPARE(program.text(step.field), QString::fromLatin1(step.text));
+            QCOMPARE(program.value(step.slider), step.position);
         }
+        QVERIFY(program.text("txtTotalWeight").isEmpty());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
