@@ -36,18 +36,21 @@ private slots:
     void sawlogFromTheDefaults_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("focusedOn");
-        QTest::newRow("click") << "click"
-                               << "";
-        QTest::newRow("Enter on Calculate") << "Enter"
-                                            << "cmdCalculate";
-        QTest::newRow("Alt+C on an option") << "Alt+C"
-                                            << "Option1";
-        QTest::newRow("Alt+C on a slider") << "Alt+C"
-                                           << "HScroll1CuFt";
-        QTest::newRow("Alt+C on a result box") << "Alt+C"
-                                               << "txtDoyle";
-        QTest::newRow("Alt+C on an input field") << "Alt+C"
-                                                 << "txtDiameter";
+        const struct {
+            const char* row;
+            const char* how;
+            const char* focusedOn;
+        } rows[] = {
+            {"click", "click", ""},
+            {"Enter on Calculate", "Enter", "cmdCalculate"},
+            {"Space on Calculate", "Space", "cmdCalculate"},
+            {"Alt+C on an option", "Alt+C", "Option1"},
+            {"Alt+C on a slider", "Alt+C", "HScroll1CuFt"},
+            {"Alt+C on a result box", "Alt+C", "txtDoyle"},
+            {"Alt+C on an input field", "Alt+C", "txtDiameter"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.row) << QString::fromLatin1(r.how) << QString::fromLatin1(r.focusedOn);
     }
     void sawlogFromTheDefaults() {
         QFETCH(QString, how);
@@ -67,6 +70,8 @@ private slots:
             click(program.widget("cmdCalculate"));
         else if (how == QLatin1String("Enter"))
             press(Qt::Key_Return);
+        else if (how == QLatin1String("Space"))
+            press(Qt::Key_Space);
         else
             press(Qt::Key_C, Qt::AltModifier);
 
@@ -98,12 +103,10 @@ private slots:
         QTest::addColumn<bool>("lumber");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
-        QTest::newRow("diameter") << false << "txtDiameter"
-                                  << "24";
-        QTest::newRow("price") << false << "txtPriceBF"
-                               << "200\r\n";
-        QTest::newRow("width") << true << "txtWidth"
-                               << "4";
+        QTest::newRow("diameter") << false << QStringLiteral("txtDiameter") << QStringLiteral("24");
+        QTest::newRow("price") << false << QStringLiteral("txtPriceBF")
+                               << QStringLiteral("200\r\n");
+        QTest::newRow("width") << true << QStringLiteral("txtWidth") << QStringLiteral("4");
     }
     void enterInAFieldAddsALine() {
         QFETCH(bool, lumber);
@@ -130,30 +133,31 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("letters after the diameter") << false << "txtDiameter"
-                                                    << "24a"
-                                                    << "Diameter (Inches): \"24a\" is not a number."
-                                                    << "txtDiameter";
-        QTest::newRow("emptied quantity") << false << "txtQuantity"
-                                          << ""
-                                          << "Quantity (Ea.) is empty. Please enter a number."
-                                          << "txtQuantity";
-        QTest::newRow("blanks for a length") << false << "txtLength"
-                                             << "   "
-                                             << "Length (Feet) is empty. Please enter a number."
-                                             << "txtLength";
-        QTest::newRow("form class 0") << false << "txtClass"
-                                      << "0"
-                                      << "Too large to calculate: total weight."
-                                      << "cmdCalculate";
-        QTest::newRow("letters in the thickness") << true << "txtHeight"
-                                                  << "2x"
-                                                  << "Thickness (Inches): \"2x\" is not a number."
-                                                  << "txtHeight";
-        QTest::newRow("cents spelt out")
-            << true << "txtPriceBF"
-            << "two" << QString::fromUtf8("Price/B.F. (\u00a2): \"two\" is not a number.")
-            << "txtPriceBF";
+        const struct {
+            const char* row;
+            bool lumber;
+            const char* field;
+            const char* typed;
+            const char* message;
+            const char* focus;
+        } rows[] = {
+            {"letters after the diameter", false, "txtDiameter", "24a",
+             "Diameter (Inches): \"24a\" is not a number.", "txtDiameter"},
+            {"emptied quantity", false, "txtQuantity", "",
+             "Quantity (Ea.) is empty. Please enter a number.", "txtQuantity"},
+            {"blanks for a length", false, "txtLength", "   ",
+             "Length (Feet) is empty. Please enter a number.", "txtLength"},
+            {"form class 0", false, "txtClass", "0", "Too large to calculate: total weight.",
+             "cmdCalculate"},
+            {"letters in the thickness", true, "txtHeight", "2x",
+             "Thickness (Inches): \"2x\" is not a number.", "txtHeight"},
+            {"cents spelt out", true, "txtPriceBF", "two",
+             "Price/B.F. (\u00a2): \"two\" is not a number.", "txtPriceBF"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.row) << r.lumber << QString::fromUtf8(r.field)
+                                 << QString::fromUtf8(r.typed) << QString::fromUtf8(r.message)
+                                 << QString::fromUtf8(r.focus);
     }
     void aFieldThatIsNotANumberIsNamed() {
         QFETCH(bool, lumber);

@@ -71,6 +71,10 @@ private slots:
             {"lblScribner", "Scribner"},
             {"lblTotalWeight", "Total Weight"},
             {"lblCost", "Total Cost"},
+            {"lblHeight", "Thickness (Inches)"},
+            {"lblWidth", "Width (Inches)"},
+            {"lblActual", "Actual"},
+            {"lblCostLb", "Cost/Lb."},
             {"Option1", "Sawlog"},
             {"Option2", "Lumber"},
             {"cmdCalculate", "&Calculate"},
@@ -192,28 +196,51 @@ private slots:
 
     // Exit, by mouse or by its access key, unloads the window and ends the program.
     void exitEndsTheProgram_data() {
-        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("dialogOpen");
-        QTest::newRow("click") << false << false;
-        QTest::newRow("Alt+X") << true << false;
-        QTest::newRow("click, dialog open") << false << true;
+        QTest::newRow("click") << "click" << false;
+        QTest::newRow("Alt+X") << "Alt+X" << false;
+        QTest::newRow("Enter on Exit") << "Enter" << false;
+        QTest::newRow("click, dialog open") << "click" << true;
     }
     void exitEndsTheProgram() {
-        QFETCH(bool, byKey);
+        QFETCH(QString, how);
         QFETCH(bool, dialogOpen);
         Program program;
         if (dialogOpen) {
             click(program.widget("txtDiameter"));
             QTRY_VERIFY(program.dialog());
         }
-        if (byKey)
+        if (how == QLatin1String("Alt+X")) {
             press(Qt::Key_X, Qt::AltModifier);
-        else
+        } else if (how == QLatin1String("Enter")) {
+            tabTo("cmdExit");
+            press(Qt::Key_Return);
+        } else {
             click(program.widget("cmdExit"));
+        }
         QTRY_VERIFY(!program.mainWindow());
         QVERIFY(!program.input().window().loaded());
         QVERIFY(!program.dialog());
         QVERIFY(!program.change().window().loaded());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // The window has no cancel button: Esc closes nothing, wherever the focus is.
+    void escapePressesNothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("on Exit") << "cmdExit";
+        QTest::newRow("on Calculate") << "cmdCalculate";
+        QTest::newRow("in a field") << "txtDiameter";
+    }
+    void escapePressesNothing() {
+        QFETCH(QString, focus);
+        Program program;
+        tabTo(focus.toLatin1().constData());
+        press(Qt::Key_Escape);
+        QVERIFY(program.mainWindow());
+        QCOMPARE(program.focusName(), focus);
+        QCOMPARE(program.text("txtTotalWeight"), QString());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
