@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace kerfwise::engine {
 
@@ -17,6 +18,8 @@ NumberChars WriteNumberText(double value) {
         out.size = 1;
         return out;
     }
+    // to_chars writes a NaN whose sign bit is set as "-nan", but a NaN has no sign to show.
+    if (std::isnan(value)) value = std::fabs(value);
     // The "general" form with 15 digits is exactly the rule of a number text: round to 15
     // significant digits, write the rounded value positionally when its decimal exponent lies
     // from -5 to 14, in exponent form otherwise, and drop trailing zeros and a bare point.

@@ -33,6 +33,7 @@ TEST(NumberToText, WritesFifteenSignificantDigits) {
         {"rounding up reaches 1e15", 999999999999999.9, "1e+15"},
         {"exponent form below 0.0001", 1.5e-5, "1.5e-05"},
         {"negative exponent form", -2.5e20, "-2.5e+20"},
+        {"NaN with its sign bit set", -std::numeric_limits<double>::quiet_NaN(), "nan"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
