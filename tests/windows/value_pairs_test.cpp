@@ -214,6 +214,7 @@ private slots:
         row("negative", "txtDiameter", "HScroll3Diameter", true, "-5", 24);
         row("50 digits", "txtQuantity", "HScroll7Quantity", false, QString(50, '7'), 1);
         row("400 digits", "txtClass", "HScroll6Class", false, QString(400, '9'), 78);
+        row("a million digits", "txtLength", "HScroll5Length", false, QString(1000000, '5'), 16);
         row("letters only", "txtLength", "HScroll5Length", true, "abc", 16);
         row("a point alone", "txtLength", "HScroll5Length", true, ".", 16);
         row("control characters", "txtClass", "HScroll6Class", false,

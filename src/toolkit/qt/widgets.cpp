@@ -145,7 +145,9 @@ protected:
 
 void setUpTextEdit(TextEdit& edit, Native& native, Control& control, const ControlRow& row) {
     edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Anywhere, not at word boundaries first: Qt takes time growing with the square of a long
+    // unbroken run's length to find that it has none, and a user may paste any text.
+    edit.setWordWrapMode(QTextOption::WrapAnywhere);
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setTabChangesFocus(true);
