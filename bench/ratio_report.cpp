@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kRepetitions = 7;
+constexpr int kRepetitions = 15;
 
 // The console report, keeping the median time of each benchmark as well.
 class MedianKeeper : public benchmark::ConsoleReporter {

@@ -157,18 +157,22 @@ std::string FormatWithPattern(std::string_view numberText, std::string_view patt
            rounded[integerEnd + fractionDigits - 1] == '0')
         --fractionDigits;
 
-    std::string out;
-    out.reserve(static_cast<std::size_t>(1 + integerDigits + integerDigits / 3 + 1 + decimals));
+    // Written through a pointer into a string of the largest size it can take, then cut to
+    // size: no check of the capacity for each character.
+    std::string out(static_cast<std::size_t>(1 + integerDigits + integerDigits / 3 + 1 + decimals),
+                    '\0');
+    char* next = out.data();
     // A value that rounds to zero is shown without a sign.
-    if (number.negative && !rounded.isZero()) out += '-';
+    if (number.negative && !rounded.isZero()) *next++ = '-';
+    const std::int64_t padding = integerDigits - significant;
     for (std::int64_t written = 0; written < integerDigits; ++written) {
-        if (shape.grouped && written > 0 && (integerDigits - written) % 3 == 0) out += ',';
-        const std::int64_t padding = integerDigits - significant;
-        out += written < padding ? '0' : rounded[integerStart + written - padding];
+        if (shape.grouped && written > 0 && (integerDigits - written) % 3 == 0) *next++ = ',';
+        *next++ = written < padding ? '0' : rounded[integerStart + written - padding];
     }
-    if (shape.hasPoint) out += '.';
+    if (shape.hasPoint) *next++ = '.';
     for (std::int64_t f = 0; f < fractionDigits; ++f)
-        out += rounded[integerEnd + f];
+        *next++ = rounded[integerEnd + f];
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 
