@@ -22,7 +22,7 @@ NumberChars WriteNumberText(double value) {
     if (std::isnan(value)) value = std::fabs(value);
     // The "general" form with 15 digits is exactly the rule of a number text: round to 15
     // significant digits, write the rounded value positionally when its decimal exponent lies
-    // from -5 to 14, in exponent form otherwise, and drop trailing zeros and a bare point.
+    // from -4 to 14, in exponent form otherwise, and drop trailing zeros and a bare point.
     const auto result =
         std::to_chars(first, first + out.buffer.size(), value, std::chars_format::general, 15);
     out.size = static_cast<std::size_t>(result.ptr - first);
