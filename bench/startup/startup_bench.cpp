@@ -1,7 +1,8 @@
 // Start-up of Kerfwise against a minimal Qt window program, measured in the same run: the
 // two probes are started alternately, and each start gives the wall time from just before the
 // process is spawned to its window's first expose, and the process's peak resident memory.
-// Prints the medians and their ratios.
+// Prints the medians and their ratios. A third probe, the minimal window with one label, shows
+// how much of the difference is the font system starting, which any window with text pays.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -82,13 +83,14 @@ int main(int argc, char* argv[]) {
 
     const std::string kerfwise = dir + "/kerfwise_startup_probe";
     const std::string minimal = dir + "/minimal_startup_probe";
-    std::vector<double> kTime, kMem, mTime, mMem;
+    const std::string label = dir + "/label_startup_probe";
+    std::vector<double> kTime, kMem, mTime, mMem, lTime, lMem;
     Start warm;
-    startOnce(kerfwise, warm); // fill the file cache for both before measuring
-    startOnce(minimal, warm);
+    for (const std::string& probe : {kerfwise, minimal, label})
+        startOnce(probe, warm); // fill the file cache before measuring
     for (int i = 0; i < runs; ++i) {
-        Start k, m;
-        if (!startOnce(kerfwise, k) || !startOnce(minimal, m)) {
+        Start k, m, l;
+        if (!startOnce(kerfwise, k) || !startOnce(minimal, m) || !startOnce(label, l)) {
             std::fprintf(stderr, "a probe failed to start or to report its window\n");
             return 1;
         }
@@ -96,6 +98,8 @@ int main(int argc, char* argv[]) {
         kMem.push_back(k.peakMiB);
         mTime.push_back(m.millis);
         mMem.push_back(m.peakMiB);
+        lTime.push_back(l.millis);
+        lMem.push_back(l.peakMiB);
     }
     rmdir(runtimeDir);
     const double timeRatio = median(kTime) / median(mTime);
@@ -104,7 +108,10 @@ int main(int argc, char* argv[]) {
                 std::getenv("QT_QPA_PLATFORM"));
     std::printf("  Kerfwise        %8.1f ms  %7.1f MiB peak\n", median(kTime), median(kMem));
     std::printf("  minimal window  %8.1f ms  %7.1f MiB peak\n", median(mTime), median(mMem));
-    std::printf("  ratio wall time %.3f (goal 1.10 or less)\n", timeRatio);
-    std::printf("  ratio peak RSS  %.3f (goal 1.15 or less)\n", memRatio);
+    std::printf("  window + label  %8.1f ms  %7.1f MiB peak\n", median(lTime), median(lMem));
+    std::printf("  ratio wall time %.3f (goal 1.10 or less); %.3f against the window with text\n",
+                timeRatio, median(kTime) / median(lTime));
+    std::printf("  ratio peak RSS  %.3f (goal 1.15 or less); %.3f against the window with text\n",
+                memRatio, median(kMem) / median(lMem));
     return 0;
 }
