@@ -34,7 +34,7 @@ template <std::size_t N> Result<std::array<double, N>> ReadFields(const Field (&
 std::optional<std::string> Shown(double value, std::string_view pattern);
 
 // What a display text that the engine wrote shows, read back by TextToNumber. The only such
-// texts without a digit are "" and "." (a zero under "###,###" and "###,###.##"), which show 0.
+// text without a digit is "" (a zero under "###,###"), which shows 0.
 double ReadShown(std::string_view displayText);
 
 Failure TooLarge(std::string_view step);

@@ -116,8 +116,8 @@ inline constexpr std::string_view kMoneyPattern = "##,###.00";    // costs
 // Rounds the decimal value that a number text spells (on its digits, never through a double;
 // an exact half goes away from zero) to the pattern's decimals, then writes it grouped by
 // threes. "0" positions are always written, "#" positions only when needed, so a value that
-// rounds to zero gives the empty text under "###,###", "0" under "###,##0" and "." under
-// "###,###.##"; it has no "-". The integer part grows past the pattern's positions as needed.
+// rounds to zero gives the empty text under "###,###", "0" under "###,##0" and "0." under
+// "###,###.##" (never a bare point); it has no "-". The integer part grows past the pattern's positions as needed.
 //   FormatWithPattern("999.6", "###,###") == "1,000";  FormatWithPattern("0.085", "##,###.00")
 //   == ".09";  FormatWithPattern("4", "###,###.##") == "4.".
 // Callers pass number texts as NumberToText writes them, exponent form included, and the
@@ -163,7 +163,7 @@ struct LumberTexts {
 };
 
 // Weight, actual board feet, cost and cost per pound of a batch of equal boards; the price is
-// in cents per board foot. A board-foot text of "." (below .005) is priced as 0.
+// in cents per board foot.
 //   LumberTally("2\r\n", "4", "16", "40", "1", "200\r\n") gives 36 / 10.67 / 21.34 / .59.
 Result<LumberTexts> LumberTally(std::string_view thickness, std::string_view width,
                                 std::string_view length, std::string_view cuFt,

@@ -149,13 +149,17 @@ std::string FormatWithPattern(std::string_view numberText, std::string_view patt
     while (integerStart < integerEnd && rounded[integerStart] == '0')
         ++integerStart;
     const std::int64_t significant = std::max<std::int64_t>(integerEnd - integerStart, 0);
-    const std::int64_t integerDigits = std::max(significant, shape.minIntegerDigits);
+    std::int64_t integerDigits = std::max(significant, shape.minIntegerDigits);
 
     // Decimals under "#" positions are dropped from the right while they are zeros.
     std::int64_t fractionDigits = decimals;
     while (fractionDigits > 0 && shape.fraction[fractionDigits - 1] != '0' &&
            rounded[integerEnd + fractionDigits - 1] == '0')
         --fractionDigits;
+
+    // A zero with a point and no digit at all would show a bare "." that reads as no number;
+    // it shows "0." instead, like any other whole number under the pattern.
+    if (shape.hasPoint && integerDigits == 0 && fractionDigits == 0) integerDigits = 1;
 
     // Written through a pointer into a string of the largest size it can take, then cut to
     // size: no check of the capacity for each character.

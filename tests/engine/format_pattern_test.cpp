@@ -75,7 +75,7 @@ TEST(FormatWithPattern, RoundsTheDigitsOfTheText) {
         {"half a board foot away from zero", "0.5", kBoardFeetPattern, "1"},
         {"an even whole number and a half still goes up", "2.5", kScribnerPattern, "3"},
         {"half a hundredth under hashes", "0.005", kActualPattern, ".01"},
-        {"just below half a hundredth", "0.00499999999999999", kActualPattern, "."},
+        {"just below half a hundredth", "0.00499999999999999", kActualPattern, "0."},
         // The doubles nearest these lie below the half: rounding them would go down.
         {"half whose double lies below it", "0.285", kMoneyPattern, ".29"},
         {"another half whose double lies below it", "1.005", kActualPattern, "1.01"},
@@ -89,7 +89,7 @@ TEST(FormatWithPattern, RoundsTheDigitsOfTheText) {
         {"zero under the weight", "0", kWeightPattern, "0"},
         {"zero under Scribner", "0", kScribnerPattern, ""},
         {"zero under board feet", "0", kBoardFeetPattern, ""},
-        {"zero under actual board feet", "0", kActualPattern, "."},
+        {"zero under actual board feet", "0", kActualPattern, "0."},
         {"zero under money", "0", kMoneyPattern, ".00"},
         {"negative", "-1234.5", kBoardFeetPattern, "-1,235"},
         {"negative half away from zero", "-0.5", kWeightPattern, "-1"},

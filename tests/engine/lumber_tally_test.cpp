@@ -32,10 +32,10 @@ TEST(LumberTally, TalliesTheBatch) {
         {"exactly half a cent goes up", "1", "2", "1", "40", "1", "50", "1", ".17", ".09", ".09"},
         {"half a hundredth of a board foot goes up", "0.06", "1", "1", "40", "1", "200", "0", ".01",
          ".02", ""},
-        {"zero thickness shows a bare point", "0", "4", "16", "40", "1", "200", "0", ".", ".00",
+        {"zero thickness shows no board feet", "0", "4", "16", "40", "1", "200", "0", "0.", ".00",
          ""},
-        {"no boards", "2", "4", "16", "40", "0", "200", "0", ".", ".00", ""},
-        {"board feet too small to show", "2", "0.001", "16", "40", "1", "200", "0", ".", ".00", ""},
+        {"no boards", "2", "4", "16", "40", "0", "200", "0", "0.", ".00", ""},
+        {"board feet too small to show", "2", "0.001", "16", "40", "1", "200", "0", "0.", ".00", ""},
         {"negative quantity", "2", "4", "16", "40", "-1", "200", "-36", "-10.67", "-21.34", ".59"},
     };
     for (const auto& row : rows) {
