@@ -125,6 +125,19 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
+    // A value its slider refuses stays in the field, and Calculate works with it as typed.
+    void aValueBeyondItsSliderIsCalculatedAsTyped() {
+        Program program;
+        retype("txtDiameter", QStringLiteral("60"));
+        QCOMPARE(program.value("HScroll3Diameter"), 6); // from the "6" on the way; 60 is refused
+        click(program.widget("cmdCalculate"));
+        QCOMPARE(program.text("txtTotalWeight"), QStringLiteral("20,644"));
+        QCOMPARE(program.text("txtScribner"), QStringLiteral("2,720"));
+        QCOMPARE(program.text("txtInternational"), QStringLiteral("2,780"));
+        QCOMPARE(program.text("txtDoyle"), QStringLiteral("3,136"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     // A field that is not a number stops Calculate with a warning naming it by its caption; the
     // mode's result boxes are emptied and the field gets the focus to be corrected.
     void aFieldThatIsNotANumberIsNamed_data() {
@@ -149,6 +162,8 @@ private slots:
              "Length (Feet) is empty. Please enter a number.", "txtLength"},
             {"form class 0", false, "txtClass", "0", "Too large to calculate: total weight.",
              "cmdCalculate"},
+            {"a diameter no log count can hold", false, "txtDiameter", "99999",
+             "Too large to calculate: Scribner board feet of one log.", "cmdCalculate"},
             {"letters in the thickness", true, "txtHeight", "2x",
              "Thickness (Inches): \"2x\" is not a number.", "txtHeight"},
             {"cents spelt out", true, "txtPriceBF", "two",
