@@ -25,7 +25,7 @@ set(CPACK_PACKAGE_VENDOR "Kerfwise")
 set(CPACK_PACKAGE_CONTACT "Kerfwise developers <kerfwise@kerfwise.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Log and lumber calculator")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kerfwise works out the green weight of a batch of sawlogs and its board feet by the\n Doyle, International 1/4-inch and Scribner Decimal C rules, prices a chosen rule,\n and tallies the weight, board feet and cost of sawn lumber.")
+    "Kerfwise works out the green weight of a batch of sawlogs and its board feet by the\nDoyle, International 1/4-inch and Scribner Decimal C rules, prices a chosen rule,\nand tallies the weight, board feet and cost of sawn lumber.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
