@@ -29,8 +29,34 @@ class TextEdit : public Bound<QPlainTextEdit> {
 public:
     using Bound::Bound;
 
+    // Raises Change when the user has made the text differ from the program's copy of it.
+    void reportEdit() {
+        if (!attached(control_, this)) return;
+        Native* native = control_.native();
+        if (native->programSetting || editingKey_) return;
+        auto typed = fromEditorLines(toPlainText().toStdString());
+        if (typed == native->text) return;
+        native->text = std::move(typed);
+        raiseEvent(static_cast<TextBox&>(control_).onChange);
+    }
+
 protected:
     bool clicksOnRelease() const override { return true; }
+    // Qt announces some edits before it has finished them: an undo or a redo puts the cursor
+    // back where the undone text was only after its textChanged. A Change handler that rewrote
+    // the text meanwhile would leave Qt placing the cursor in a text that is gone, so the edit
+    // a key makes is reported once Qt is done with it.
+    void afterKeyDown(QKeyEvent* event) override {
+        QPointer<TextEdit> self(this);
+        editingKey_ = true;
+        Bound::afterKeyDown(event);
+        if (!self) return;
+        editingKey_ = false;
+        reportEdit();
+    }
+
+private:
+    bool editingKey_ = false;
 };
 
 class LineEdit : public Bound<QLineEdit> {
@@ -143,7 +169,7 @@ protected:
     }
 };
 
-void setUpTextEdit(TextEdit& edit, Native& native, Control& control, const ControlRow& row) {
+void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
     edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Anywhere, not at word boundaries first: Qt takes time growing with the square of a long
     // unbroken run's length to find that it has none, and a user may paste any text.
@@ -159,13 +185,7 @@ void setUpTextEdit(TextEdit& edit, Native& native, Control& control, const Contr
     edit.setReadOnly(row.readOnly);
     edit.setFocusPolicy(Qt::StrongFocus);
     edit.viewport()->setCursor(row.readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
-    QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&native, &control, &edit] {
-        if (native.programSetting) return;
-        auto typed = fromEditorLines(edit.toPlainText().toStdString());
-        if (typed == native.text) return;
-        native.text = std::move(typed);
-        raiseEvent(static_cast<TextBox&>(control).onChange);
-    });
+    QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] { edit.reportEdit(); });
 }
 
 void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
@@ -216,7 +236,7 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::TextBox: {
         if (row.multiLine) {
             auto* edit = new TextEdit(control, &parent);
-            setUpTextEdit(*edit, native, control, row);
+            setUpTextEdit(*edit, row);
             return edit;
         }
         auto* edit = new LineEdit(control, &parent);
