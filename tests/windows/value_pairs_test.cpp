@@ -132,6 +132,9 @@ private slots:
             {"txtDiameter", "HScroll3Diameter", Qt::Key_Backspace, "3", 30},
             {"txtDiameter", "HScroll3Diameter", Qt::Key_Backspace, "", 30},
             {"txtDiameter", "HScroll3Diameter", Qt::Key_8, "8", 8},
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_Period, "8.", 8},
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_6, "9", 9}, // 8.6 moves it: rewritten
+            {"txtDiameter", "HScroll3Diameter", Qt::Key_1, "91", 9}, // typing goes on at the end
             // clang-format on
         };
         for (const auto& step : steps) {

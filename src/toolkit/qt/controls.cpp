@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace toolkit {
@@ -79,9 +80,11 @@ void TextBox::setText(std::string_view text) {
     if (!n || n->text == text) return;
     n->text = std::string(text);
     programSet(*n, [&] {
-        if (auto* edit = widgetOf<QPlainTextEdit>(*this))
+        if (auto* edit = widgetOf<QPlainTextEdit>(*this)) {
             edit->setPlainText(qs(toEditorLines(text)));
-        else if (auto* line = widgetOf<QLineEdit>(*this))
+            // Qt puts the cursor at the start; a user typing on goes on after the text shown.
+            if (edit->hasFocus()) edit->moveCursor(QTextCursor::EndOfBlock);
+        } else if (auto* line = widgetOf<QLineEdit>(*this))
             line->setText(qs(text));
     });
     if (onChange) onChange();
