@@ -3,6 +3,7 @@
 
 #include "toolkit/list_order.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/qstring.h"
 #include "toolkit/qt/units.h"
 #include "toolkit/qt/widgets.h"
 #include "toolkit/text_lines.h"
@@ -18,11 +19,9 @@
 #include <algorithm>
 
 namespace toolkit {
-namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using qt::toQString;
+namespace {
 
 template <typename W> W* widgetOf(const Control& control) {
     Native* native = control.native();
@@ -68,7 +67,7 @@ bool Control::hasFocus() const {
     return w && w->hasFocus();
 }
 void Control::setAccessibleName(std::string_view name) {
-    if (auto* w = widgetOf<QWidget>(*this)) w->setAccessibleName(qs(name));
+    if (auto* w = widgetOf<QWidget>(*this)) w->setAccessibleName(toQString(name));
 }
 
 std::string TextBox::text() const {
@@ -81,17 +80,17 @@ void TextBox::setText(std::string_view text) {
     n->text = std::string(text);
     programSet(*n, [&] {
         if (auto* edit = widgetOf<QPlainTextEdit>(*this)) {
-            edit->setPlainText(qs(toEditorLines(text)));
+            edit->setPlainText(toQString(toEditorLines(text)));
             // Qt puts the cursor at the start; a user typing on goes on after the text shown.
             if (edit->hasFocus()) edit->moveCursor(QTextCursor::EndOfBlock);
         } else if (auto* line = widgetOf<QLineEdit>(*this))
-            line->setText(qs(text));
+            line->setText(toQString(text));
     });
     if (onChange) onChange();
 }
 
 void TextBox::setToolTip(std::string_view tip) {
-    if (auto* w = widgetOf<QWidget>(*this)) w->setToolTip(qs(tip));
+    if (auto* w = widgetOf<QWidget>(*this)) w->setToolTip(toQString(tip));
 }
 
 std::string Label::caption() const {
@@ -101,7 +100,7 @@ std::string Label::caption() const {
 void Label::setCaption(std::string_view caption) {
     auto* label = widgetOf<QLabel>(*this);
     if (!label) return;
-    label->setText(qs(caption));
+    label->setText(toQString(caption));
     qt::fitToCaption(*label, row().place, row().centred);
 }
 
@@ -128,7 +127,7 @@ void ListBox::addItem(std::string_view text) {
     if (row().sorted) at = std::upper_bound(rows.begin(), rows.end(), text, listOrderLess);
     const int index = static_cast<int>(at - rows.begin());
     rows.insert(at, std::string(text));
-    programSet(*native(), [&] { list->insertItem(index, qs(text)); });
+    programSet(*native(), [&] { list->insertItem(index, toQString(text)); });
 }
 
 void ListBox::clear() {
@@ -170,7 +169,7 @@ bool PictureBox::loadPicture(const std::string& path) {
     auto* label = widgetOf<QLabel>(*this);
     if (!label) return false;
     QPixmap picture;
-    const bool loaded = picture.load(qs(path));
+    const bool loaded = picture.load(toQString(path));
     label->setPixmap(loaded ? picture : QPixmap());
     return loaded;
 }

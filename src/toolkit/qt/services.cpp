@@ -1,5 +1,6 @@
 #include "toolkit/services.h"
 
+#include "toolkit/qt/qstring.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/window.h"
 
@@ -10,11 +11,9 @@
 
 namespace toolkit {
 
-namespace {
+using qt::toQString;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 QMessageBox::Icon iconFor(int flags) {
     switch (flags & 0x70) {
@@ -48,8 +47,8 @@ void appendUtf8(std::string& out, char32_t c) {
 
 void MsgBox(std::string_view prompt, int flags, std::string_view title) {
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(iconFor(flags), qs(title.empty() ? kAppTitle : title), qs(promptLines(prompt)),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(iconFor(flags), toQString(title.empty() ? kAppTitle : title),
+                    toQString(promptLines(prompt)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     const QPointer<QWidget> owner(parent);
     box.exec();

@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/bound_widget.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/qstring.h"
 #include "toolkit/text_lines.h"
 
 #include <QFrame>
@@ -18,10 +19,6 @@
 
 namespace toolkit::qt {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A multi-line, right-aligned box one line high. Its text keeps carriage return and line feed
 // pairs; Enter adds such a pair and presses no button.
@@ -181,7 +178,7 @@ void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
     QTextOption option = edit.document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight);
     edit.document()->setDefaultTextOption(option);
-    edit.setPlainText(qs(toEditorLines(row.text)));
+    edit.setPlainText(toQString(toEditorLines(row.text)));
     edit.setReadOnly(row.readOnly);
     edit.setFocusPolicy(Qt::StrongFocus);
     edit.viewport()->setCursor(row.readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
@@ -190,7 +187,7 @@ void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
 
 void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
     if (row.maxLength > 0) edit.setMaxLength(row.maxLength);
-    edit.setText(qs(row.text));
+    edit.setText(toQString(row.text));
     edit.setReadOnly(row.readOnly);
     QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&native, &control](const QString& t) {
         if (native.programSetting) return;
@@ -246,7 +243,7 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::Label: {
         auto* label = new QLabel(&parent);
         label->setTextFormat(Qt::PlainText);
-        label->setText(qs(row.text));
+        label->setText(toQString(row.text));
         label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
@@ -269,7 +266,7 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         return picture;
     }
     case Kind::OptionButton: {
-        auto* option = new RadioButton(control, qs(row.text), &parent);
+        auto* option = new RadioButton(control, toQString(row.text), &parent);
         option->setChecked(row.selected);
         QObject::connect(option, &QRadioButton::toggled, option, [&native, &control](bool on) {
             if (on && !native.programSetting) raiseEvent(control.onClick);
@@ -277,12 +274,12 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         return option;
     }
     case Kind::Frame: {
-        auto* frame = new QGroupBox(qs(row.text), &parent);
+        auto* frame = new QGroupBox(toQString(row.text), &parent);
         frame->setFocusPolicy(Qt::NoFocus);
         return frame;
     }
     case Kind::Button: {
-        auto* button = new PushButton(control, qs(row.text), &parent);
+        auto* button = new PushButton(control, toQString(row.text), &parent);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(button, &QPushButton::clicked, button,
@@ -329,15 +326,15 @@ std::unique_ptr<Native> makeNative(Control& control, QWidget& parent) {
     QWidget* widget = makeWidget(control, *native, parent);
     native->programSetting = false;
     const ControlRow& row = control.row();
-    widget->setObjectName(qs(row.name));
+    widget->setObjectName(toQString(row.name));
     widget->setFont(fontFor(row.font, parent.font()));
     QRect place = pixelRect(row.place);
     if (row.kind == Kind::Line) place = {place.left(), place.top() - 1, place.width(), 2};
     widget->setGeometry(place);
     if (row.kind == Kind::Label || row.kind == Kind::OptionButton)
         fitToCaption(*widget, row.place, row.centred);
-    if (!row.toolTip.empty()) widget->setToolTip(qs(row.toolTip));
-    if (!row.accessibleName.empty()) widget->setAccessibleName(qs(row.accessibleName));
+    if (!row.toolTip.empty()) widget->setToolTip(toQString(row.toolTip));
+    if (!row.accessibleName.empty()) widget->setAccessibleName(toQString(row.accessibleName));
     if (row.kind == Kind::Label || row.kind == Kind::Line) widget->setFocusPolicy(Qt::NoFocus);
     if (row.kind == Kind::Frame) widget->lower(); // drawn behind the controls placed over it
     widget->setVisible(row.visible);

@@ -3,6 +3,7 @@
 #include "toolkit/window.h"
 
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/qstring.h"
 #include "toolkit/qt/units.h"
 #include "toolkit/qt/widgets.h"
 
@@ -13,6 +14,8 @@
 #include <stdexcept>
 
 namespace toolkit {
+
+using qt::toQString;
 namespace {
 
 // Loaded windows, oldest first.
@@ -35,10 +38,6 @@ protected:
 private:
     Window& window_;
 };
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::unique_ptr<Control> makeControl(const ControlRow& row) {
     switch (row.kind) {
@@ -93,8 +92,8 @@ void Window::load() {
     native_ = std::make_unique<NativeWindow>();
     auto* widget = new TopLevel(*this);
     native_->widget = widget;
-    widget->setObjectName(qs(layout_.name));
-    widget->setWindowTitle(qs(layout_.caption));
+    widget->setObjectName(toQString(layout_.name));
+    widget->setWindowTitle(toQString(layout_.caption));
     widget->setFont(qt::fontFor(Font{"MS Sans Serif", 8, false}, widget->font()));
     widget->setFixedSize(qt::pixels(layout_.clientWidth), qt::pixels(layout_.clientHeight));
     widget->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -182,11 +181,8 @@ Control& Window::control(std::string_view name) {
 }
 
 void unloadAll() {
-    while (!loadedWindows().empty()) {
-        Window* window = loadedWindows().back();
-        std::erase(loadedWindows(), window);
-        window->unload();
-    }
+    while (!loadedWindows().empty())
+        loadedWindows().back()->unload();
 }
 
 } // namespace toolkit

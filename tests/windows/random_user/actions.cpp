@@ -129,7 +129,7 @@ void drawActions(Draw& draw, std::vector<Action>& out) {
     else if (r < 630)
         add(Kind::DialogClose);
     else if (r < 700) {
-        add(Kind::Focus, draw.below(static_cast<int>(kFocusable.size())), draw.below(2));
+        add(Kind::Focus, draw.below(static_cast<int>(focusable().size())), draw.below(2));
         if (draw.chance(75)) add(Kind::HelpKey, draw.below(3), draw.below(4));
     } else if (r < 730)
         add(Kind::HelpKey, draw.below(3), draw.below(4));

@@ -10,9 +10,13 @@
 // again).
 #pragma once
 
+#include "mainwindow/input_layout.h"
+
 #include <QKeyCombination>
 #include <QString>
 #include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace kerfwise::testing::random_user {
@@ -34,14 +38,9 @@ inline constexpr std::array<Pair, 8> kPairs{{
 inline constexpr std::array<const char*, 3> kBoardFootBoxes{"txtDoyle", "txtInternational",
                                                             "txtScribner"};
 // The main window's controls that take the focus, in its Tab order.
-inline constexpr std::array<const char*, 28> kFocusable{
-    "Option1",       "Option2",          "HScroll2Height", "HScroll4Width",   "HScroll7Quantity",
-    "HScroll6Class", "HScroll3Diameter", "HScroll1CuFt",   "HScroll8PriceBF", "HScroll5Length",
-    "txtDoyle",      "txtInternational", "txtScribner",    "txtTotalWeight",  "txtCost",
-    "cmdCalculate",  "cmdExit",          "Picture1",       "txtHeight",       "txtWidth",
-    "txtQuantity",   "txtClass",         "txtDiameter",    "txtCuFt",         "txtPriceBF",
-    "txtLength",     "lstWeights",       "txtCostLb",
-};
+inline std::span<const std::string_view> focusable() {
+    return inputLayout().focusOrder;
+}
 
 enum class Kind {
     ClickField,  // a: which shown field, b, c: where in it (thousandths of its width, height),

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 namespace kerfwise::testing::random_user {
 
@@ -280,7 +281,8 @@ QString User::dialogOk(const Action& action) {
 }
 
 QString User::focus(const Action& action) {
-    const char* name = kFocusable[static_cast<std::size_t>(action.a)];
+    const std::string nameText(focusable()[static_cast<std::size_t>(action.a)]);
+    const char* name = nameText.c_str();
     QWidget* target = shownMain(name);
     if (!target) return QStringLiteral("(%1 not shown)").arg(QLatin1String(name));
     if (action.b == 0 || target->objectName() == QLatin1String("cmdExit")) {
