@@ -4,7 +4,8 @@
 KERFWISE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages that building and testing need.
-KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev)
+# fonts-dejavu-core: the sans-serif and serif fonts the windows are laid out and tested with.
+KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 
 missing_packages() {
     local pkg
