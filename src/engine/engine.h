@@ -117,7 +117,8 @@ inline constexpr std::string_view kMoneyPattern = "##,###.00";    // costs
 // an exact half goes away from zero) to the pattern's decimals, then writes it grouped by
 // threes. "0" positions are always written, "#" positions only when needed, so a value that
 // rounds to zero gives the empty text under "###,###", "0" under "###,##0" and "0." under
-// "###,###.##" (never a bare point); it has no "-". The integer part grows past the pattern's positions as needed.
+// "###,###.##" (never a bare point); it has no "-". The integer part grows past the pattern's
+// positions as needed.
 //   FormatWithPattern("999.6", "###,###") == "1,000";  FormatWithPattern("0.085", "##,###.00")
 //   == ".09";  FormatWithPattern("4", "###,###.##") == "4.".
 // Callers pass number texts as NumberToText writes them, exponent form included, and the

@@ -35,7 +35,8 @@ TEST(LumberTally, TalliesTheBatch) {
         {"zero thickness shows no board feet", "0", "4", "16", "40", "1", "200", "0", "0.", ".00",
          ""},
         {"no boards", "2", "4", "16", "40", "0", "200", "0", "0.", ".00", ""},
-        {"board feet too small to show", "2", "0.001", "16", "40", "1", "200", "0", "0.", ".00", ""},
+        {"board feet too small to show", "2", "0.001", "16", "40", "1", "200", "0", "0.", ".00",
+         ""},
         {"negative quantity", "2", "4", "16", "40", "-1", "200", "-36", "-10.67", "-21.34", ".59"},
     };
     for (const auto& row : rows) {
