@@ -3,7 +3,6 @@
 #include "kerfwise_fixture.h"
 
 #include <QLabel>
-#include <QListWidget>
 
 using namespace kerfwise::testing;
 
@@ -50,13 +49,8 @@ private slots:
         Program program;
         clickSlider(program.widget("HScroll1CuFt"), SliderPart::Thumb);
         press(Qt::Key_F1);
-        auto* list = qobject_cast<QListWidget*>(program.widget("lstWeights"));
-        QVERIFY(list && list->isVisible());
-        const auto oak = list->findItems(QStringLiteral("Oak, white...42"), Qt::MatchExactly);
-        QCOMPARE(oak.size(), 1);
-        list->scrollToItem(oak.front());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(oak.front()).center());
+        QVERIFY(program.shown("lstWeights"));
+        clickRow(program.widget("lstWeights"), QStringLiteral("Oak, white...42"));
         QCOMPARE(program.text("txtCuFt"), QStringLiteral("42"));
         QCOMPARE(program.value("HScroll1CuFt"), 42);
         QCOMPARE(program.focusName(), QStringLiteral("cmdCalculate"));

@@ -36,16 +36,6 @@ void openList(const Program& program) {
     QCOMPARE(program.focusName(), QStringLiteral("lstWeights"));
 }
 
-// Clicks a row where the user sees it, once the list has been scrolled to show it.
-void clickRow(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    list->scrollToItem(found.front());
-    const QRect place = list->visualItemRect(found.front());
-    QVERIFY(list->viewport()->rect().contains(place.center()));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
-}
-
 void verifyPicked(Program& program, const QString& weight) {
     QCOMPARE(program.text("txtCuFt"), weight);
     QCOMPARE(program.value("HScroll1CuFt"), weight.toInt());

@@ -20,6 +20,14 @@
 namespace toolkit::qt {
 namespace {
 
+// Raises a text box's Change when the user's edit made its text differ from the program's copy.
+void reportTyped(Control& control, std::string typed) {
+    Native* native = control.native();
+    if (!native || native->programSetting || typed == native->text) return;
+    native->text = std::move(typed);
+    raiseEvent(static_cast<TextBox&>(control).onChange);
+}
+
 // A multi-line, right-aligned box one line high. Its text keeps carriage return and line feed
 // pairs; Enter adds such a pair and presses no button.
 class TextEdit : public Bound<QPlainTextEdit> {
@@ -28,13 +36,8 @@ public:
 
     // Raises Change when the user has made the text differ from the program's copy of it.
     void reportEdit() {
-        if (!attached(control_, this)) return;
-        Native* native = control_.native();
-        if (native->programSetting || editingKey_) return;
-        auto typed = fromEditorLines(toPlainText().toStdString());
-        if (typed == native->text) return;
-        native->text = std::move(typed);
-        raiseEvent(static_cast<TextBox&>(control_).onChange);
+        if (!attached(control_, this) || editingKey_) return;
+        reportTyped(control_, fromEditorLines(toPlainText().toStdString()));
     }
 
 protected:
@@ -185,17 +188,12 @@ void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
     QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] { edit.reportEdit(); });
 }
 
-void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
+void setUpLineEdit(LineEdit& edit, Control& control, const ControlRow& row) {
     if (row.maxLength > 0) edit.setMaxLength(row.maxLength);
     edit.setText(toQString(row.text));
     edit.setReadOnly(row.readOnly);
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&native, &control](const QString& t) {
-        if (native.programSetting) return;
-        auto typed = t.toStdString();
-        if (typed == native.text) return;
-        native.text = std::move(typed);
-        raiseEvent(static_cast<TextBox&>(control).onChange);
-    });
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit,
+                     [&control](const QString& text) { reportTyped(control, text.toStdString()); });
 }
 
 void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const ControlRow& row) {
@@ -237,7 +235,7 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
             return edit;
         }
         auto* edit = new LineEdit(control, &parent);
-        setUpLineEdit(*edit, native, control, row);
+        setUpLineEdit(*edit, control, row);
         return edit;
     }
     case Kind::Label: {

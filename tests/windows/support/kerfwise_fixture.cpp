@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QStyleOptionSlider>
 #include <QTimer>
@@ -188,6 +189,17 @@ void paste(QWidget* field, const QString& text) {
     field->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void clickRow(QWidget* widget, const QString& text) {
+    auto* list = qobject_cast<QListWidget*>(widget);
+    QVERIFY(list);
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->scrollToItem(found.front());
+    const QRect place = list->visualItemRect(found.front());
+    QVERIFY(list->viewport()->rect().contains(place.center()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
 }
 
 QPoint pointOf(QScrollBar* bar, SliderPart part) {

@@ -79,6 +79,9 @@ void selectAllAndType(QWidget* field, const QString& text);
 void tabTo(const char* name);
 void paste(QWidget* field, const QString& text); // replaces the whole text, as Ctrl+A Ctrl+V
 
+// Clicks a list's row where the user sees it, once the list has been scrolled to show it.
+void clickRow(QWidget* list, const QString& text);
+
 // The parts of a horizontal slider a user clicks.
 enum class SliderPart { LeftArrow, RightArrow, TroughLeft, TroughRight, Thumb };
 QPoint pointOf(QScrollBar* bar, SliderPart part);
