@@ -4,8 +4,15 @@
 KERFWISE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages that building and testing need.
-# fonts-dejavu-core: the sans-serif and serif fonts the windows are laid out and tested with.
-KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+# fonts-liberation2: the sans-serif and serif faces the windows are laid out and tested with;
+# fonts-dejavu-core: the system's fallback faces.
+# libatspi2.0-dev, xvfb, xauth, dbus, dbus-x11, at-spi2-core, xclip, openbox: the tests that run
+# on a real X server with a window manager, a clipboard and the accessibility bus.
+# libcsv-dev: the CSV reader of the command-line scaler.
+# appstream, desktop-file-utils: the checks of the desktop metadata.
+KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+    fonts-liberation2 fonts-dejavu-core libatspi2.0-dev xvfb xauth dbus dbus-x11 at-spi2-core xclip
+    openbox libcsv-dev appstream desktop-file-utils)
 
 missing_packages() {
     local pkg
