@@ -12,34 +12,36 @@ using toolkit::kBold;
 using toolkit::Kind;
 
 constexpr toolkit::Font kListFont{"Times New Roman", 7.8, false};
+// The widest value a user types into a field: five characters, all digits.
+constexpr std::string_view kTyped = "99999";
 constexpr std::string_view kClickForCost = "Click one of these 3 boxes to figure Total Cost";
 
 // clang-format off
 constexpr std::array<ControlRow, 46> kControls{{
-    {.kind = Kind::TextBox, .name = "txtCostLb", .place = {2664, 3600, 636, 288}, .text = "", .accessibleName = "Cost/Lb.", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "txtCostLb", .place = {2664, 3600, 636, 288}, .text = "", .accessibleName = "Cost/Lb.", .widestText = "24.00", .readOnly = true},
     {.kind = Kind::ListBox, .name = "lstWeights", .place = {3480, 3984, 2076, 228}, .text = "", .font = kListFont, .visible = false, .accessibleName = "Weights of species", .sorted = true},
-    {.kind = Kind::TextBox, .name = "txtCost", .place = {4608, 3600, 1116, 288}, .text = "", .font = kBold, .accessibleName = "Total Cost", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "txtCost", .place = {4608, 3600, 1116, 288}, .text = "", .font = kBold, .accessibleName = "Total Cost", .widestText = "2,160,000.00", .readOnly = true},
     {.kind = Kind::Slider, .name = "HScroll8PriceBF", .place = {2760, 2616, 1644, 276}, .text = "", .accessibleName = "Price/MBF ($)", .range = {25, 2000, 25, 200}},
-    {.kind = Kind::TextBox, .name = "txtPriceBF", .place = {2184, 2616, 492, 288}, .text = "200\r\n", .accessibleName = "Price/MBF ($)"},
-    {.kind = Kind::TextBox, .name = "txtScribner", .place = {2208, 3600, 828, 288}, .text = "", .font = kBold, .toolTip = kClickForCost, .accessibleName = "Scribner", .readOnly = true},
-    {.kind = Kind::TextBox, .name = "txtInternational", .place = {1248, 3600, 828, 288}, .text = "", .font = kBold, .toolTip = kClickForCost, .accessibleName = "International", .readOnly = true},
-    {.kind = Kind::TextBox, .name = "txtQuantity", .place = {288, 1968, 300, 288}, .text = "1", .accessibleName = "Quantity (Ea.)"},
-    {.kind = Kind::TextBox, .name = "txtClass", .place = {2256, 1968, 420, 288}, .text = "78", .toolTip = "Accounts for taper (100 = no taper)", .accessibleName = "Form Class"},
+    {.kind = Kind::TextBox, .name = "txtPriceBF", .place = {2184, 2616, 492, 288}, .text = "200\r\n", .accessibleName = "Price/MBF ($)", .widestText = kTyped},
+    {.kind = Kind::TextBox, .name = "txtScribner", .place = {2208, 3600, 828, 288}, .text = "", .font = kBold, .toolTip = kClickForCost, .accessibleName = "Scribner", .widestText = "107,500", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "txtInternational", .place = {1248, 3600, 828, 288}, .text = "", .font = kBold, .toolTip = kClickForCost, .accessibleName = "International", .widestText = "110,425", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "txtQuantity", .place = {288, 1968, 300, 288}, .text = "1", .accessibleName = "Quantity (Ea.)", .widestText = kTyped},
+    {.kind = Kind::TextBox, .name = "txtClass", .place = {2256, 1968, 420, 288}, .text = "78", .toolTip = "Accounts for taper (100 = no taper)", .accessibleName = "Form Class", .widestText = kTyped},
     {.kind = Kind::Slider, .name = "HScroll7Quantity", .place = {672, 1968, 1356, 276}, .text = "", .accessibleName = "Quantity (Ea.)", .range = {1, 25, 2, 1}},
     {.kind = Kind::Slider, .name = "HScroll6Class", .place = {2736, 1968, 1668, 276}, .text = "", .accessibleName = "Form Class", .range = {66, 100, 4, 78}},
     {.kind = Kind::PictureBox, .name = "Picture1", .place = {2256, 216, 2160, 1392}, .text = "", .accessibleName = "Picture of the wood type"},
-    {.kind = Kind::TextBox, .name = "txtLength", .place = {4632, 2616, 300, 288}, .text = "16", .toolTip = "You can enter numbers by clicking here", .accessibleName = "Length (Feet)"},
-    {.kind = Kind::TextBox, .name = "txtWidth", .place = {4632, 1128, 300, 288}, .text = "4", .toolTip = "Adjacent side of the rectangle", .visible = false, .accessibleName = "Width (Inches)"},
-    {.kind = Kind::TextBox, .name = "txtDiameter", .place = {4632, 1968, 300, 288}, .text = "24", .toolTip = "Average diameter of small end inside bark", .accessibleName = "Diameter (Inches)"},
-    {.kind = Kind::TextBox, .name = "txtHeight", .place = {4632, 432, 300, 288}, .text = "2\r\n", .toolTip = "One side of the rectangle", .visible = false, .accessibleName = "Thickness (Inches)"},
-    {.kind = Kind::TextBox, .name = "txtCuFt", .place = {288, 2616, 300, 288}, .text = "40", .toolTip = "Average weight of green timber", .accessibleName = "Weight/C.F. (Lbs.)"},
+    {.kind = Kind::TextBox, .name = "txtLength", .place = {4632, 2616, 300, 288}, .text = "16", .toolTip = "You can enter numbers by clicking here", .accessibleName = "Length (Feet)", .widestText = kTyped},
+    {.kind = Kind::TextBox, .name = "txtWidth", .place = {4632, 1128, 300, 288}, .text = "4", .toolTip = "Adjacent side of the rectangle", .visible = false, .accessibleName = "Width (Inches)", .widestText = kTyped},
+    {.kind = Kind::TextBox, .name = "txtDiameter", .place = {4632, 1968, 300, 288}, .text = "24", .toolTip = "Average diameter of small end inside bark", .accessibleName = "Diameter (Inches)", .widestText = kTyped},
+    {.kind = Kind::TextBox, .name = "txtHeight", .place = {4632, 432, 300, 288}, .text = "2\r\n", .toolTip = "One side of the rectangle", .visible = false, .accessibleName = "Thickness (Inches)", .widestText = kTyped},
+    {.kind = Kind::TextBox, .name = "txtCuFt", .place = {288, 2616, 300, 288}, .text = "40", .toolTip = "Average weight of green timber", .accessibleName = "Weight/C.F. (Lbs.)", .widestText = kTyped},
     {.kind = Kind::Slider, .name = "HScroll5Length", .place = {5016, 2616, 1764, 276}, .text = "", .accessibleName = "Length (Feet)", .range = {1, 40, 2, 16}},
     {.kind = Kind::Slider, .name = "HScroll4Width", .place = {5016, 1128, 1764, 276}, .text = "", .visible = false, .accessibleName = "Width (Inches)", .range = {2, 36, 4, 4}},
     {.kind = Kind::Slider, .name = "HScroll3Diameter", .place = {5016, 1968, 1764, 276}, .text = "", .accessibleName = "Diameter (Inches)", .range = {4, 48, 4, 24}},
     {.kind = Kind::Slider, .name = "HScroll2Height", .place = {5016, 432, 1764, 276}, .text = "", .visible = false, .accessibleName = "Thickness (Inches)", .range = {1, 36, 4, 2}},
     {.kind = Kind::Slider, .name = "HScroll1CuFt", .place = {672, 2616, 1356, 276}, .text = "", .accessibleName = "Weight/C.F. (Lbs.)", .range = {10, 75, 5, 40}},
-    {.kind = Kind::TextBox, .name = "txtDoyle", .place = {288, 3600, 828, 288}, .text = "", .font = kBold, .accessibleName = "Doyle", .readOnly = true},
-    {.kind = Kind::TextBox, .name = "txtTotalWeight", .place = {3480, 3600, 924, 288}, .text = "", .font = kBold, .accessibleName = "Total Weight", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "txtDoyle", .place = {288, 3600, 828, 288}, .text = "", .font = kBold, .accessibleName = "Doyle", .widestText = "121,000", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "txtTotalWeight", .place = {3480, 3600, 924, 288}, .text = "", .font = kBold, .accessibleName = "Total Weight", .widestText = "2,162,534", .readOnly = true},
     {.kind = Kind::OptionButton, .name = "Option2", .place = {768, 1008, 900, 276}, .text = "Lumber"},
     {.kind = Kind::OptionButton, .name = "Option1", .place = {768, 600, 876, 228}, .text = "Sawlog", .selected = true},
     {.kind = Kind::Frame, .name = "frmFrame1", .place = {288, 120, 1740, 1476}, .text = "Type of Wood"},

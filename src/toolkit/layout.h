@@ -45,6 +45,7 @@ struct ControlRow {
     std::string_view toolTip = {};
     bool visible = true;
     std::string_view accessibleName = {}; // what a screen reader announces; defaults to none
+    std::string_view widestText = {};     // text boxes: the widest text they must show whole
     SliderRange range = {};               // sliders
     bool readOnly = false;                // text boxes
     bool multiLine = true;                // text boxes: multi-line, right-aligned, one line high

@@ -1,12 +1,17 @@
 #include "toolkit/services.h"
 
 #include "toolkit/qt/qstring.h"
+#include "toolkit/qt/widgets.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 #include <array>
 
 namespace toolkit {
@@ -30,6 +35,39 @@ QMessageBox::Icon iconFor(int flags) {
     }
 }
 
+// Qt breaks a box's lines wider than 500 pixels; these boxes show their lines as written, one
+// screen line each, as far as the screen is wide. They are set in the windows' own font.
+class LineForLineBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // Qt sets the box's size, and wraps its text, whenever it is shown or laid out again.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        showLinesWhole();
+        return handled;
+    }
+
+private:
+    void showLinesWhole() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!isVisible() || !label || !label->wordWrap() || unwrapping_ || tooWide_) return;
+        unwrapping_ = true;
+        label->setWordWrap(false);
+        layout()->activate();
+        const QSize wanted = layout()->totalMinimumSize();
+        tooWide_ = wanted.width() > screen()->availableGeometry().width();
+        if (tooWide_)
+            label->setWordWrap(true); // wider than the screen: Qt's own wrapping is the better
+        else
+            setFixedSize(std::max(width(), wanted.width()), wanted.height());
+        unwrapping_ = false;
+    }
+    bool unwrapping_ = false;
+    bool tooWide_ = false;
+};
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -47,9 +85,10 @@ void appendUtf8(std::string& out, char32_t c) {
 
 void MsgBox(std::string_view prompt, int flags, std::string_view title) {
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(iconFor(flags), toQString(title.empty() ? kAppTitle : title),
-                    toQString(promptLines(prompt)), QMessageBox::Ok, parent);
+    LineForLineBox box(iconFor(flags), toQString(title.empty() ? kAppTitle : title),
+                       toQString(promptLines(prompt)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setFont(qt::fontFor(qt::kWindowFont, box.font()));
     const QPointer<QWidget> owner(parent);
     box.exec();
     // Without a window manager nobody gives the activation back to the window under the box.

@@ -5,6 +5,7 @@
 #include "toolkit/qt/qstring.h"
 #include "toolkit/text_lines.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 namespace toolkit::qt {
 namespace {
@@ -302,18 +305,59 @@ void fitToCaption(QWidget& widget, const Rect& place, bool centred) {
         wanted.setWidth(wanted.width() + extra);
         if (centred) wanted.translate(-extra / 2, 0);
     }
+    // A label's place is often taller than its line and reaches into the box under it; it
+    // takes the height of its text, so that nothing lies over that box.
+    if (qobject_cast<QLabel*>(&widget))
+        wanted.setHeight(std::min(wanted.height(), widget.sizeHint().height()));
     widget.setGeometry(wanted);
 }
 
 QFont fontFor(const Font& font, const QFont& windowDefault) {
     if (font.face.empty()) return windowDefault;
     QFont qfont = windowDefault;
+    // Liberation Serif has the metrics of Times New Roman, and Liberation Sans (Arial's) is the
+    // nearest to the sans face the layout was drawn with; the system's own faces stand in for
+    // them where they are not installed.
     const bool serif = font.face == "Times New Roman";
-    qfont.setFamilies({serif ? QStringLiteral("Serif") : QStringLiteral("Sans Serif")});
+    qfont.setFamilies(
+        serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Serif")}
+              : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
     qfont.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     qfont.setPointSizeF(font.points);
     qfont.setBold(font.bold);
     return qfont;
+}
+
+void fitToText(QWidget& widget, std::string_view widest) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(&widget);
+    if (!edit || widest.empty()) return;
+    // The text on one line, inside the document's margins and the frame, with room for the
+    // cursor after it.
+    const qreal margin = edit->document()->documentMargin();
+    const int needed =
+        static_cast<int>(std::ceil(
+            QFontMetricsF(edit->font()).horizontalAdvance(toQString(widest)) + 2 * margin)) +
+        2 * edit->frameWidth() + edit->cursorWidth();
+    if (needed > edit->width()) edit->resize(needed, edit->height());
+}
+
+void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const ControlRow> rows) {
+    for (std::size_t box = 0; box < rows.size(); ++box) {
+        if (rows[box].kind != Kind::TextBox) continue;
+        const QRect grown = widgets[box]->geometry();
+        const QRect place = pixelRect(rows[box].place);
+        if (grown.width() <= place.width()) continue;
+        for (std::size_t other = 0; other < rows.size(); ++other) {
+            if (rows[other].kind != Kind::Slider) continue;
+            QWidget& slider = *widgets[other];
+            const QRect at = slider.geometry();
+            if (!at.intersects(grown) || at.left() < place.left()) continue;
+            // The slider keeps the gap the layout left between the two, and its right end.
+            const int gap = std::max(0, at.left() - (place.left() + place.width()));
+            const int left = grown.left() + grown.width() + gap;
+            slider.setGeometry(left, at.top(), at.left() + at.width() - left, at.height());
+        }
+    }
 }
 
 std::unique_ptr<Native> makeNative(Control& control, QWidget& parent) {
@@ -331,6 +375,7 @@ std::unique_ptr<Native> makeNative(Control& control, QWidget& parent) {
     widget->setGeometry(place);
     if (row.kind == Kind::Label || row.kind == Kind::OptionButton)
         fitToCaption(*widget, row.place, row.centred);
+    fitToText(*widget, row.widestText);
     if (!row.toolTip.empty()) widget->setToolTip(toQString(row.toolTip));
     if (!row.accessibleName.empty()) widget->setAccessibleName(toQString(row.accessibleName));
     if (row.kind == Kind::Label || row.kind == Kind::Line) widget->setFocusPolicy(Qt::NoFocus);

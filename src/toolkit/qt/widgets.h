@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QWidget>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace toolkit::qt {
 
@@ -17,7 +19,20 @@ std::unique_ptr<Native> makeNative(Control& control, QWidget& parent);
 // to both sides when centred. It never shrinks below its place.
 void fitToCaption(QWidget& widget, const Rect& place, bool centred);
 
-// "MS Sans Serif" maps to the platform's sans-serif font, "Times New Roman" to its serif font.
+// The windows' default font, which every control without a font of its own uses.
+inline constexpr Font kWindowFont{"MS Sans Serif", 8, false};
+
+// "MS Sans Serif" maps to Liberation Sans, "Times New Roman" to Liberation Serif; where they are
+// missing, to the platform's sans-serif and serif fonts.
 QFont fontFor(const Font& font, const QFont& windowDefault);
+
+// A text box too narrow for the widest text it must show grows to the right to fit it, as a
+// caption does.
+void fitToText(QWidget& widget, std::string_view widest);
+
+// A slider beside a text box that has grown over it gives up that room: it starts after the box,
+// as far from it as the layout placed it, and keeps its right end. `widgets` are the window's
+// controls in the order of `rows`.
+void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const ControlRow> rows);
 
 } // namespace toolkit::qt

@@ -94,11 +94,15 @@ void Window::load() {
     native_->widget = widget;
     widget->setObjectName(toQString(layout_.name));
     widget->setWindowTitle(toQString(layout_.caption));
-    widget->setFont(qt::fontFor(Font{"MS Sans Serif", 8, false}, widget->font()));
+    widget->setFont(qt::fontFor(qt::kWindowFont, widget->font()));
     widget->setFixedSize(qt::pixels(layout_.clientWidth), qt::pixels(layout_.clientHeight));
     widget->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    for (auto& control : controls_)
+    std::vector<QWidget*> widgets;
+    for (auto& control : controls_) {
         control->attach(qt::makeNative(*control, *widget));
+        widgets.push_back(control->native()->widget);
+    }
+    qt::makeRoomForGrownBoxes(widgets, layout_.controls);
     QWidget* previous = nullptr;
     for (std::string_view name : layout_.focusOrder) {
         QWidget* next = control(name).native()->widget;
