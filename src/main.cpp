@@ -1,12 +1,20 @@
 // Kerfwise: a calculator for people who buy and sell logs and sawn lumber.
+#include "command_line.h"
 #include "dialog/frm_change.h"
 #include "mainwindow/frm_input.h"
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = kerfwise::handleOptions({argv + 1, argv + argc})) return *status;
+    // Qt aborts when it finds no display; say what is missing instead.
+    if (const auto missing = kerfwise::missingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     toolkit::qt::configureApplication(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kerfwise.png")));
