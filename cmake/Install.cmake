@@ -12,7 +12,27 @@ string(CONFIGURE [[
     message(STATUS "Installing: ${bin_dir}/kerfwise -> ../@KERFWISE_PROGRAM_DIR@/kerfwise")
 ]] kerfwise_link_code @ONLY)
 install(CODE "${kerfwise_link_code}")
-install(FILES packaging/kerfwise.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/example.kerfwise.Kerfwise.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/example.kerfwise.Kerfwise.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog (of a package with no Debian revision), compressed as Debian wants them; the licence as the
+# package's copyright file.
+set(kerfwise_compressed)
+foreach(doc kerfwise.1 changelog)
+    set(compressed ${CMAKE_BINARY_DIR}/packaging/${doc}.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+        COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/${doc} > ${compressed}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc}
+        VERBATIM)
+    list(APPEND kerfwise_compressed ${compressed})
+endforeach()
+add_custom_target(kerfwise_compressed_docs ALL DEPENDS ${kerfwise_compressed})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/kerfwise.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES assets/kerfwise.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 32 48 64 128 256)
     install(FILES assets/icons/hicolor/${size}x${size}/apps/kerfwise.png
@@ -25,11 +45,13 @@ set(CPACK_PACKAGE_VENDOR "Kerfwise")
 set(CPACK_PACKAGE_CONTACT "Kerfwise developers <kerfwise@kerfwise.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Log and lumber calculator")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kerfwise works out the green weight of a batch of sawlogs and its board feet by the\nDoyle, International 1/4-inch and Scribner Decimal C rules, prices a chosen rule,\nand tallies the weight, board feet and cost of sawn lumber.")
+    "Kerfwise works out the green weight of a batch of sawlogs and its board feet\nby the Doyle, International 1/4-inch and Scribner Decimal C rules, prices a\nchosen rule, and tallies the weight, board feet and cost of sawn lumber.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The faces the windows are laid out with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kerfwise.example")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,8 +1,8 @@
-// Start-up of Kerfwise against a minimal Qt window program, measured in the same run: the
-// two probes are started alternately, and each start gives the wall time from just before the
-// process is spawned to its window's first expose, and the process's peak resident memory.
-// Prints the medians and their ratios. A third probe, the minimal window with one label, shows
-// how much of the difference is the font system starting, which any window with text pays.
+// Start-up of Kerfwise against the floor any window with text pays, a minimal Qt window showing
+// one line of text, measured in the same run: the probes are started in turn, and each start
+// gives the wall time from just before the process is spawned to its window's first expose, and
+// the process's peak resident memory. Prints the medians and their ratios, and exits 1 when a
+// ratio misses its goal. The bare window without text is shown too, for reference.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -102,16 +102,22 @@ int main(int argc, char* argv[]) {
         lMem.push_back(l.peakMiB);
     }
     rmdir(runtimeDir);
-    const double timeRatio = median(kTime) / median(mTime);
-    const double memRatio = median(kMem) / median(mMem);
+    // The goals: at most a tenth more than the window with one line of text.
+    constexpr double kTimeGoal = 1.10;
+    constexpr double kMemoryGoal = 1.10;
+    const double timeRatio = median(kTime) / median(lTime);
+    const double memRatio = median(kMem) / median(lMem);
     std::printf("start-up to first shown, median of %d starts each (%s platform)\n", runs,
                 std::getenv("QT_QPA_PLATFORM"));
     std::printf("  Kerfwise        %8.1f ms  %7.1f MiB peak\n", median(kTime), median(kMem));
-    std::printf("  minimal window  %8.1f ms  %7.1f MiB peak\n", median(mTime), median(mMem));
-    std::printf("  window + label  %8.1f ms  %7.1f MiB peak\n", median(lTime), median(lMem));
-    std::printf("  ratio wall time %.3f (goal 1.10 or less); %.3f against the window with text\n",
-                timeRatio, median(kTime) / median(lTime));
-    std::printf("  ratio peak RSS  %.3f (goal 1.15 or less); %.3f against the window with text\n",
-                memRatio, median(kMem) / median(lMem));
-    return 0;
+    std::printf("  window + label  %8.1f ms  %7.1f MiB peak  (the baseline)\n", median(lTime),
+                median(lMem));
+    std::printf("  bare window     %8.1f ms  %7.1f MiB peak\n", median(mTime), median(mMem));
+    const bool timeMet = timeRatio <= kTimeGoal;
+    const bool memMet = memRatio <= kMemoryGoal;
+    std::printf("  ratio wall time %.3f (goal %.2f or less): %s\n", timeRatio, kTimeGoal,
+                timeMet ? "met" : "MISSED");
+    std::printf("  ratio peak RSS  %.3f (goal %.2f or less): %s\n", memRatio, kMemoryGoal,
+                memMet ? "met" : "MISSED");
+    return timeMet && memMet ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the layout a desktop expects: the program
-# with its two pictures beside it, a link to it in bin, a valid desktop entry and the icons.
+# with its pictures beside it, a link to it in bin, a valid desktop entry and AppStream metainfo,
+# the icons, the manual page and the copyright file.
 set -euo pipefail
 build_dir=$1
 prefix=$(mktemp -d)
@@ -16,9 +17,19 @@ program=$(readlink -f "$prefix/bin/kerfwise")
 for picture in Kerfwise1.bmp Kerfwise2.bmp; do
     [ -f "$(dirname "$program")/$picture" ] || fail "$picture is not beside the program"
 done
-desktop="$prefix/share/applications/kerfwise.desktop"
+desktop="$prefix/share/applications/example.kerfwise.Kerfwise.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+metainfo="$prefix/share/metainfo/example.kerfwise.Kerfwise.metainfo.xml"
+[ -f "$metainfo" ] || fail "no metainfo"
+appstreamcli validate --no-net "$metainfo" || fail "the metainfo does not validate"
+grep -q '<launchable type="desktop-id">example.kerfwise.Kerfwise.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+[ "$(grep -c '<screenshot' "$metainfo")" -ge 2 ] || fail "the metainfo shows no screenshots"
+manual="$prefix/share/man/man1/kerfwise.1.gz"
+[ -f "$manual" ] || fail "no manual page"
+gzip -dc "$manual" | grep -q '^\.TH KERFWISE 1' || fail "the manual page is not one"
+grep -q '^License: MIT' "$prefix/share/doc/kerfwise/copyright" || fail "no MIT copyright file"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kerfwise.svg" ] || fail "no scalable icon"
 for size in 16 32 48 64 128 256; do
     [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/kerfwise.png" ] || fail "no ${size}px icon"
