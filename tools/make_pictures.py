@@ -3,7 +3,8 @@
 
 Writes two SVG illustrations (tools/kerfwise1.svg: a sawlog, tools/kerfwise2.svg:
 a small stack of sawn boards), then renders them to the 144 x 93, 24-bit
-Windows BMPs assets/Kerfwise1.bmp and assets/Kerfwise2.bmp, and renders the
+Windows BMPs assets/Kerfwise1.bmp and assets/Kerfwise2.bmp (and at 288 x 186
+to Kerfwise1@2x.bmp and Kerfwise2@2x.bmp for scaled screens), and renders the
 hand-written desktop icon assets/kerfwise.svg to the hicolor PNG sizes
 (16 x 16 from tools/kerfwise-16.svg, the same drawing simplified for the
 pixel grid).
@@ -485,10 +486,10 @@ def run(*cmd):
     subprocess.run(cmd, check=True)
 
 
-def render_bmp(svg_path, bmp_path):
+def render_bmp(svg_path, bmp_path, scale=1):
     with tempfile.TemporaryDirectory() as tmp:
         png = os.path.join(tmp, "picture.png")
-        run("rsvg-convert", "-w", str(WIDTH), "-h", str(HEIGHT),
+        run("rsvg-convert", "-w", str(WIDTH * scale), "-h", str(HEIGHT * scale),
             "-b", BACKGROUND, "-o", png, svg_path)
         run("convert", png, "-background", BACKGROUND, "-alpha", "remove",
             "-alpha", "off", "-type", "TrueColor", "BMP3:" + bmp_path)
@@ -518,7 +519,10 @@ def main():
             sys.exit(f"{tool} not found (apt-get install librsvg2-bin imagemagick)")
     os.makedirs(ASSETS, exist_ok=True)
     for svg_name, bmp_name, _ in pictures:
-        render_bmp(os.path.join(TOOLS, svg_name), os.path.join(ASSETS, bmp_name))
+        svg_path = os.path.join(TOOLS, svg_name)
+        render_bmp(svg_path, os.path.join(ASSETS, bmp_name))
+        # The same drawing at twice the pixels, for screens scaled by 2 or more.
+        render_bmp(svg_path, os.path.join(ASSETS, bmp_name.replace(".bmp", "@2x.bmp")), scale=2)
     render_icons()
 
 

@@ -14,7 +14,7 @@ fail() { echo "install check: $*" >&2; exit 1; }
 program=$(readlink -f "$prefix/bin/kerfwise")
 [ "$program" = "$(readlink -f "$prefix/lib/kerfwise/kerfwise")" ] || fail "the link does not lead to the program"
 [ -x "$program" ] || fail "the program is not executable"
-for picture in Kerfwise1.bmp Kerfwise2.bmp; do
+for picture in Kerfwise1.bmp Kerfwise2.bmp Kerfwise1@2x.bmp Kerfwise2@2x.bmp; do
     [ -f "$(dirname "$program")/$picture" ] || fail "$picture is not beside the program"
 done
 desktop="$prefix/share/applications/example.kerfwise.Kerfwise.desktop"

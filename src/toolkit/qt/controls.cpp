@@ -4,6 +4,7 @@
 #include "toolkit/list_order.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/qstring.h"
+#include "toolkit/qt/sharp_picture.h"
 #include "toolkit/qt/units.h"
 #include "toolkit/qt/widgets.h"
 #include "toolkit/text_lines.h"
@@ -170,7 +171,8 @@ bool PictureBox::loadPicture(const std::string& path) {
     if (!label) return false;
     QPixmap picture;
     const bool loaded = picture.load(toQString(path));
-    label->setPixmap(loaded ? picture : QPixmap());
+    label->setPixmap(loaded ? qt::sharpestFor(picture, toQString(path), label->devicePixelRatioF())
+                            : QPixmap());
     return loaded;
 }
 
