@@ -11,10 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -22,6 +25,18 @@
 
 namespace toolkit::qt {
 namespace {
+
+// Fusion marks the focus of line edits, buttons and option buttons only; the other controls
+// that take the focus are marked here as Fusion marks them.
+void paintFocusRect(QWidget& widget, const QRect& rect) {
+    QPainter painter(&widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.rect = rect;
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = widget.palette().color(QPalette::Window);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
 
 // Raises a text box's Change when the user's edit made its text differ from the program's copy.
 void reportTyped(Control& control, std::string typed) {
@@ -45,6 +60,20 @@ public:
 
 protected:
     bool clicksOnRelease() const override { return true; }
+    // A focused box, read-only too, draws its frame as a focused line edit. (The frame is
+    // painted by the box itself, its text by the viewport inside it.)
+    bool event(QEvent* event) override {
+        const bool handled = Bound::event(event);
+        if (event->type() == QEvent::Paint && hasFocus()) {
+            QPainter painter(this);
+            QStyleOptionFrame option;
+            option.initFrom(this);
+            option.state |= QStyle::State_HasFocus;
+            option.lineWidth = frameWidth();
+            style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
+        }
+        return handled;
+    }
     // Qt announces some edits before it has finished them: an undo or a redo puts the cursor
     // back where the undone text was only after its textChanged. A Change handler that rewrote
     // the text meanwhile would leave Qt placing the cursor in a text that is gone, so the edit
@@ -85,6 +114,10 @@ public:
     using Bound::Bound;
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        Bound::paintEvent(event);
+        if (hasFocus()) paintFocusRect(*this, rect());
+    }
     void afterKeyDown(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
             triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd
@@ -130,6 +163,12 @@ private:
 class PictureLabel : public Bound<QLabel> {
 public:
     using Bound::Bound;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Bound::paintEvent(event);
+        if (hasFocus()) paintFocusRect(*this, contentsRect());
+    }
 };
 
 // Every option button keeps its place in the window's focus order. (Qt takes the other buttons

@@ -129,6 +129,8 @@ void Window::show(const Window* centreOver) {
     activate(widget);
     if (first) {
         native_->shownBefore = true;
+        // The focus is marked from the start, not only once the keyboard has moved it.
+        widget.setAttribute(Qt::WA_KeyboardFocusChange);
         for (std::string_view name : layout_.focusOrder) {
             QWidget* candidate = control(name).native()->widget;
             if (candidate->isVisibleTo(&widget) && candidate->isEnabled()) {
