@@ -1,0 +1,98 @@
+// Not a test: takes the screenshots of the README and the metainfo, and one of each Tab stop,
+// from the X server the program runs on (`import -window root`). Run by tools/screenshots.sh.
+#include "kerfwise_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+
+using namespace kerfwise::testing;
+
+namespace {
+
+void shoot(const QString& name) {
+    QTest::qWait(150); // let the window manager and the X server finish drawing
+    const QString dir = qEnvironmentVariable("KERFWISE_SHOTS_DIR", QStringLiteral("."));
+    QDir().mkpath(dir);
+    const int status = QProcess::execute(QStringLiteral("import"),
+                                         {QStringLiteral("-window"), QStringLiteral("root"),
+                                          dir + QLatin1Char('/') + name + QStringLiteral(".png")});
+    QVERIFY2(status == 0, qPrintable(name));
+}
+
+} // namespace
+
+class ScreenshotTour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { initWindowTest(); }
+
+    void modes() {
+        Program program;
+        click(program.widget("cmdCalculate"));
+        shoot(QStringLiteral("sawlog"));
+        click(program.widget("Option2"));
+        click(program.widget("cmdCalculate"));
+        shoot(QStringLiteral("lumber"));
+    }
+
+    // The dialog with 47.5 typed, and the field that then shows it (the slider first at 48,
+    // where 47.5 rounds to, so that the field keeps the text).
+    void dialogAfter47point5() {
+        Program program;
+        for (const char* entry : {"48", "47.5"}) {
+            QVERIFY(program.openChangeDialog("txtDiameter"));
+            typeText(QString::fromLatin1(entry));
+            if (QLatin1String(entry) == QLatin1String("47.5")) shoot(QStringLiteral("dialog-47.5"));
+            click(program.dialogWidget("cmdOK"));
+            QTRY_VERIFY(!program.dialog());
+            QTRY_COMPARE(program.text("txtDiameter"), QString::fromLatin1(entry));
+        }
+        shoot(QStringLiteral("diameter-47.5"));
+    }
+
+    void speciesList() {
+        Program program;
+        tabTo("HScroll1CuFt");
+        press(Qt::Key_F1);
+        QTRY_VERIFY(program.shown("lstWeights"));
+        shoot(QStringLiteral("species-list"));
+    }
+
+    void generalHelp() {
+        Program program;
+        tabTo("cmdCalculate");
+        const auto seen = program.expectBox([] { press(Qt::Key_F1); },
+                                            [](QMessageBox& box) {
+                                                QVERIFY(QTest::qWaitForWindowExposed(&box));
+                                                shoot(QStringLiteral("general-help"));
+                                            });
+        QVERIFY(seen);
+    }
+
+    void tabStops_data() {
+        QTest::addColumn<bool>("lumber");
+        QTest::newRow("sawlog") << false;
+        QTest::newRow("lumber") << true;
+    }
+    void tabStops() {
+        QFETCH(bool, lumber);
+        Program program;
+        if (lumber) {
+            click(program.widget("Option2"));
+            tabTo("Option1");
+        }
+        for (int stop = 0; stop < 30; ++stop) {
+            const QString name = program.focusName();
+            shoot(QStringLiteral("tab-%1-%2-%3")
+                      .arg(QLatin1String(lumber ? "lumber" : "sawlog"))
+                      .arg(stop, 2, 10, QLatin1Char('0'))
+                      .arg(name));
+            press(Qt::Key_Tab);
+            if (program.focusName() == QLatin1String("Option1")) break;
+        }
+    }
+};
+
+QTEST_MAIN(ScreenshotTour)
+#include "screenshot_tour.moc"
