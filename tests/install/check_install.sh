@@ -23,4 +23,6 @@ if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$des
 for size in 16 32 48 64 128 256; do
     [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/kerfwise.png" ] || fail "no ${size}px icon"
 done
+[ -x "$prefix/bin/kerfwise-scale" ] || fail "bin/kerfwise-scale is not an executable"
+[ -f "$prefix/share/man/man1/kerfwise-scale.1" ] || fail "no kerfwise-scale man page"
 echo "install layout as expected"
