@@ -99,6 +99,7 @@ bool CsvReader::feed(std::string_view bytes) {
             bytes.substr(0, end == std::string_view::npos ? end : end + 1);
         bytes.remove_prefix(piece.size());
         if (!recordOpen_) record_.line = line_;
+        lastTerminator_ = 0; // a piece wholly inside a quoted field calls back nothing
         const std::size_t parsed =
             csv_parse(&parser_, piece.data(), piece.size(), onField, onRecordEnd, this);
         if (parsed < piece.size()) {

@@ -81,6 +81,10 @@ TEST(ScaleBadInput, AFileThatIsNotCsvTextStopsTheRunNamingTheLine) {
         {"not UTF-8", "24,16,78,40,1,200,\xe9t\xe9\n", "line 3: the text is not UTF-8"},
         {"not UTF-8 on a later line of a quoted cell", "24,16,78,40,1,200,\"a\nb\n\xff\"\n",
          "line 5: the text is not UTF-8"},
+        {"a NUL byte after a cell of three lines",
+         "\"a\nb\nc\",16,7\0"
+         "8,40,1,200,\n"s,
+         "line 5: a NUL byte stands in the text"},
         {"an overlong form", "24,16,78,40,1,200,\xc0\xaf\n", "line 3: the text is not UTF-8"},
         {"a NUL byte",
          "24,16,7\0"
