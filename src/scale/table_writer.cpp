@@ -1,5 +1,7 @@
 #include "scale/table_writer.h"
 
+#include <algorithm>
+
 namespace kerfwise::scale {
 namespace {
 
@@ -20,7 +22,11 @@ bool TableWriter::flush() {
 
 // RFC 4180: quoted when it holds a comma, a quote or a line end, its quotes doubled.
 void TableWriter::csvCell(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // One pass over the cell; find_first_of would search the four characters for each byte.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
         buffer_ += text;
         return;
     }
