@@ -31,10 +31,13 @@ void TableWriter::csvCell(std::string_view text) {
         return;
     }
     buffer_ += '"';
-    for (const char c : text) {
-        if (c == '"') buffer_ += '"';
-        buffer_ += c;
+    std::size_t from = 0;
+    for (std::size_t quote; (quote = text.find('"', from)) != std::string_view::npos;
+         from = quote + 1) {
+        buffer_ += text.substr(from, quote + 1 - from);
+        buffer_ += '"';
     }
+    buffer_ += text.substr(from);
     buffer_ += '"';
 }
 
