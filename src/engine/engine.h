@@ -179,4 +179,25 @@ Result<LumberTexts> LumberTally(std::string_view thickness, std::string_view wid
 //   CostOfScale("1,210", "200") == "242.00";  CostOfScale("5", "100") == ".50".
 Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pricePerThousand);
 
+// ---------------------------------------------------------------------------------------------
+// What the user is told
+// ---------------------------------------------------------------------------------------------
+
+// The price field holds dollars per thousand board feet in Sawlog mode and cents per board foot
+// in Lumber mode, and its caption says which.
+enum class PriceUnit { DollarsPerThousand, CentsPerBoardFoot };
+
+// The caption under which the window shows an input, in UTF-8:
+//   Caption(Input::CuFt, ...) == "Weight/C.F. (Lbs.)";
+//   Caption(Input::Price, PriceUnit::CentsPerBoardFoot) == "Price/B.F. (\u00a2)";
+//   Caption(Input::BoardFeet, ...) == "Board Feet".
+std::string_view Caption(Input input, PriceUnit priceUnit);
+
+// The warning for a failed calculation, naming the input by its caption and quoting its text on
+// one line, trimmed, with control characters blanked and cut after 40 characters ("..."):
+//   Diameter (Inches): "24a" is not a number.
+//   Quantity (Ea.) is empty. Please enter a number.     (blanks only count as empty)
+//   Too large to calculate: total weight.
+std::string FailureMessage(const Failure& failure, PriceUnit priceUnit);
+
 } // namespace kerfwise::engine

@@ -11,20 +11,6 @@ namespace {
 constexpr std::string_view kNothingCalculated =
     "Nothing times Something is Nothing.\r\r      Have you pressed Calculate?";
 
-// A field's text as it may be quoted in a message: one line, its surrounding blanks trimmed and
-// a very long text cut short.
-std::string quotable(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    std::string out;
-    for (char c : text.substr(0, 40))
-        out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
-    if (text.size() > 40) out += "...";
-    return out;
-}
-
 } // namespace
 
 void frmInput::cmdCalculate_Click() {
@@ -99,10 +85,10 @@ void frmInput::priceBoardFeet(toolkit::TextBox& box) {
 
 void frmInput::tellUser(const engine::Failure& failure) {
     using engine::Input;
-    if (failure.kind == engine::Failure::Kind::TooLarge || !failure.input) {
-        toolkit::MsgBox("Too large to calculate: " + failure.step + ".", toolkit::kExclamation);
-        return;
-    }
+    const auto priceUnit = blnSawlog == -1 ? engine::PriceUnit::DollarsPerThousand
+                                           : engine::PriceUnit::CentsPerBoardFoot;
+    toolkit::MsgBox(engine::FailureMessage(failure, priceUnit), toolkit::kExclamation);
+    if (failure.kind != engine::Failure::Kind::NotANumber || !failure.input) return;
     ValuePair* pair = nullptr;
     switch (*failure.input) {
     case Input::Diameter:
@@ -132,11 +118,6 @@ void frmInput::tellUser(const engine::Failure& failure) {
     case Input::BoardFeet:
         break;
     }
-    const std::string caption = pair ? pair->caption.caption() : "Board Feet";
-    const std::string text = quotable(failure.text);
-    toolkit::MsgBox(text.empty() ? caption + " is empty. Please enter a number."
-                                 : caption + ": \"" + text + "\" is not a number.",
-                    toolkit::kExclamation);
     if (pair) pair->field.setFocus();
 }
 

@@ -1,0 +1,139 @@
+// kerfwise-scale: the window's arithmetic for a whole load, read as CSV and written a row at a
+// time. The command line is read here; everything else is in load_run.
+#include "scale/load_run.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+using namespace kerfwise::scale;
+
+constexpr std::string_view kProgram = "kerfwise-scale";
+constexpr std::string_view kUsage =
+    "usage: kerfwise-scale [--format=csv|tsv|json] [--no-total] sawlog|lumber [FILE]\n"
+    "\n"
+    "Works out a load given as CSV with a header row, from FILE or the standard input, and\n"
+    "writes each row with the texts the Kerfwise window shows for it, then a total row.\n"
+    "\n"
+    "  sawlog   columns diameter, length, form_class, weight, quantity; price and rule\n"
+    "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
+    "  lumber   columns thickness, width, length, quantity, weight, price (cents per BF)\n"
+    "\n"
+    "  --format=csv|tsv|json  the form of the output (csv by default)\n"
+    "  --no-total             no total row\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 every row calculated, 1 some rows failed, 2 the run could not be made.\n"
+    "See kerfwise-scale(1).\n";
+
+void Tell(std::string_view message) {
+    std::string line(kProgram);
+    line += ": ";
+    line += message;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+int UsageError(const std::string& why) {
+    Tell(why);
+    std::fputs("Try 'kerfwise-scale --help'.\n", stderr);
+    return kCannotRun;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    LoadOptions options;
+    std::optional<LoadKind> kind;
+    std::optional<std::string> file;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == "--help") {
+            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+            return 0;
+        } else if (!optionsEnded && arg == "--version") {
+            std::printf("kerfwise-scale %s\n", KERFWISE_VERSION);
+            return 0;
+        } else if (!optionsEnded && arg == "--no-total") {
+            options.total = false;
+        } else if (!optionsEnded && (arg == "--format" || arg.starts_with("--format="))) {
+            std::string_view value;
+            if (arg == "--format") {
+                if (i + 1 == argc) return UsageError("--format needs a value: csv, tsv or json");
+                value = argv[++i];
+            } else {
+                value = arg.substr(std::string_view("--format=").size());
+            }
+            if (value == "csv")
+                options.format = Format::Csv;
+            else if (value == "tsv")
+                options.format = Format::Tsv;
+            else if (value == "json")
+                options.format = Format::Json;
+            else
+                return UsageError("unknown format '" + std::string(value) +
+                                  "': it is csv, tsv or json");
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        } else if (!kind) {
+            if (arg == "sawlog")
+                kind = LoadKind::Sawlog;
+            else if (arg == "lumber")
+                kind = LoadKind::Lumber;
+            else
+                return UsageError("unknown kind of load '" + std::string(arg) +
+                                  "': it is sawlog or lumber");
+        } else if (!file) {
+            file = std::string(arg);
+        } else {
+            return UsageError("one file at most; '" + std::string(arg) + "' is one too many");
+        }
+    }
+    if (!kind) return UsageError("say what the load is: sawlog or lumber");
+    options.kind = *kind;
+
+    int fd = STDIN_FILENO;
+    if (file && *file != "-") {
+        fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            Tell("cannot read " + *file + ": " + std::strerror(errno));
+            return kCannotRun;
+        }
+    }
+    const auto read = [fd](char* buffer, std::size_t size) -> long {
+        for (;;) {
+            const ssize_t count = ::read(fd, buffer, size);
+            if (count >= 0 || errno != EINTR) return static_cast<long>(count);
+        }
+    };
+    const auto write = [](std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); };
+    // With a file, every message names it first, as a compiler does.
+    const auto tell = [&](std::string_view message) {
+        Tell(file && *file != "-" ? *file + ": " + std::string(message) : std::string(message));
+    };
+    const ExitStatus status = ScaleLoad(options, read, write, tell);
+    if (fd != STDIN_FILENO) ::close(fd);
+    return status;
+}

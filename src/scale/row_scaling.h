@@ -1,0 +1,21 @@
+// One row of a load worked out as the window works out its fields: the result texts, or the
+// message that says why the row could not be calculated.
+#pragma once
+
+#include "scale/load_columns.h"
+
+#include <string>
+#include <vector>
+
+namespace kerfwise::scale {
+
+struct RowResult {
+    std::vector<std::string> texts; // one per result column; all empty when `error` is set
+    std::string error;
+};
+
+// Works out a record of exactly `columns.width` fields into `result`, reusing its storage.
+void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
+              RowResult& result);
+
+} // namespace kerfwise::scale

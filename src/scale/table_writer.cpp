@@ -1,0 +1,140 @@
+#include "scale/table_writer.h"
+
+#include <algorithm>
+
+namespace kerfwise::scale {
+namespace {
+
+constexpr std::size_t kFlushSize = 1 << 16;
+
+} // namespace
+
+TableWriter::TableWriter(Format format, WriteBytes write)
+    : format_(format), write_(std::move(write)) {
+    buffer_.reserve(kFlushSize * 2);
+}
+
+bool TableWriter::flush() {
+    if (!buffer_.empty() && !failed_ && !write_(buffer_)) failed_ = true;
+    buffer_.clear();
+    return !failed_;
+}
+
+// RFC 4180: quoted when it holds a comma, a quote or a line end, its quotes doubled.
+void TableWriter::csvCell(std::string_view text) {
+    // One pass over the cell; find_first_of would search the four characters for each byte.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
+        buffer_ += text;
+        return;
+    }
+    buffer_ += '"';
+    std::size_t from = 0;
+    for (std::size_t quote; (quote = text.find('"', from)) != std::string_view::npos;
+         from = quote + 1) {
+        buffer_ += text.substr(from, quote + 1 - from);
+        buffer_ += '"';
+    }
+    buffer_ += text.substr(from);
+    buffer_ += '"';
+}
+
+// A tab-separated cell cannot hold a tab or a line end: they, and the backslash, are escaped.
+void TableWriter::tsvCell(std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            buffer_ += "\\t";
+            break;
+        case '\n':
+            buffer_ += "\\n";
+            break;
+        case '\r':
+            buffer_ += "\\r";
+            break;
+        case '\\':
+            buffer_ += "\\\\";
+            break;
+        default:
+            buffer_ += c;
+        }
+    }
+}
+
+void TableWriter::jsonString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    buffer_ += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            buffer_ += '\\';
+            buffer_ += c;
+        } else if (c == '\n') {
+            buffer_ += "\\n";
+        } else if (c == '\r') {
+            buffer_ += "\\r";
+        } else if (c == '\t') {
+            buffer_ += "\\t";
+        } else if (byte < 0x20) {
+            buffer_ += "\\u00";
+            buffer_ += kHex[byte >> 4];
+            buffer_ += kHex[byte & 15];
+        } else {
+            buffer_ += c;
+        }
+    }
+    buffer_ += '"';
+}
+
+void TableWriter::cell(std::size_t column, std::string_view text) {
+    switch (format_) {
+    case Format::Csv:
+        if (column > 0) buffer_ += ',';
+        csvCell(text);
+        break;
+    case Format::Tsv:
+        if (column > 0) buffer_ += '\t';
+        tsvCell(text);
+        break;
+    case Format::Json:
+        buffer_ += column > 0 ? "," : "{";
+        jsonString(names_[column]);
+        buffer_ += ':';
+        jsonString(text);
+        break;
+    }
+}
+
+void TableWriter::header(const std::vector<std::string>& names) {
+    if (format_ == Format::Json) {
+        names_ = names;
+        buffer_ += "[";
+        return;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cell(i, names[i]);
+    buffer_ += '\n';
+}
+
+void TableWriter::row(const std::vector<std::string>& inputCells,
+                      const std::vector<std::string>& results, std::string_view error) {
+    if (format_ == Format::Json) buffer_ += rows_ == 0 ? "\n" : ",\n";
+    std::size_t column = 0;
+    for (const std::string& text : inputCells)
+        cell(column++, text);
+    for (const std::string& text : results)
+        cell(column++, text);
+    cell(column, error);
+    buffer_ += format_ == Format::Json ? "}" : "\n";
+    ++rows_;
+    if (buffer_.size() >= kFlushSize) flush();
+}
+
+bool TableWriter::finish() {
+    if (format_ == Format::Json) buffer_ += rows_ == 0 ? "]\n" : "\n]\n";
+    return flush();
+}
+
+} // namespace kerfwise::scale
