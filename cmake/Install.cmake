@@ -18,21 +18,10 @@ install(FILES packaging/example.kerfwise.Kerfwise.desktop
 install(FILES packaging/example.kerfwise.Kerfwise.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page and the changelog (of a package with no Debian revision), compressed as Debian wants them; the licence as the
+# The manual page and the changelog (of a package with no Debian revision); the licence as the
 # package's copyright file.
-set(kerfwise_compressed)
-foreach(doc kerfwise.1 changelog)
-    set(compressed ${CMAKE_BINARY_DIR}/packaging/${doc}.gz)
-    add_custom_command(OUTPUT ${compressed}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-        COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/${doc} > ${compressed}
-        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc}
-        VERBATIM)
-    list(APPEND kerfwise_compressed ${compressed})
-endforeach()
-add_custom_target(kerfwise_compressed_docs ALL DEPENDS ${kerfwise_compressed})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/kerfwise.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kerfwise_install_compressed(kerfwise.1 ${CMAKE_INSTALL_MANDIR}/man1)
+kerfwise_install_compressed(changelog ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES assets/kerfwise.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 32 48 64 128 256)

@@ -35,5 +35,6 @@ for size in 16 32 48 64 128 256; do
     [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/kerfwise.png" ] || fail "no ${size}px icon"
 done
 [ -x "$prefix/bin/kerfwise-scale" ] || fail "bin/kerfwise-scale is not an executable"
-[ -f "$prefix/share/man/man1/kerfwise-scale.1" ] || fail "no kerfwise-scale man page"
+gzip -dc "$prefix/share/man/man1/kerfwise-scale.1.gz" | grep -q '^\.TH KERFWISE-SCALE 1' ||
+    fail "no kerfwise-scale manual page"
 echo "install layout as expected"
