@@ -5,17 +5,22 @@
 #include "toolkit/qt/qstring.h"
 #include "toolkit/text_lines.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 namespace toolkit::qt {
 namespace {
@@ -26,6 +31,22 @@ void reportTyped(Control& control, std::string typed) {
     if (!native || native->programSetting || typed == native->text) return;
     native->text = std::move(typed);
     raiseEvent(static_cast<TextBox&>(control).onChange);
+}
+
+// The text that a paste or a drop brings, or an empty one. Only plain text counts: Qt would
+// also take the links of a URL list as text, and its paste into a QPlainTextEdit reads the first
+// format of a clipboard that has none (nothing owns it, or its owner has quit) and crashes.
+QString pastedText(const QMimeData* source) {
+    if (!source) return {};
+    const QStringList formats = source->formats();
+    const bool plain = std::any_of(formats.begin(), formats.end(), [](const QString& format) {
+        return format.startsWith(QLatin1String("text/plain"));
+    });
+    return plain ? source->text() : QString();
+}
+
+const QMimeData* clipboardData(QClipboard::Mode mode) {
+    return QGuiApplication::clipboard()->mimeData(mode);
 }
 
 // A multi-line, right-aligned box one line high. Its text keeps carriage return and line feed
@@ -42,6 +63,18 @@ public:
 
 protected:
     bool clicksOnRelease() const override { return true; }
+    // Every way text arrives (Ctrl+V, Shift+Insert, a middle click with the primary selection,
+    // a drop) comes through these two; Qt then inserts the text as its own paste does.
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return !pastedText(source).isEmpty();
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        const QString text = pastedText(source);
+        if (text.isEmpty()) return;
+        QMimeData plain;
+        plain.setText(text);
+        Bound::insertFromMimeData(&plain);
+    }
     // Qt announces some edits before it has finished them: an undo or a redo puts the cursor
     // back where the undone text was only after its textChanged. A Change handler that rewrote
     // the text meanwhile would leave Qt placing the cursor in a text that is gone, so the edit
@@ -59,6 +92,8 @@ private:
     bool editingKey_ = false;
 };
 
+// A line edit pastes (by key, middle click or drop) only a text, inserted as typed text is.
+// (Qt's own paste of an empty clipboard would delete the selected text.)
 class LineEdit : public Bound<QLineEdit> {
 public:
     using Bound::Bound;
@@ -66,12 +101,45 @@ public:
 protected:
     bool clicksOnRelease() const override { return true; }
     void afterKeyDown(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste)) {
+            insertPasted(clipboardData(QClipboard::Clipboard));
+            event->accept();
+            return;
+        }
         // A line edit reports Enter and Esc to its window, where a dialog would take them as
         // accept or reject; here they do nothing.
         Bound::afterKeyDown(event);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
             event->key() == Qt::Key_Escape)
             event->accept();
+    }
+    void widgetMouseRelease(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            insertPasted(clipboardData(QClipboard::Selection));
+            event->accept();
+            return;
+        }
+        Bound::widgetMouseRelease(event);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (pastedText(event->mimeData()).isEmpty()) return event->ignore();
+        Bound::dragEnterEvent(event);
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (pastedText(event->mimeData()).isEmpty()) return event->ignore();
+        Bound::dragMoveEvent(event);
+    }
+    void dropEvent(QDropEvent* event) override {
+        if (pastedText(event->mimeData()).isEmpty()) return event->ignore();
+        Bound::dropEvent(event);
+    }
+
+private:
+    void insertPasted(const QMimeData* source) {
+        const QString text = pastedText(source);
+        if (text.isEmpty() || isReadOnly()) return;
+        insert(text);
     }
 };
 
