@@ -117,14 +117,16 @@ has_launcher() {
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
 }
 wait_for "${started[-1]}" has_launcher || fail "the accessibility bus" "$work/a11y.log"
-AT_SPI_BUS_ADDRESS=$(a11y_address)
-[ -n "$AT_SPI_BUS_ADDRESS" ] || fail "the accessibility bus" "$work/a11y.log"
-export AT_SPI_BUS_ADDRESS
+# Programs find the accessibility bus through the session bus. (Qt 6.4 given its address in
+# AT_SPI_BUS_ADDRESS connects to it but never registers its application.)
+a11y_bus=$(a11y_address)
+[ -n "$a11y_bus" ] || fail "the accessibility bus" "$work/a11y.log"
 
-/usr/libexec/at-spi2-registryd --use-gnome-session=false >"$work/registry.log" 2>&1 &
+AT_SPI_BUS_ADDRESS=$a11y_bus /usr/libexec/at-spi2-registryd --use-gnome-session=false \
+    >"$work/registry.log" 2>&1 &
 started+=($!)
 has_registry() {
-    dbus-send --bus="$AT_SPI_BUS_ADDRESS" --dest=org.freedesktop.DBus --print-reply \
+    dbus-send --bus="$a11y_bus" --dest=org.freedesktop.DBus --print-reply \
         /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
         string:org.a11y.atspi.Registry | grep -q 'boolean true'
 }

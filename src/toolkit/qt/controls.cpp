@@ -48,7 +48,9 @@ void Control::attach(std::unique_ptr<Native> native) {
 }
 
 void Control::detach() {
-    if (native_ && native_->widget) native_->widget->disconnect();
+    if (native_)
+        for (const QMetaObject::Connection& connection : native_->connections)
+            QObject::disconnect(connection);
     native_.reset();
 }
 

@@ -237,7 +237,7 @@ protected:
     }
 };
 
-void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
+void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
     edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Anywhere, not at word boundaries first: Qt takes time growing with the square of a long
     // unbroken run's length to find that it has none, and a user may paste any text.
@@ -253,15 +253,18 @@ void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
     edit.setReadOnly(row.readOnly);
     edit.setFocusPolicy(Qt::StrongFocus);
     edit.viewport()->setCursor(row.readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
-    QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] { edit.reportEdit(); });
+    native.connections.push_back(QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit,
+                                                  [&edit] { edit.reportEdit(); }));
 }
 
-void setUpLineEdit(LineEdit& edit, Control& control, const ControlRow& row) {
+void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
     if (row.maxLength > 0) edit.setMaxLength(row.maxLength);
     edit.setText(toQString(row.text));
     edit.setReadOnly(row.readOnly);
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit,
-                     [&control](const QString& text) { reportTyped(control, text.toStdString()); });
+    native.connections.push_back(
+        QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&control](const QString& text) {
+            reportTyped(control, text.toStdString());
+        }));
 }
 
 void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const ControlRow& row) {
@@ -275,22 +278,26 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
     auto& slider = static_cast<Slider&>(control);
     // While the thumb is dragged the value follows it and Scroll is raised; Change comes for
     // every other move and once at the end of a drag.
-    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&native, &slider, &bar](int value) {
-        if (native.programSetting) return;
-        if (bar.isSliderDown()) {
-            raiseEvent(slider.onScroll);
-            return;
-        }
-        native.lastChangeValue = value;
-        raiseEvent(slider.onChange);
-    });
-    QObject::connect(&bar, &QScrollBar::sliderPressed, &bar,
-                     [&native, &bar] { native.lastChangeValue = bar.value(); });
-    QObject::connect(&bar, &QScrollBar::sliderReleased, &bar, [&native, &slider, &bar] {
-        if (bar.value() == native.lastChangeValue) return;
+    auto& connections = native.connections;
+    connections.push_back(QObject::connect(&bar, &QScrollBar::valueChanged, &bar,
+                                           [&native, &slider, &bar](int value) {
+                                               if (native.programSetting) return;
+                                               if (bar.isSliderDown()) {
+                                                   raiseEvent(slider.onScroll);
+                                                   return;
+                                               }
+                                               native.lastChangeValue = value;
+                                               raiseEvent(slider.onChange);
+                                           }));
+    connections.push_back(QObject::connect(&bar, &QScrollBar::sliderPressed, &bar, [&native, &bar] {
         native.lastChangeValue = bar.value();
-        raiseEvent(slider.onChange);
-    });
+    }));
+    connections.push_back(
+        QObject::connect(&bar, &QScrollBar::sliderReleased, &bar, [&native, &slider, &bar] {
+            if (bar.value() == native.lastChangeValue) return;
+            native.lastChangeValue = bar.value();
+            raiseEvent(slider.onChange);
+        }));
 }
 
 QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
@@ -299,11 +306,11 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::TextBox: {
         if (row.multiLine) {
             auto* edit = new TextEdit(control, &parent);
-            setUpTextEdit(*edit, row);
+            setUpTextEdit(*edit, native, row);
             return edit;
         }
         auto* edit = new LineEdit(control, &parent);
-        setUpLineEdit(*edit, control, row);
+        setUpLineEdit(*edit, native, control, row);
         return edit;
     }
     case Kind::Label: {
@@ -334,9 +341,10 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::OptionButton: {
         auto* option = new RadioButton(control, toQString(row.text), &parent);
         option->setChecked(row.selected);
-        QObject::connect(option, &QRadioButton::toggled, option, [&native, &control](bool on) {
-            if (on && !native.programSetting) raiseEvent(control.onClick);
-        });
+        native.connections.push_back(
+            QObject::connect(option, &QRadioButton::toggled, option, [&native, &control](bool on) {
+                if (on && !native.programSetting) raiseEvent(control.onClick);
+            }));
         return option;
     }
     case Kind::Frame: {
@@ -348,8 +356,8 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         auto* button = new PushButton(control, toQString(row.text), &parent);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [&control] { raiseEvent(control.onClick); });
+        native.connections.push_back(QObject::connect(button, &QPushButton::clicked, button,
+                                                      [&control] { raiseEvent(control.onClick); }));
         return button;
     }
     case Kind::Line: {
