@@ -55,18 +55,24 @@ ClipboardOwner::~ClipboardOwner() {
 void ClipboardOwner::quit() {
     if (!xclip_) return;
     xclip_->kill(); // by its process id
-    xclip_->waitForFinished(5000);
+    for (int i = 0; i < 50 && xclip_->state() != QProcess::NotRunning; ++i)
+        xclip_->waitForFinished(100);
     xclip_.reset();
 }
 
 bool ClipboardOwner::own(QClipboard::Mode mode, const char* target, const QByteArray& data) {
+    // The probe below would ask this program, which cannot answer while it waits.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())
+        clipboard->clear(mode);
     xclip_ = std::make_unique<QProcess>();
     xclip_->setProgram(QStringLiteral("xclip"));
     // -quiet keeps it in the foreground, serving the selection until it is killed.
     xclip_->setArguments({QStringLiteral("-quiet"), QStringLiteral("-selection"),
                           QLatin1String(selectionName(mode)), QStringLiteral("-t"),
                           QLatin1String(target), QStringLiteral("-i")});
-    xclip_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xclip_->setStandardOutputFile(QProcess::nullDevice());
+    xclip_->setStandardErrorFile(QProcess::nullDevice());
     xclip_->start();
     if (!xclip_->waitForStarted(5000)) {
         QTest::qFail("xclip does not start (Debian package xclip)", __FILE__, __LINE__);
@@ -82,8 +88,12 @@ bool ClipboardOwner::own(QClipboard::Mode mode, const char* target, const QByteA
                         {QStringLiteral("-o"), QStringLiteral("-selection"),
                          QLatin1String(selectionName(mode)), QStringLiteral("-t"),
                          QStringLiteral("TARGETS")});
-            return probe.waitForFinished(2000) && probe.exitCode() == 0 &&
-                   !probe.readAllStandardOutput().isEmpty();
+            if (!probe.waitForFinished(2000)) {
+                probe.kill();
+                probe.waitForFinished(2000);
+                return false;
+            }
+            return probe.exitCode() == 0 && !probe.readAllStandardOutput().isEmpty();
         },
         5000);
     if (!owned) QTest::qFail("xclip never owns the selection", __FILE__, __LINE__);
