@@ -8,6 +8,7 @@
 #include "toolkit/qt/widgets.h"
 #include "toolkit/text_lines.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,10 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -34,6 +39,22 @@ template <typename F> void programSet(Native& native, F&& set) {
     native.programSetting = true;
     set();
     native.programSetting = outer;
+}
+
+// The content of a picture file, read only when it is a regular file: a FIFO would block its
+// reader until some program wrote to it, and a device might never end. The file is opened
+// without waiting and judged by what was opened, so nothing swapped in meanwhile slips through.
+std::optional<QByteArray> readRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> content;
+    struct stat status {};
+    QFile file;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        content = file.readAll();
+    ::close(fd);
+    return content;
 }
 
 } // namespace
@@ -171,7 +192,8 @@ bool PictureBox::loadPicture(const std::string& path) {
     auto* label = widgetOf<QLabel>(*this);
     if (!label) return false;
     QPixmap picture;
-    const bool loaded = picture.load(toQString(path));
+    const auto content = readRegularFile(path);
+    const bool loaded = content && picture.loadFromData(*content);
     label->setPixmap(loaded ? picture : QPixmap());
     return loaded;
 }
