@@ -1,6 +1,7 @@
 // Calculate in both modes, the price of a chosen board-foot box, and what the user is told when
 // a field cannot be read or a result is too large.
 #include "mainwindow/frm_input.h"
+#include "mainwindow/quoted_text.h"
 #include "toolkit/services.h"
 
 #include <string>
@@ -10,20 +11,6 @@ namespace {
 
 constexpr std::string_view kNothingCalculated =
     "Nothing times Something is Nothing.\r\r      Have you pressed Calculate?";
-
-// A field's text as it may be quoted in a message: one line, its surrounding blanks trimmed and
-// a very long text cut short.
-std::string quotable(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    std::string out;
-    for (char c : text.substr(0, 40))
-        out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
-    if (text.size() > 40) out += "...";
-    return out;
-}
 
 } // namespace
 
@@ -133,7 +120,7 @@ void frmInput::tellUser(const engine::Failure& failure) {
         break;
     }
     const std::string caption = pair ? pair->caption.caption() : "Board Feet";
-    const std::string text = quotable(failure.text);
+    const std::string text = quotedFieldText(failure.text);
     toolkit::MsgBox(text.empty() ? caption + " is empty. Please enter a number."
                                  : caption + ": \"" + text + "\" is not a number.",
                     toolkit::kExclamation);
