@@ -108,7 +108,8 @@ QString Program::focusName() const {
     return focus ? focus->objectName() : QString();
 }
 
-std::optional<SeenBox> Program::expectBox(const std::function<void()>& action) {
+std::optional<SeenBox> Program::expectBox(const std::function<void()>& action,
+                                          const std::function<void(QMessageBox&)>& whileShown) {
     std::optional<SeenBox> seen;
     expecting_ = true;
     QTimer reader;
@@ -117,6 +118,7 @@ std::optional<SeenBox> Program::expectBox(const std::function<void()>& action) {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             if (seen) return;
             seen = read(*box);
+            if (whileShown) whileShown(*box);
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         }
     });

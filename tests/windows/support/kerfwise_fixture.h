@@ -47,9 +47,11 @@ public:
     bool shown(const char* name) const;
     QString focusName() const; // objectName of the focused widget
 
-    // Runs `action`, which is expected to show one modal message box; reads it and presses its
-    // OK. Fails the test (and returns nothing) when no box appears.
-    std::optional<SeenBox> expectBox(const std::function<void()>& action);
+    // Runs `action`, which is expected to show one modal message box; reads it, runs
+    // `whileShown` on it, if given, and presses its OK. Fails the test (and returns nothing)
+    // when no box appears.
+    std::optional<SeenBox> expectBox(const std::function<void()>& action,
+                                     const std::function<void(QMessageBox&)>& whileShown = {});
 
     // Clicks an input field as a user does and waits until the Change Value dialog shows with
     // the focus in its entry box; false when it does not.
