@@ -200,4 +200,12 @@ std::string_view Caption(Input input, PriceUnit priceUnit);
 //   Too large to calculate: total weight.
 std::string FailureMessage(const Failure& failure, PriceUnit priceUnit);
 
+// A field's text as a message quotes it: one line of at most 40 characters, the surrounding
+// blanks (space, tab, line breaks) trimmed, every non-printing character (C0, DEL, C1, the line
+// and paragraph separators, a byte that begins no UTF-8 character) shown as a blank, and a longer
+// text cut after its 40th character, never inside one, with "..." added. Empty when the text held
+// nothing but blanks:
+//   QuotedFieldText(" 24a\r\n") == "24a";  QuotedFieldText("24\x7f" "5") == "24 5".
+std::string QuotedFieldText(std::string_view text);
+
 } // namespace kerfwise::engine

@@ -94,7 +94,8 @@ public:
 class PictureBox : public Control {
 public:
     using Control::Control;
-    // Loads a bitmap file; a missing or unreadable file leaves the box empty and gives false.
+    // Loads a bitmap file; a missing or unreadable file, or one that is not a regular file (a
+    // FIFO, a device, a folder: never opened to wait on), leaves the box empty and gives false.
     bool loadPicture(const std::string& path);
     bool hasPicture() const;
 };

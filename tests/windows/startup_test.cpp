@@ -2,8 +2,13 @@
 // ways it ends.
 #include "kerfwise_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 #include <utility>
 
 using namespace kerfwise::testing;
@@ -192,6 +197,73 @@ private slots:
         QVERIFY(program.shown("txtHeight"));
         QVERIFY(picture.hasPicture());
         QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A picture that is not a regular file (a FIFO, which would block its reader until some
+    // program writes to it, a device, a folder) is never opened: its box stays empty as for a
+    // missing file, and start-up and the switch to Lumber go on. Run in a copy of a small
+    // program that starts the window, beside such pictures.
+    void aPictureThatIsNotAFileLeavesTheBoxEmpty_data() {
+        QTest::addColumn<QString>("sawlog");
+        QTest::addColumn<QString>("lumber");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("regular files") << "file"
+                                       << "file"
+                                       << "Sawlog picture: shown\nLumber picture: shown\n";
+        QTest::newRow("FIFO for Sawlog") << "fifo"
+                                         << "file"
+                                         << "Sawlog picture: none\nLumber picture: shown\n";
+        QTest::newRow("FIFO for Lumber") << "file"
+                                         << "fifo"
+                                         << "Sawlog picture: shown\nLumber picture: none\n";
+        QTest::newRow("device") << "device"
+                                << "device"
+                                << "Sawlog picture: none\nLumber picture: none\n";
+        QTest::newRow("folder") << "folder"
+                                << "folder"
+                                << "Sawlog picture: none\nLumber picture: none\n";
+        QTest::newRow("link to a file") << "link"
+                                        << "link"
+                                        << "Sawlog picture: shown\nLumber picture: shown\n";
+    }
+    void aPictureThatIsNotAFileLeavesTheBoxEmpty() {
+        QFETCH(QString, sawlog);
+        QFETCH(QString, lumber);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString probe = dir.filePath(QStringLiteral("picture_probe"));
+        QVERIFY(QFile::copy(QStringLiteral(KERFWISE_PICTURE_PROBE), probe));
+        QVERIFY(QFile::setPermissions(probe, QFile::ReadOwner | QFile::ExeOwner));
+        const std::pair<const char*, QString> pictures[] = {{"Kerfwise1.bmp", sawlog},
+                                                            {"Kerfwise2.bmp", lumber}};
+        for (const auto& [name, kind] : pictures) {
+            const QString path = dir.filePath(QLatin1String(name));
+            const QString original =
+                QStringLiteral(KERFWISE_PICTURES_DIR "/") + QLatin1String(name);
+            if (kind == QLatin1String("file"))
+                QVERIFY(QFile::copy(original, path));
+            else if (kind == QLatin1String("fifo"))
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else if (kind == QLatin1String("device"))
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+            else if (kind == QLatin1String("folder"))
+                QVERIFY(QDir(dir.path()).mkdir(QLatin1String(name)));
+            else
+                QVERIFY(QFile::link(original, path));
+        }
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(probe, {});
+        QVERIFY(run.waitForStarted());
+        if (!run.waitForFinished(10000)) {
+            run.kill();
+            run.waitForFinished();
+            QFAIL("the program hangs on the pictures");
+        }
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(QString::fromLatin1(run.readAllStandardOutput()), expected);
     }
 
     // Exit, by mouse or by its access key, unloads the window and ends the program.

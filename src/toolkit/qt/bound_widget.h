@@ -56,7 +56,7 @@ protected:
         QPointer<Base> self(this);
         const QPoint at = event->position().toPoint();
         const bool inside = Base::rect().contains(at);
-        Base::mouseReleaseEvent(event);
+        widgetMouseRelease(event);
         if (!self || !attached(control_, this)) return;
         raiseEvent(control_.onMouseUp, mouseButton(event->button()), shiftState(event->modifiers()),
                    twips(at.x()), twips(at.y()));
@@ -69,6 +69,8 @@ protected:
 
     // What the widget itself does with a key; a subclass may add to it.
     virtual void afterKeyDown(QKeyEvent* event) { Base::keyPressEvent(event); }
+    // What the widget itself does when a mouse button is released; a subclass may replace it.
+    virtual void widgetMouseRelease(QMouseEvent* event) { Base::mouseReleaseEvent(event); }
     // Text boxes raise Click on a left click; other kinds raise it from their own signals.
     virtual bool clicksOnRelease() const { return false; }
 

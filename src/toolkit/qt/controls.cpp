@@ -3,8 +3,8 @@
 
 #include "toolkit/list_order.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/picture_files.h"
 #include "toolkit/qt/qstring.h"
-#include "toolkit/qt/sharp_picture.h"
 #include "toolkit/qt/units.h"
 #include "toolkit/qt/widgets.h"
 #include "toolkit/text_lines.h"
@@ -49,7 +49,9 @@ void Control::attach(std::unique_ptr<Native> native) {
 }
 
 void Control::detach() {
-    if (native_ && native_->widget) native_->widget->disconnect();
+    if (native_)
+        for (const QMetaObject::Connection& connection : native_->connections)
+            QObject::disconnect(connection);
     native_.reset();
 }
 
@@ -169,11 +171,9 @@ Rect ListBox::place() const {
 bool PictureBox::loadPicture(const std::string& path) {
     auto* label = widgetOf<QLabel>(*this);
     if (!label) return false;
-    QPixmap picture;
-    const bool loaded = picture.load(toQString(path));
-    label->setPixmap(loaded ? qt::sharpestFor(picture, toQString(path), label->devicePixelRatioF())
-                            : QPixmap());
-    return loaded;
+    const QPixmap picture = qt::readPicture(toQString(path));
+    label->setPixmap(qt::sharpestFor(picture, toQString(path), label->devicePixelRatioF()));
+    return !picture.isNull();
 }
 
 bool PictureBox::hasPicture() const {

@@ -18,6 +18,10 @@ struct Native {
     Rect place;                    // the place as the window set it, in its own units
     int lastChangeValue = 0;       // sliders: the value the last Change reported
     bool programSetting = false;   // a set by the program is under way: its signals are not events
+    // What the binding connected to the widget's signals, cut when the control lets it go.
+    // (Only these: Qt's own connections, such as the one through which the accessibility cache
+    // learns that the widget is gone, must stay.)
+    std::vector<QMetaObject::Connection> connections;
 };
 
 struct NativeWindow {

@@ -5,12 +5,16 @@
 #include "toolkit/qt/qstring.h"
 #include "toolkit/text_lines.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,6 +50,22 @@ void reportTyped(Control& control, std::string typed) {
     raiseEvent(static_cast<TextBox&>(control).onChange);
 }
 
+// The text that a paste or a drop brings, or an empty one. Only plain text counts: Qt would
+// also take the links of a URL list as text, and its paste into a QPlainTextEdit reads the first
+// format of a clipboard that has none (nothing owns it, or its owner has quit) and crashes.
+QString pastedText(const QMimeData* source) {
+    if (!source) return {};
+    const QStringList formats = source->formats();
+    const bool plain = std::any_of(formats.begin(), formats.end(), [](const QString& format) {
+        return format.startsWith(QLatin1String("text/plain"));
+    });
+    return plain ? source->text() : QString();
+}
+
+const QMimeData* clipboardData(QClipboard::Mode mode) {
+    return QGuiApplication::clipboard()->mimeData(mode);
+}
+
 // A multi-line, right-aligned box one line high. Its text keeps carriage return and line feed
 // pairs; Enter adds such a pair and presses no button.
 class TextEdit : public Bound<QPlainTextEdit> {
@@ -74,6 +94,18 @@ protected:
         }
         return handled;
     }
+    // Every way text arrives (Ctrl+V, Shift+Insert, a middle click with the primary selection,
+    // a drop) comes through these two; Qt then inserts the text as its own paste does.
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return !pastedText(source).isEmpty();
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        const QString text = pastedText(source);
+        if (text.isEmpty()) return;
+        QMimeData plain;
+        plain.setText(text);
+        Bound::insertFromMimeData(&plain);
+    }
     // Qt announces some edits before it has finished them: an undo or a redo puts the cursor
     // back where the undone text was only after its textChanged. A Change handler that rewrote
     // the text meanwhile would leave Qt placing the cursor in a text that is gone, so the edit
@@ -91,6 +123,8 @@ private:
     bool editingKey_ = false;
 };
 
+// A line edit pastes (by key, middle click or drop) only a text, inserted as typed text is.
+// (Qt's own paste of an empty clipboard would delete the selected text.)
 class LineEdit : public Bound<QLineEdit> {
 public:
     using Bound::Bound;
@@ -98,12 +132,45 @@ public:
 protected:
     bool clicksOnRelease() const override { return true; }
     void afterKeyDown(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste)) {
+            insertPasted(clipboardData(QClipboard::Clipboard));
+            event->accept();
+            return;
+        }
         // A line edit reports Enter and Esc to its window, where a dialog would take them as
         // accept or reject; here they do nothing.
         Bound::afterKeyDown(event);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
             event->key() == Qt::Key_Escape)
             event->accept();
+    }
+    void widgetMouseRelease(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            insertPasted(clipboardData(QClipboard::Selection));
+            event->accept();
+            return;
+        }
+        Bound::widgetMouseRelease(event);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (pastedText(event->mimeData()).isEmpty()) return event->ignore();
+        Bound::dragEnterEvent(event);
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (pastedText(event->mimeData()).isEmpty()) return event->ignore();
+        Bound::dragMoveEvent(event);
+    }
+    void dropEvent(QDropEvent* event) override {
+        if (pastedText(event->mimeData()).isEmpty()) return event->ignore();
+        Bound::dropEvent(event);
+    }
+
+private:
+    void insertPasted(const QMimeData* source) {
+        const QString text = pastedText(source);
+        if (text.isEmpty() || isReadOnly()) return;
+        insert(text);
     }
 };
 
@@ -211,7 +278,7 @@ protected:
     }
 };
 
-void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
+void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
     edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Anywhere, not at word boundaries first: Qt takes time growing with the square of a long
     // unbroken run's length to find that it has none, and a user may paste any text.
@@ -227,15 +294,18 @@ void setUpTextEdit(TextEdit& edit, const ControlRow& row) {
     edit.setReadOnly(row.readOnly);
     edit.setFocusPolicy(Qt::StrongFocus);
     edit.viewport()->setCursor(row.readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
-    QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] { edit.reportEdit(); });
+    native.connections.push_back(QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit,
+                                                  [&edit] { edit.reportEdit(); }));
 }
 
-void setUpLineEdit(LineEdit& edit, Control& control, const ControlRow& row) {
+void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
     if (row.maxLength > 0) edit.setMaxLength(row.maxLength);
     edit.setText(toQString(row.text));
     edit.setReadOnly(row.readOnly);
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit,
-                     [&control](const QString& text) { reportTyped(control, text.toStdString()); });
+    native.connections.push_back(
+        QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&control](const QString& text) {
+            reportTyped(control, text.toStdString());
+        }));
 }
 
 void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const ControlRow& row) {
@@ -249,22 +319,26 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
     auto& slider = static_cast<Slider&>(control);
     // While the thumb is dragged the value follows it and Scroll is raised; Change comes for
     // every other move and once at the end of a drag.
-    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&native, &slider, &bar](int value) {
-        if (native.programSetting) return;
-        if (bar.isSliderDown()) {
-            raiseEvent(slider.onScroll);
-            return;
-        }
-        native.lastChangeValue = value;
-        raiseEvent(slider.onChange);
-    });
-    QObject::connect(&bar, &QScrollBar::sliderPressed, &bar,
-                     [&native, &bar] { native.lastChangeValue = bar.value(); });
-    QObject::connect(&bar, &QScrollBar::sliderReleased, &bar, [&native, &slider, &bar] {
-        if (bar.value() == native.lastChangeValue) return;
+    auto& connections = native.connections;
+    connections.push_back(QObject::connect(&bar, &QScrollBar::valueChanged, &bar,
+                                           [&native, &slider, &bar](int value) {
+                                               if (native.programSetting) return;
+                                               if (bar.isSliderDown()) {
+                                                   raiseEvent(slider.onScroll);
+                                                   return;
+                                               }
+                                               native.lastChangeValue = value;
+                                               raiseEvent(slider.onChange);
+                                           }));
+    connections.push_back(QObject::connect(&bar, &QScrollBar::sliderPressed, &bar, [&native, &bar] {
         native.lastChangeValue = bar.value();
-        raiseEvent(slider.onChange);
-    });
+    }));
+    connections.push_back(
+        QObject::connect(&bar, &QScrollBar::sliderReleased, &bar, [&native, &slider, &bar] {
+            if (bar.value() == native.lastChangeValue) return;
+            native.lastChangeValue = bar.value();
+            raiseEvent(slider.onChange);
+        }));
 }
 
 QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
@@ -273,11 +347,11 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::TextBox: {
         if (row.multiLine) {
             auto* edit = new TextEdit(control, &parent);
-            setUpTextEdit(*edit, row);
+            setUpTextEdit(*edit, native, row);
             return edit;
         }
         auto* edit = new LineEdit(control, &parent);
-        setUpLineEdit(*edit, control, row);
+        setUpLineEdit(*edit, native, control, row);
         return edit;
     }
     case Kind::Label: {
@@ -308,9 +382,10 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::OptionButton: {
         auto* option = new RadioButton(control, toQString(row.text), &parent);
         option->setChecked(row.selected);
-        QObject::connect(option, &QRadioButton::toggled, option, [&native, &control](bool on) {
-            if (on && !native.programSetting) raiseEvent(control.onClick);
-        });
+        native.connections.push_back(
+            QObject::connect(option, &QRadioButton::toggled, option, [&native, &control](bool on) {
+                if (on && !native.programSetting) raiseEvent(control.onClick);
+            }));
         return option;
     }
     case Kind::Frame: {
@@ -322,8 +397,8 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         auto* button = new PushButton(control, toQString(row.text), &parent);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [&control] { raiseEvent(control.onClick); });
+        native.connections.push_back(QObject::connect(button, &QPushButton::clicked, button,
+                                                      [&control] { raiseEvent(control.onClick); }));
         return button;
     }
     case Kind::Line: {

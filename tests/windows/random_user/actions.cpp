@@ -1,6 +1,8 @@
 // What a random user can do, drawn from a seed, and its readable form.
 #include "actions.h"
 
+#include "paste_actions.h"
+
 #include <cstddef>
 #include <random>
 #include <utility>
@@ -119,6 +121,8 @@ void drawActions(Draw& draw, std::vector<Action>& out) {
         add(Kind::Type, draw.chance(50) ? draw.below(8) : -1, 0, draw.chance(30), typedText(draw));
     else if (r < 400)
         add(Kind::Key, draw.below(static_cast<int>(kKeys.size())), draw.chance(15));
+    else if (r < 450 && draw.chance(40))
+        out.push_back(drawPasteKey(draw, pastedText(draw)));
     else if (r < 450)
         add(Kind::Paste, draw.chance(50) ? draw.below(8) : -1, draw.chance(70), 0,
             pastedText(draw));

@@ -53,6 +53,7 @@ enum class Kind {
     Key,         // a: which key of kKeys, b: with Shift
     Wheel,       // a: which shown pair, b: its field rather than its slider, c: notches
     Paste,       // text through the clipboard, as Type; b: select all first
+    PasteKey,    // a paste key or a middle click with the clipboard in any state: paste_actions.h
     DialogType,  // text into the dialog's entry; b: 0 click in it, 1 click and select all, 2 as is
     DialogOk,    // b: 0 click, 1 Alt+O, 2 Tab to OK and Space
     DialogClose, // the dialog's frame close

@@ -4,6 +4,7 @@
 #include "user.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -105,7 +106,56 @@ Isolated::~Isolated() {
     if (progress_) munmap(const_cast<int*>(progress_), sizeof(int));
 }
 
+namespace {
+
+// Fills `outcome` from the lines a run reported.
+void readReport(const std::string& report, Outcome& outcome) {
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        const std::string line = report.substr(start, end - start);
+        start = end + 1;
+        std::vector<std::string> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            fields.push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+        if (fields[0] == "step" && fields.size() == 2) outcome.steps.push_back(fields[1]);
+        if (fields[0] == "fault" && fields.size() == 4) {
+            outcome.failed = true;
+            outcome.index = std::atoi(fields[1].c_str());
+            outcome.fault = {fields[2], fields[3]};
+        }
+    }
+}
+
+// On X11 a child process cannot go on with its parent's connection to the display (Qt reads it
+// on a thread the child does not have), so the actions are played in this process; a crash
+// then ends the test without shrinking.
+Outcome runHere(const std::vector<Action>& actions, bool describe, volatile int* progress) {
+    Outcome outcome;
+    std::FILE* log = std::tmpfile();
+    if (!log) return outcome;
+    play(actions, describe, fileno(log), progress);
+    qInstallMessageHandler(qtHandler);
+    std::rewind(log);
+    std::string report;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, log)) > 0;)
+        report.append(buffer, n);
+    std::fclose(log);
+    readReport(report, outcome);
+    return outcome;
+}
+
+} // namespace
+
 Outcome Isolated::run(const std::vector<Action>& actions, bool describe, bool quiet) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return runHere(actions, describe, progress_);
     Outcome outcome;
     int fds[2];
     if (pipe(fds) != 0) return failure("pipe failed");
@@ -141,26 +191,7 @@ Outcome Isolated::run(const std::vector<Action>& actions, bool describe, bool qu
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    std::size_t start = 0;
-    while (start < report.size()) {
-        std::size_t end = report.find('\n', start);
-        if (end == std::string::npos) end = report.size();
-        const std::string line = report.substr(start, end - start);
-        start = end + 1;
-        std::vector<std::string> fields;
-        for (std::size_t from = 0;;) {
-            const std::size_t tab = line.find('\t', from);
-            fields.push_back(line.substr(from, tab - from));
-            if (tab == std::string::npos) break;
-            from = tab + 1;
-        }
-        if (fields[0] == "step" && fields.size() == 2) outcome.steps.push_back(fields[1]);
-        if (fields[0] == "fault" && fields.size() == 4) {
-            outcome.failed = true;
-            outcome.index = std::atoi(fields[1].c_str());
-            outcome.fault = {fields[2], fields[3]};
-        }
-    }
+    readReport(report, outcome);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return outcome;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3 && outcome.failed) return outcome;
     outcome.failed = true;

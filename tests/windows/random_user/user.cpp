@@ -1,6 +1,8 @@
 // Carrying out an action of a random user on the real windows.
 #include "user.h"
 
+#include "paste_actions.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QKeySequence>
@@ -396,6 +398,8 @@ QString User::perform(const Action& action) {
         return wheel(action);
     case Kind::Paste:
         return paste(action);
+    case Kind::PasteKey:
+        return pasteKey(program_, action);
     case Kind::DialogType:
         return dialogType(action);
     case Kind::DialogOk:

@@ -1,0 +1,79 @@
+// A screen reader's view of the windows on the real accessibility bus: a separate client
+// (atspi_reader, through libatspi) reads the Change Value dialog's children by index, with
+// their roles and names, on each of 20 openings, and the text of a help box.
+#include "kerfwise_fixture.h"
+
+#include <QProcess>
+
+using namespace kerfwise::testing;
+
+namespace {
+
+// What atspi_reader prints for `window` of this program; the event loop runs meanwhile, so that
+// the program can answer the client.
+QString readOverTheBus(const QString& window) {
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    reader.start(QStringLiteral(KERFWISE_ATSPI_READER), {QStringLiteral("Kerfwise"), window});
+    if (!reader.waitForStarted()) return QStringLiteral("(atspi_reader does not start)");
+    if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 20000)) {
+        reader.kill();
+        reader.waitForFinished();
+        return QStringLiteral("(atspi_reader hangs)");
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+} // namespace
+
+class AtspiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { initWindowTest(); }
+
+    void dialogChildrenOnEveryOpening() {
+        const QString expected = QStringLiteral("children 8\n"
+                                                "0\tlabel\tPlease enter a valid number\n"
+                                                "1\tframe\t\n"
+                                                "2\tlabel\tMinimum\n"
+                                                "3\tlabel\tMaximum\n"
+                                                "4\tlabel\t4\n"
+                                                "5\tlabel\t48\n"
+                                                "6\ttext\tValue\ttext: \n"
+                                                "7\tpush button\tOK\n");
+        Program program;
+        for (int n = 0; n < 20; ++n) {
+            QVERIFY(program.openChangeDialog("txtDiameter"));
+            const QString seen = readOverTheBus(QStringLiteral("Change Value"));
+            QVERIFY2(seen == expected,
+                     qPrintable(QStringLiteral("opening %1:\n%2").arg(n + 1).arg(seen)));
+            program.dialog()->close();
+            QTRY_VERIFY(!program.dialog());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The help box of F1 on Calculate: its text reaches the bus line by line as shown.
+    void helpBoxText() {
+        Program program;
+        tabTo("cmdCalculate");
+        QString seen;
+        const auto box = program.expectBox(
+            [] { press(Qt::Key_F1); },
+            [&](QMessageBox& shown) { seen = readOverTheBus(shown.windowTitle()); });
+        QVERIFY(box);
+        const QString title = box->title;
+        const QString shown = box->text;
+        QVERIFY(title.startsWith(QLatin1String("KERFWISE!: ")));
+        QVERIFY(shown.contains(u'\n'));
+        QString escaped = shown;
+        escaped.replace(QLatin1String("\n"), QLatin1String("\\n"));
+        QVERIFY2(seen.contains(QStringLiteral("\tlabel\t") + escaped + QLatin1Char('\n')),
+                 qPrintable(seen));
+        QVERIFY2(seen.startsWith(QStringLiteral("children 3\n")), qPrintable(seen));
+    }
+};
+
+QTEST_MAIN(AtspiTest)
+#include "atspi_test.moc"
