@@ -38,6 +38,28 @@ constexpr std::array<Named, 9> kNamed{{
     {reference::Field::BoardFeet, "Board Feet", nullptr},
 }};
 
+// The sliders' ranges, stated here rather than read from the sliders themselves.
+struct Range {
+    const char* slider;
+    int min, max;
+};
+constexpr std::array<Range, 8> kRanges{{
+    {"HScroll1CuFt", 10, 75},
+    {"HScroll2Height", 1, 36},
+    {"HScroll3Diameter", 4, 48},
+    {"HScroll4Width", 2, 36},
+    {"HScroll5Length", 1, 40},
+    {"HScroll6Class", 66, 100},
+    {"HScroll7Quantity", 1, 25},
+    {"HScroll8PriceBF", 25, 2000},
+}};
+
+Range rangeOf(std::string_view slider) {
+    for (const Range& range : kRanges)
+        if (slider == range.slider) return range;
+    return {"", 0, 0};
+}
+
 const QString kNothingCalculated =
     QStringLiteral("Nothing times Something is Nothing.\n\n      Have you pressed Calculate?");
 
@@ -233,13 +255,18 @@ std::optional<Fault> checkRules(Program& program, Witness* witness, const QStrin
     for (const Pair& pair : kPairs) {
         const toolkit::Slider& slider = window.slider(pair.slider);
         const int value = slider.value();
-        if (value < slider.min() || value > slider.max())
+        const Range range = rangeOf(pair.slider);
+        if (slider.min() != range.min || slider.max() != range.max)
+            return Fault{std::string("range of ") + pair.slider,
+                         std::string(pair.slider) + " runs from " + std::to_string(slider.min()) +
+                             " to " + std::to_string(slider.max())};
+        if (value < range.min || value > range.max)
             return Fault{std::string("range of ") + pair.slider,
                          std::string(pair.slider) + " stands at " + std::to_string(value)};
         if (!settled) continue;
         const std::string text = window.textBox(pair.field).text();
         const auto where = reference::sliderValue(text);
-        if (where && *where >= slider.min() && *where <= slider.max() && *where != value)
+        if (where && *where >= range.min && *where <= range.max && *where != value)
             return Fault{std::string("pair ") + pair.field,
                          std::string(pair.field) + " holds " + readableText(text) + " but " +
                              pair.slider + " stands at " + std::to_string(value)};

@@ -1,6 +1,6 @@
 // The rules a random user's run checks after every action:
 //   - nothing is left blocking (no modal window stays open) and Qt warned of nothing;
-//   - every slider stands within its range;
+//   - every slider has its range and stands within it;
 //   - with no value waiting and the dialog closed, each slider stands where the reference model
 //     reads its field's text, whenever that lies within the slider's range;
 //   - every result box holds what the reference model says: a Witness notes each Calculate,
