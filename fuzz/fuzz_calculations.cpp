@@ -1,165 +1,113 @@
 // SawlogScale (the first five texts), LumberTally (all six) and CostOfScale (the first two) on
-// texts cut from the input at each "|". A failure names the first text that TextToNumber
-// refuses, or else a step that could not be counted; a success gives display texts that
-// TextToNumber reads and that stand in the relations the calculations promise.
+// texts cut from the input at each "|", judged by the reference model of tests/reference: every
+// display text equals the reference's, or both fail, on the same field and its text or on the
+// same step too large. A display text is also one that TextToNumber reads back, the empty text
+// of a zero board-foot count aside.
 #include "engine/engine.h"
 #include "fuzz_check.h"
+#include "reference/reference.h"
 
 #include <array>
-#include <cfloat>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
 namespace engine = kerfwise::engine;
-using engine::Failure;
-using engine::Input;
+namespace reference = kerfwise::reference;
 using kerfwise::fuzz::Require;
 
 std::string_view input; // the whole fuzz input, for the reports
 
-struct Field {
-    Input input;
-    std::string_view text;
-};
-
-// The numbers of the fields, or the first field that TextToNumber refuses.
-template <std::size_t N> struct Reading {
-    std::array<double, N> numbers{};
-    const Field* refused = nullptr;
-};
-
-template <std::size_t N> Reading<N> ReadAll(const std::array<Field, N>& fields) {
-    Reading<N> reading;
-    for (std::size_t i = 0; i < N; ++i) {
-        const std::optional<double> number = engine::TextToNumber(fields[i].text);
-        if (!number) {
-            reading.refused = &fields[i];
-            break;
-        }
-        reading.numbers[i] = *number;
+// The field of the engine's failure, in the reference's terms.
+std::optional<reference::Field> FieldOf(const engine::Failure& failure) {
+    if (!failure.input) return std::nullopt;
+    using engine::Input;
+    using reference::Field;
+    switch (*failure.input) {
+    case Input::Diameter:
+        return Field::Diameter;
+    case Input::Length:
+        return Field::Length;
+    case Input::FormClass:
+        return Field::FormClass;
+    case Input::CuFt:
+        return Field::CuFt;
+    case Input::Quantity:
+        return Field::Quantity;
+    case Input::Thickness:
+        return Field::Thickness;
+    case Input::Width:
+        return Field::Width;
+    case Input::Price:
+        return Field::Price;
+    case Input::BoardFeet:
+        return Field::BoardFeet;
     }
-    return reading;
+    return std::nullopt;
 }
 
-// Whether the calculation gave texts; its failure must be the refused field, or, with every
-// field a number, a step too large.
-template <typename T, std::size_t N>
-bool Succeeded(const engine::Result<T>& result, const Reading<N>& reading) {
-    if (reading.refused) {
-        Require(!result, "a text that TextToNumber refuses stops the calculation",
-                {input, reading.refused->text});
-        const Failure& failure = result.error();
-        Require(failure.kind == Failure::Kind::NotANumber &&
-                    failure.input == reading.refused->input &&
-                    failure.text == reading.refused->text,
-                "the failure names the first text that TextToNumber refuses",
-                {input, reading.refused->text, failure.text});
-        return false;
+// Whether both succeeded; a failure of either must be the same failure in the other.
+template <typename T>
+bool BothSucceeded(const engine::Result<T>& result,
+                   const std::optional<reference::Failure>& expected,
+                   std::string_view calculation) {
+    if (!expected) {
+        Require(static_cast<bool>(result), "the engine fails where the reference does not",
+                {calculation, input, result ? "" : result.error().text + result.error().step});
+        return true;
     }
-    if (result) return true;
-    const Failure& failure = result.error();
-    Require(failure.kind == Failure::Kind::TooLarge && !failure.input && !failure.step.empty(),
-            "with every text a number, only a step too large fails", {input, failure.step});
+    Require(!result, "the engine succeeds where the reference fails",
+            {calculation, input, expected->text, expected->step});
+    const engine::Failure& failure = result.error();
+    if (expected->kind == reference::Failure::Kind::NotANumber) {
+        Require(failure.kind == engine::Failure::Kind::NotANumber &&
+                    FieldOf(failure) == expected->field && failure.text == expected->text,
+                "the failure names the field and text the reference names",
+                {calculation, input, expected->text, failure.text});
+    } else {
+        Require(failure.kind == engine::Failure::Kind::TooLarge && !failure.input &&
+                    failure.step == expected->step,
+                "the failure names the step the reference names",
+                {calculation, input, expected->step, failure.step});
+    }
     return false;
 }
 
-// What a display text shows: TextToNumber reads it, unless it is the empty text that shows a
-// zero under "#,###,###" and "###,###", where `emptyIsZero`.
-double Shows(std::string_view display, bool emptyIsZero = false) {
-    if (emptyIsZero && display.empty()) return 0;
-    const std::optional<double> read = engine::TextToNumber(display);
-    Require(read.has_value(), "TextToNumber reads the display text", {input, display});
-    return *read;
+void RequireSame(std::string_view shown, const std::string& expected, std::string_view what) {
+    Require(shown == expected, what, {input, expected, shown});
+    Require(shown.empty() || engine::TextToNumber(shown).has_value(),
+            "TextToNumber reads the display text", {input, shown});
 }
 
-// The display shows `value` to within half a unit of its last place, after the rounding of the
-// value to 15 significant digits on its way to the display (at most half a unit of the 15th).
-void RequireNear(double shown, double value, double halfUnit, std::string_view what,
-                 std::string_view display) {
-    constexpr double kFifteenDigits = 5e-15 + 4 * DBL_EPSILON;
-    Require(std::fabs(shown - value) <= halfUnit * (1 + 1e-9) + kFifteenDigits * std::fabs(value),
-            what, {input, display});
+void CheckSawlogScale(const std::array<std::string_view, 6>& t) {
+    const auto result = engine::SawlogScale(t[0], t[1], t[2], t[3], t[4]);
+    const auto expected = reference::sawlogScale({t[0], t[1], t[2], t[3], t[4]});
+    if (!BothSucceeded(result, expected.failure, "SawlogScale")) return;
+    RequireSame(result->totalWeight, expected.totalWeight, "the total weight");
+    RequireSame(result->scribner, expected.scribner, "the Scribner board feet");
+    RequireSame(result->international, expected.international, "the International board feet");
+    RequireSame(result->doyle, expected.doyle, "the Doyle board feet");
 }
 
-void CheckSawlogScale(const std::array<std::string_view, 6>& texts) {
-    const std::array<Field, 5> fields = {{{Input::Diameter, texts[0]},
-                                          {Input::Length, texts[1]},
-                                          {Input::FormClass, texts[2]},
-                                          {Input::CuFt, texts[3]},
-                                          {Input::Quantity, texts[4]}}};
-    const auto result = engine::SawlogScale(texts[0], texts[1], texts[2], texts[3], texts[4]);
-    const Reading reading = ReadAll(fields);
-    if (!Succeeded(result, reading)) return;
-    const auto [d, l, f, u, q] = reading.numbers;
-
-    Shows(result->totalWeight);
-    Shows(result->doyle, true);
-    // The quantity multiplies the count of one log after it has been rounded.
-    const std::optional<std::int16_t> scribnerPerLog = engine::ScribnerPerLog(d, l);
-    Require(scribnerPerLog.has_value(), "a Scribner total has a count of one log", {input});
-    RequireNear(Shows(result->scribner, true), *scribnerPerLog * q, 0.5,
-                "Scribner shows the rounded count of one log times the quantity", result->scribner);
-    const std::optional<std::int16_t> internationalPerLog = engine::InternationalPerLog(d, l);
-    Require(internationalPerLog.has_value(), "an International total has a count of one log",
-            {input});
-    RequireNear(Shows(result->international, true), *internationalPerLog * q, 0.5,
-                "International shows the rounded count of one log times the quantity",
-                result->international);
+void CheckLumberTally(const std::array<std::string_view, 6>& t) {
+    const auto result = engine::LumberTally(t[0], t[1], t[2], t[3], t[4], t[5]);
+    const auto expected = reference::lumberTally({t[0], t[1], t[2], t[3], t[4], t[5]});
+    if (!BothSucceeded(result, expected.failure, "LumberTally")) return;
+    RequireSame(result->totalWeight, expected.totalWeight, "the total weight");
+    RequireSame(result->boardFeet, expected.boardFeet, "the actual board feet");
+    RequireSame(result->cost, expected.cost, "the total cost");
+    RequireSame(result->costPerLb, expected.costPerLb, "the cost per pound");
 }
 
-void CheckLumberTally(const std::array<std::string_view, 6>& texts) {
-    const std::array<Field, 6> fields = {{{Input::Thickness, texts[0]},
-                                          {Input::Width, texts[1]},
-                                          {Input::Length, texts[2]},
-                                          {Input::CuFt, texts[3]},
-                                          {Input::Quantity, texts[4]},
-                                          {Input::Price, texts[5]}}};
-    const auto result =
-        engine::LumberTally(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
-    const Reading reading = ReadAll(fields);
-    if (!Succeeded(result, reading)) return;
-    const double price = reading.numbers[5];
-
-    // The later results are worked out from the earlier ones as they are shown.
-    const double weight = Shows(result->totalWeight);
-    const double boardFeet = Shows(result->boardFeet);
-    const double cost = Shows(result->cost);
-    RequireNear(cost, (price * boardFeet) / 100, 0.005,
-                "the cost prices the board feet as shown at cents per board foot", result->cost);
-    if (weight == 0) {
-        Require(result->costPerLb.empty(), "no cost per pound when the weight shows 0",
-                {input, result->costPerLb});
-    } else {
-        RequireNear(Shows(result->costPerLb), cost / weight, 0.005,
-                    "the cost per pound divides the cost shown by the weight shown",
-                    result->costPerLb);
-    }
-}
-
-void CheckCostOfScale(const std::array<std::string_view, 6>& texts) {
-    const std::array<Field, 2> fields = {{{Input::BoardFeet, texts[0]}, {Input::Price, texts[1]}}};
-    const auto result = engine::CostOfScale(texts[0], texts[1]);
-    const Reading reading = ReadAll(fields);
-    const bool succeeded = Succeeded(result, reading);
-    if (reading.refused) return;
-
-    const double cost = (reading.numbers[0] * reading.numbers[1]) / 1000;
-    const bool showable = std::isfinite(cost) && std::fabs(cost) < 999999999999999.0;
-    const bool tooLarge = !std::isfinite(cost) || std::fabs(cost) >= 1e15;
-    if (!succeeded) {
-        Require(!showable, "the cost is too large only when it is infinite, NaN or from 1e15 on",
-                {input});
-        return;
-    }
-    Require(!tooLarge, "a cost that is infinite, NaN or from 1e15 on is too large",
-            {input, *result});
-    RequireNear(Shows(*result), cost, 0.005,
-                "the cost is the board feet times the price per thousand", *result);
+void CheckCostOfScale(const std::array<std::string_view, 6>& t) {
+    const auto result = engine::CostOfScale(t[0], t[1]);
+    const auto expected = reference::costOfScale(t[0], t[1]);
+    if (!BothSucceeded(result, expected.failure, "CostOfScale")) return;
+    RequireSame(*result, expected.cost, "the cost of the box");
 }
 
 } // namespace

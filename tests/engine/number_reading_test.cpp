@@ -38,6 +38,8 @@ TEST(TextToNumber, ReadsNumberTextsAndDisplayTexts) {
         {"fifteen digits, all in the fraction", "0.592777777777778", 0.592777777777778},
         {"sixteen digits", "2162534.435261709", 2162534.435261709},
         {"grouped with decimals", "2,162,534.44", 2162534.44},
+        {"sixteen grouped digits", "1,234,567,890,123,456", 1234567890123456.0},
+        {"nineteen grouped digits", "1,234,567,890,123,456,789", 1234567890123456789.0},
         {"a tie between doubles goes to even", "9007199254740993", 9007199254740992.0},
         {"seventeen digits kept", "0.30000000000000004", 0.30000000000000004},
         {"long fraction", "0.1000000000000000055511151231257827", 0.1},

@@ -65,19 +65,20 @@ TEST(IntToText, WritesPlainDigits) {
     }
 }
 
-// The value dialog accepts a typing only when NumberToText(LeadingValue(text)) gives it back.
-TEST(NumberToText, DecidesWhichTypingsTheDialogAccepts) {
+// What NumberToText writes for the leading value of a typing; the dialog compares it with the
+// typing (its own test drives the dialog with these typings).
+TEST(NumberToText, WritesTheLeadingValueOfATyping) {
     const struct {
-        const char* text;
-        bool accepted;
+        const char* typed;
+        const char* written;
     } rows[] = {
-        {"24", true},     {"24.5", true}, {"0.5", true},  {"2000", true},
-        {"24.50", false}, {".5", false},  {"024", false}, {"+24", false},
-        {" 24", false},   {"24.", false}, {"-0", false},  {"", false},
+        {"24", "24"},      {"24.5", "24.5"}, {"0.5", "0.5"}, {"2000", "2000"},
+        {"24.50", "24.5"}, {".5", "0.5"},    {"024", "24"},  {"+24", "24"},
+        {" 24", "24"},     {"24.", "24"},    {"-0", "0"},    {"", "0"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(NumberToText(LeadingValue(row.text)) == row.text, row.accepted);
+        SCOPED_TRACE(row.typed);
+        EXPECT_EQ(NumberToText(LeadingValue(row.typed)), row.written);
     }
 }
 

@@ -28,6 +28,10 @@ TEST(LogRules, RoundPerLogToTensAndFives) {
         {"count outside 16 bits", 99999, 16, std::nullopt, std::nullopt},
         {"negative formula rounds to zero", 0, 16, 0, 0},
         {"International count outside 16 bits, Scribner inside", 131, 39.2, 32560, std::nullopt},
+        {"negative counts fit 16 bits, their products with 10 and 5 do not", 131, -40, std::nullopt,
+         std::nullopt},
+        {"negative International product outside 16 bits, Scribner inside", 131, -39.2, -32560,
+         std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -118,6 +122,10 @@ TEST(SawlogScale, RefusesWhatCannotBeCounted) {
          "Scribner board feet"},
         {"International count of one log outside 16 bits", "131", "39.2", "78", "40", "1",
          "International board feet of one log"},
+        {"negative Scribner count fits 16 bits, times 10 it does not", "131", "-40", "78", "40",
+         "1", "Scribner board feet of one log"},
+        {"negative International count fits 16 bits, times 5 it does not", "131", "-39.2", "78",
+         "40", "1", "International board feet of one log"},
         {"International total too large to show", "48", "40", "78", "0", "230000000000",
          "International board feet"},
         {"Doyle total too large to show", "48", "40", "78", "0", "210000000000",

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace kerfwise::testing;
 
@@ -38,6 +39,12 @@ private slots:
                                << "2000";
         QTest::newRow("weight") << QByteArray("txtCuFt") << "10"
                                 << "75";
+        QTest::newRow("length") << QByteArray("txtLength") << "1"
+                                << "40";
+        QTest::newRow("form class") << QByteArray("txtClass") << "66"
+                                    << "100";
+        QTest::newRow("quantity") << QByteArray("txtQuantity") << "1"
+                                  << "25";
     }
     void opensWithTheRangeAndAnEmptyFocusedEntry() {
         QFETCH(QByteArray, field);
@@ -50,6 +57,12 @@ private slots:
         QCOMPARE(caption(program, "lblMinValue"), low);
         QCOMPARE(caption(program, "lblMaxValue"), high);
         QCOMPARE(caption(program, "lblValidNumber"), QStringLiteral("Please enter a valid number"));
+        QCOMPARE(caption(program, "lblMin"), QStringLiteral("Minimum"));
+        QCOMPARE(caption(program, "lblMax"), QStringLiteral("Maximum"));
+        auto* ok = qobject_cast<QPushButton*>(program.dialogWidget("cmdOK"));
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+        QCOMPARE(qobject_cast<QLineEdit*>(program.dialogWidget("txtText1"))->maxLength(), 4);
         QCOMPARE(entryText(program), QString());
         QCOMPARE(program.focusName(), QStringLiteral("txtText1"));
         QVERIFY(program.unexpectedBoxes().empty());
@@ -73,6 +86,14 @@ private slots:
                                        << "25";
         QTest::newRow("quantity") << QByteArray("txtQuantity") << "25"
                                   << "25";
+        QTest::newRow("plain whole number") << QByteArray("txtLength") << "24"
+                                            << "24";
+        QTest::newRow("plain fraction") << QByteArray("txtLength") << "24.5"
+                                        << "24"; // 24.5 moves the slider to 24, half to even
+        QTest::newRow("length minimum") << QByteArray("txtLength") << "1"
+                                        << "1";
+        QTest::newRow("form class maximum") << QByteArray("txtClass") << "100"
+                                            << "100";
     }
     void acceptsPlainNumbersWithinTheRange() {
         QFETCH(QByteArray, field);
@@ -107,6 +128,10 @@ private slots:
         QTest::newRow("negative") << QByteArray("txtLength") << "-1";
         QTest::newRow("above the price") << QByteArray("txtPriceBF") << "2025";
         QTest::newRow("empty") << QByteArray("txtDiameter") << "";
+        QTest::newRow("a trailing zero after a fraction") << QByteArray("txtLength") << "4.50";
+        QTest::newRow("minus zero") << QByteArray("txtLength") << "-0";
+        QTest::newRow("a fraction above the maximum") << QByteArray("txtLength") << "40.5";
+        QTest::newRow("below the form class") << QByteArray("txtClass") << "65";
     }
     void refusesOtherEntriesWithAMessage() {
         QFETCH(QByteArray, field);

@@ -1,29 +1,111 @@
 // The help and notice boxes: F1 and F12 on the Calculate button, F1 on the three board-foot
 // boxes, read from the real message box.
 #include "kerfwise_fixture.h"
-#include "mainwindow/help_texts.h"
 
 using namespace kerfwise::testing;
-using kerfwise::MessageText;
 
 namespace {
 
 enum class Box { General, Notice, Doyle, International, Scribner };
 
-MessageText textOf(Box box) {
+// Each box's text as the user reads it, line by line.
+QString textOf(Box box) {
+    QStringList lines;
     switch (box) {
     case Box::General:
-        return kerfwise::generalHelp();
+        lines = {
+            "Some Brief Instructions on How to Use This Program",
+            "",
+            "When Sawlog is selected, Calculate puts values into the board foot textboxes.",
+            "Click on the board foot textbox you want to use and Total Cost is calculated.",
+            "",
+            "To see the board foot formula used, tab to the desired (board foot) textbox and "
+            "press F1.",
+            "",
+            "Diameter is the average diameter of the small end of the sawlog inside the bark.",
+            "",
+            "A Form Class value of 100 should be used (for weight calculations) if there is no "
+            "taper.",
+            "",
+            "NOTE: Weights per cubic foot of various species are available by clicking on the",
+            "Weight/Cu.Ft. scrollbar and pressing F1. Then click on the desired species.",
+            "",
+            "For \"Sawlogs\" the Price is per MBF in DOLLARS, i.e., 200 is $200.00 for 1000 board "
+            "feet,",
+            "and for \"Lumber\" the Price is per BF in CENTS, i.e., 200 is $2.00 for one board "
+            "foot.",
+        };
+        break;
     case Box::Notice:
-        return kerfwise::noticeBox();
+        lines = {
+            "Kerfwise! was written for the people who buy and sell logs and lumber.",
+            "",
+            "                                         Free to use and to share.",
+            "",
+            "                                                     June 29, 1998",
+            "",
+            "                                                        Version 1.0",
+            "",
+            "This program is optimized for 1024 x 768 (or 800 x 600) and 256 colors.",
+            "At a screen resolution of 640 x 480 the text of these message boxes is not "
+            "displayed well.",
+            "",
+            "Please send comments or questions by e-mail to kerfwise@kerfwise.example",
+        };
+        break;
     case Box::Doyle:
-        return kerfwise::doyleRuleHelp();
+        lines = {
+            "Doyle Formula Used",
+            "",
+            "((Dia-4)^2)*Length/16*Quantity",
+            "",
+            "Widely used in eastern and southern U.S.",
+            "",
+            "Reads somewhat low for small diameter logs, and at",
+            "about 30\", starts to exceed International and Scribner.",
+        };
+        break;
     case Box::International:
-        return kerfwise::internationalRuleHelp();
+        lines = {
+            "International 1/4\" Formula Used",
+            "",
+            "CInt(((0.796*(Dia^2)-1.375*Dia-1.23)*Length/16)",
+            "",
+            "CSng((Formula)*Quantity/5)*5 rounds to the nearest 5 BF",
+            "  --all numbers end in either 0 or 5.",
+            "",
+            "Fairly close to Scribner Rule, but always higher.",
+            "",
+            "NOTE: Understand that the calculated result is entirely formula-based.",
+            "The industry tables appear not to be strictly formula-based.",
+            "The formula is sometimes 5, or occassionally 10, higher than the table value.",
+            "However, at a length of 16 feet, the formula matches the table exactly.",
+        };
+        break;
     case Box::Scribner:
-        return kerfwise::scribnerRuleHelp();
+        lines = {
+            "Scribner Decimal C Formula Used",
+            "",
+            "CInt((0.79*Dia^2-2*Dia-4)*Length/16/)",
+            "",
+            "CSng(((Formula)*Quantity/10)*10) rounds to nearest 10 BF",
+            "  --all numbers end in 0.",
+            "",
+            "Widely used in western U.S.",
+            "",
+            "Very close to actual output from a 1/4\" circular sawmill.",
+            "",
+            "NOTE 1: In actual use, this rule rounds to nearest 10 and drops the zero.",
+            "The number displayed here is rounded but does NOT drop the zero.   ",
+            "",
+            "NOTE 2: Understand that the calculated result is entirely formula-based.",
+            "The industry tables do not follow the formula exactly.",
+            "Generally, the calculated result will be slightly higher than from the tables",
+            "for small diameter sawlogs, and slightly lower for large diameter sawlogs.",
+        };
+        break;
     }
-    return {};
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -113,10 +195,8 @@ private slots:
         QCOMPARE(seen->title, title);
         QCOMPARE(int(seen->icon), icon);
         QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
-        // Each carriage return of the text starts a new line of the box.
-        const QString expected =
-            QString::fromStdString(textOf(Box(box)).prompt).replace('\r', '\n');
-        QCOMPARE(seen->text, expected);
+        // The carriage returns of the prompt start the lines the user reads.
+        QCOMPARE(seen->text, textOf(Box(box)));
         QCOMPARE(seen->text.count('\n') + 1, lines);
 
         // The key calculated nothing, and the focus is back where it was.

@@ -2,16 +2,195 @@
 // species' weight into the weight field, and it hides when it loses the focus.
 #include "common/module1.h"
 #include "kerfwise_fixture.h"
-#include "mainwindow/species_rows.h"
-#include "toolkit/list_order.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
-#include <algorithm>
-#include <vector>
+#include <array>
 
 using namespace kerfwise::testing;
 
 namespace {
+
+// The 176 rows in the order the user sees them: alphabetical with case ignored, blanks and
+// punctuation before letters.
+constexpr std::array<const char*, 176> kShownOrder{
+    "Afrormosia...39",
+    "Alder, grey...29",
+    "Alder, red...26",
+    "Alder...25",
+    "Apple...39",
+    "Ash, black...31",
+    "Ash, European...38",
+    "Ash, green...35",
+    "Ash, Oregon...34",
+    "Ash, white...37",
+    "Aspen, bigtooth...24",
+    "Aspen, quaking...24",
+    "Avodire...32",
+    "Baldcypress...29",
+    "Balsa...10",
+    "Basralocus...45",
+    "Basswood, American..23",
+    "Beech, American...40",
+    "Beech, European...40",
+    "Birch, paper...34",
+    "Birch, silver...37",
+    "Birch, sweet...41",
+    "Birch, white...37",
+    "Birch, Yellow...39",
+    "Buckeye, Yellow...22",
+    "Butternut...24",
+    "Catalpa, northern...26",
+    "Cedar, Alaska-...27",
+    "Cedar, Atlantic white-,20",
+    "Cedar, Incense-...23",
+    "Cedar, northern white-,19",
+    "Cedar, Port-Orford-...26",
+    "Cedar, Spanish-...27",
+    "Cherry, black...31",
+    "chestnut, American...27",
+    "Chinkapin...29",
+    "Coffeetree, Kentucky...37",
+    "Cottonwood, black...22",
+    "Cottonwood, eastern...25",
+    "Cucumbertree...30",
+    "Dogwood, flowering...46",
+    "Ebony...56",
+    "Ekki...62",
+    "Elm, American...31",
+    "Elm, cedar...40",
+    "Elm, English...31",
+    "Elm, rock...39",
+    "Elm, slippery...33",
+    "Elm, winged...41",
+    "Elm, wych...37",
+    "Fir, balsam...22",
+    "Fir, California Red...24",
+    "Fir, Douglas-...30",
+    "Fir, grand...25",
+    "Fir, Noble...24",
+    "Fir, Norway...27",
+    "Fir, Pacific silver...24",
+    "Fir, subalpine...21",
+    "Fir, white...23",
+    "Hackberry...33",
+    "Hemlock, eastern...25",
+    "Hemlock, western...27",
+    "Hickory, bitternut...41",
+    "Hickory, mockernut...45",
+    "Hickory, nutmeg...37",
+    "Hickory, pignut...47",
+    "Hickory, shagbark...45",
+    "Hickory, shellbark...43",
+    "Hickory, water...39",
+    "Holly, American...35",
+    "Holly, English...42",
+    "Honeylocust...41",
+    "Hophornbeam, eastern...44",
+    "Hornbeam, American...44",
+    "Horsechestnut...28",
+    "Imbuia...36",
+    "Iroko...39",
+    "Jetutong...25",
+    "Koa...37",
+    "Korina...31",
+    "Larch, European...33",
+    "Larch, western...32",
+    "Lauan, white...29",
+    "Laurel, California-...34",
+    "Lignum Vitae...71",
+    "Lime, European...30",
+    "Locust, black...43",
+    "Magnolia, southern...31",
+    "Mahogany, African...39",
+    "Mahogany, Cent. Amer..36",
+    "Mansonia...37",
+    "Maple, bigleaf...30",
+    "Maple, black...36",
+    "Maple, boxelder...29",
+    "Maple, red...34",
+    "Maple, silver...29",
+    "Maple, sugar...39",
+    "Meranti, yellow...31",
+    "Mulberry, red...41",
+    "Oak, black...38",
+    "Oak, bur...40",
+    "Oak, California black...36",
+    "Oak, chestnut...41",
+    "Oak, European...39",
+    "Oak, live...55",
+    "Oak, northern red...39",
+    "Oak, Oregon white...45",
+    "Oak, overcup...39",
+    "Oak, pin...39",
+    "Oak, post...42",
+    "Oak, red...39",
+    "Oak, scarlet...42",
+    "Oak, sessile...39",
+    "Oak, southern red...37",
+    "Oak, swamp white...45",
+    "Oak, white...42",
+    "Obeche...21",
+    "Osage -orange...51",
+    "Padauk...42",
+    "Pear...46",
+    "Pecan...41",
+    "Persimmon...46",
+    "Pine, eastern white...22",
+    "Pine, loblolly...32",
+    "Pine, lodgepole...26",
+    "Pine, longleaf...36",
+    "Pine, pitch...32",
+    "Pine, ponderosa...25",
+    "Pine, red...27",
+    "Pine, Scots...29",
+    "Pine, shortleaf...32",
+    "Pine, slash...38",
+    "Pine, southern yellow..34",
+    "Pine, sugar...22",
+    "Pine, western white...24",
+    "Plane, London...34",
+    "Poplar, balsam...21",
+    "Poplar, grey...25",
+    "Poplar, Yellow-...26",
+    "Primavera...26",
+    "Purpleheart...52",
+    "Ramin...37",
+    "Redcedar, eastern...29",
+    "Redcedar, western...21",
+    "Redwood...25",
+    "Rosewood, Honduras...56",
+    "Rosewood, Indian...47",
+    "Sapele...37",
+    "Sassafras...28",
+    "Satinwood, Ceylon...54",
+    "Sequoia...60",
+    "Spruce, black...25",
+    "Spruce, eastern...25",
+    "Spruce, Engelmann...21",
+    "Spruce, Norway...26",
+    "Spruce, red...26",
+    "Spruce, Sitka...25",
+    "Spruce, white...25",
+    "Sugarberry...32",
+    "Sumac, staghorn...29",
+    "Sweetgum...32",
+    "Sycamore, British (Acer).35",
+    "Sycamore...31",
+    "Tamarack, (Larch)...33",
+    "Tanoak...41",
+    "Teak...36",
+    "Tulipwood, Brazilian...54",
+    "Tupelo, black...31",
+    "Utile...37",
+    "Walnut, black...34",
+    "Walnut, European...35",
+    "Willow, black...24",
+    "Willow, white...25",
+    "Yellow -Poplar...26",
+    "Yew, European...40",
+    "Yew, Pacific...39",
+};
 
 QListWidget* listOf(const Program& program) {
     return qobject_cast<QListWidget*>(program.widget("lstWeights"));
@@ -60,13 +239,10 @@ private slots:
         openList(program);
         QListWidget* list = listOf(program);
 
-        std::vector<std::string_view> sorted(kerfwise::kSpeciesRows.begin(),
-                                             kerfwise::kSpeciesRows.end());
-        std::stable_sort(sorted.begin(), sorted.end(), toolkit::listOrderLess);
         QCOMPARE(list->count(), 176);
         QCOMPARE(rowsOf(program), 176);
         for (int i = 0; i < 176; ++i) {
-            const QString expected = QString::fromLatin1(sorted[static_cast<std::size_t>(i)]);
+            const QString expected = QString::fromLatin1(kShownOrder[static_cast<std::size_t>(i)]);
             QCOMPARE(list->item(i)->text(), expected);
             QCOMPARE(QString::fromStdString(program.input().window().listBox("lstWeights").item(i)),
                      expected);
@@ -188,6 +364,14 @@ private slots:
         QVERIFY(program.shown("lstWeights"));
         QCOMPARE(program.focusName(), QStringLiteral("lstWeights"));
 
+        // Esc reaching the weight slider while the list shows hides it: the key as the slider's
+        // key handler receives it, since a user cannot focus the slider with the list still open.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(program.widget("HScroll1CuFt"), &escape);
+        QVERIFY(!program.shown("lstWeights"));
+        QCOMPARE(rowsOf(program), 176);
+
+        // And with the list hidden Esc on the focused slider changes nothing.
         focusWeightSlider(program);
         QVERIFY(!program.shown("lstWeights"));
         press(Qt::Key_Escape);

@@ -2,6 +2,7 @@
 // ways it ends.
 #include "kerfwise_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -186,17 +187,51 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
-    // A picture that cannot be read leaves the box empty and the window working.
-    void aMissingPictureLeavesTheBoxEmpty() {
-        Program program;
-        toolkit::PictureBox& picture = program.input().window().pictureBox("Picture1");
-        QVERIFY(!picture.loadPicture("/nonexistent.bmp"));
-        QVERIFY(!picture.hasPicture());
-        click(program.widget("Option2"));
-        QCOMPARE(program.input().blnSawlog, 0);
-        QVERIFY(program.shown("txtHeight"));
-        QVERIFY(picture.hasPicture());
-        QVERIFY(program.unexpectedBoxes().empty());
+    // A copy of this program beside which the Sawlog picture has been removed and the Lumber
+    // picture is not a picture: both modes show an empty box and work. The copy runs this same
+    // test function, which then checks the window.
+    void picturesMissingOrUnreadableBesideTheProgram() {
+        if (qEnvironmentVariableIsSet("KERFWISE_PICTURES_BROKEN")) {
+            Program program;
+            toolkit::PictureBox& picture = program.input().window().pictureBox("Picture1");
+            QVERIFY(!picture.hasPicture());
+            const std::string here = QCoreApplication::applicationDirPath().toStdString();
+            QVERIFY(!picture.loadPicture(here + "/Kerfwise1.bmp"));
+            QVERIFY(!picture.loadPicture(here + "/Kerfwise2.bmp"));
+            click(program.widget("cmdCalculate"));
+            QCOMPARE(program.text("txtDoyle"), QStringLiteral("400"));
+            click(program.widget("Option2"));
+            QCOMPARE(program.input().blnSawlog, 0);
+            QVERIFY(program.shown("txtHeight"));
+            QVERIFY(!picture.hasPicture());
+            click(program.widget("cmdCalculate"));
+            QCOMPARE(program.text("txtDoyle"), QStringLiteral("10.67"));
+            QVERIFY(program.unexpectedBoxes().empty());
+            return;
+        }
+        const QString here = QCoreApplication::applicationDirPath();
+        QVERIFY(QFile::exists(here + "/Kerfwise1.bmp"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath("startup_test");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner));
+        QVERIFY(QFile::copy(here + "/Kerfwise1.bmp", dir.filePath("Kerfwise1.bmp")));
+        QVERIFY(QFile::remove(dir.filePath("Kerfwise1.bmp")));
+        QFile unreadable(dir.filePath("Kerfwise2.bmp"));
+        QVERIFY(unreadable.open(QIODevice::WriteOnly));
+        unreadable.write("BM this is not a bitmap");
+        unreadable.close();
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KERFWISE_PICTURES_BROKEN", "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(copy, {"picturesMissingOrUnreadableBesideTheProgram"});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAll().constData());
     }
 
     // A picture that is not a regular file (a FIFO, which would block its reader until some

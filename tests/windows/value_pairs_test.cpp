@@ -53,6 +53,90 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
+    // All eight sliders: their range, arrow step, large change and starting value, in both
+    // modes; each shown slider is moved by its keys to prove them (page keys, Home, End).
+    void everySliderHasItsRangeInBothModes_data() {
+        QTest::addColumn<bool>("lumber");
+        QTest::newRow("Sawlog") << false;
+        QTest::newRow("Lumber") << true;
+    }
+    void everySliderHasItsRangeInBothModes() {
+        QFETCH(bool, lumber);
+        const struct {
+            const char* slider;
+            const char* field;
+            int min, max, largeChange, start;
+            bool sawlog, lumber; // shown in that mode
+        } rows[] = {
+            {"HScroll1CuFt", "txtCuFt", 10, 75, 5, 40, true, true},
+            {"HScroll2Height", "txtHeight", 1, 36, 4, 2, false, true},
+            {"HScroll3Diameter", "txtDiameter", 4, 48, 4, 24, true, false},
+            {"HScroll4Width", "txtWidth", 2, 36, 4, 4, false, true},
+            {"HScroll5Length", "txtLength", 1, 40, 2, 16, true, true},
+            {"HScroll6Class", "txtClass", 66, 100, 4, 78, true, false},
+            {"HScroll7Quantity", "txtQuantity", 1, 25, 2, 1, true, true},
+            {"HScroll8PriceBF", "txtPriceBF", 25, 2000, 25, 200, true, true},
+        };
+        Program program;
+        if (lumber) click(program.widget("Option2"));
+        for (const auto& row : rows) {
+            const QByteArray name(row.slider);
+            auto* bar = qobject_cast<QScrollBar*>(program.widget(row.slider));
+            QVERIFY2(bar, row.slider);
+            QCOMPARE(bar->minimum(), row.min);
+            QCOMPARE(bar->maximum(), row.max);
+            QCOMPARE(bar->singleStep(), 1);
+            QCOMPARE(bar->pageStep(), row.largeChange);
+            QCOMPARE(program.value(row.slider), row.start);
+            QCOMPARE(program.shown(row.slider), lumber ? row.lumber : row.sawlog);
+            if (!program.shown(row.slider)) continue;
+
+            clickSlider(bar, SliderPart::Thumb);
+            QCOMPARE(program.focusName(), QString::fromLatin1(name));
+            press(Qt::Key_PageDown);
+            QCOMPARE(program.value(row.slider), std::min(row.start + row.largeChange, row.max));
+            QCOMPARE(program.text(row.field),
+                     QString::number(std::min(row.start + row.largeChange, row.max)));
+            press(Qt::Key_Right);
+            QCOMPARE(program.value(row.slider), std::min(row.start + row.largeChange + 1, row.max));
+            press(Qt::Key_End);
+            QCOMPARE(program.value(row.slider), row.max);
+            QCOMPARE(program.text(row.field), QString::number(row.max));
+            press(Qt::Key_Home);
+            QCOMPARE(program.value(row.slider), row.min);
+            QCOMPARE(program.text(row.field), QString::number(row.min));
+        }
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Typing in the middle of a field that the program rewrites as its slider follows: the
+    // cursor stays where the user typed.
+    void typingInTheMiddleKeepsTheCursor() {
+        Program program;
+        selectAllAndType(program.widget("txtQuantity"), QStringLiteral("5"));
+        QCOMPARE(program.value("HScroll7Quantity"), 5);
+        press(Qt::Key_Home);
+        typeText(QStringLiteral("1"));
+        QCOMPARE(program.text("txtQuantity"), QStringLiteral("15"));
+        QCOMPARE(program.value("HScroll7Quantity"), 15);
+        typeText(QStringLiteral("0"));
+        QCOMPARE(program.text("txtQuantity"), QStringLiteral("105"));
+        QCOMPARE(program.value("HScroll7Quantity"), 15); // beyond its range: it stays
+
+        // The same in the length; Backspace then takes back the character just typed.
+        selectAllAndType(program.widget("txtLength"), QStringLiteral("3"));
+        press(Qt::Key_Home);
+        typeText(QStringLiteral("1"));
+        QCOMPARE(program.text("txtLength"), QStringLiteral("13"));
+        QCOMPARE(program.value("HScroll5Length"), 13);
+        typeText(QStringLiteral("2"));
+        QCOMPARE(program.text("txtLength"), QStringLiteral("123"));
+        press(Qt::Key_Backspace);
+        QCOMPARE(program.text("txtLength"), QStringLiteral("13"));
+        QCOMPARE(program.value("HScroll5Length"), 13);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     // The keys of a focused slider, as on any horizontal scroll bar: Left and Up step down,
     // Right and Down step up, the page keys move by the large change.
     void keysMoveTheFocusedSlider_data() {

@@ -62,24 +62,32 @@ int play(const std::vector<Action>& actions, bool describe, int fd, volatile int
     BoxCloser closer;
     qApp->installEventFilter(&closer);
     std::optional<Program> program;
+    std::optional<Witness> witness;
     program.emplace();
     settle();
+    witness.emplace(*program);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         *progress = static_cast<int>(i);
         closer.seen.clear();
+        closer.texts.clear();
+        witness->begin();
         QString step = User(*program).perform(actions[i]);
         settle();
         if (!closer.seen.isEmpty())
             step += QStringLiteral(" -> box \"%1\" closed").arg(closer.seen.join("\", \""));
+        bool restarted = false;
         if (!program->mainWindow() && !program->dialog()) {
+            witness.reset();
             program.reset(); // the program has ended; the user starts it again
             settle();
             program.emplace();
             settle();
+            witness.emplace(*program);
+            restarted = true;
             step += QStringLiteral(" -> the program ended; started again");
         }
         if (describe) writeAll(fd, "step\t" + oneLine(step.toStdString()) + "\n");
-        if (auto fault = checkRules(*program)) {
+        if (auto fault = checkRules(*program, restarted ? nullptr : &*witness, closer.texts)) {
             writeAll(fd, "fault\t" + std::to_string(i) + "\t" + oneLine(fault->category) + "\t" +
                              oneLine(fault->message) + "\n");
             return 3;

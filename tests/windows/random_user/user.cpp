@@ -30,6 +30,7 @@ bool BoxCloser::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             seen << box->windowTitle();
+            texts << box->text();
             QMetaObject::invokeMethod(
                 box,
                 [box] {

@@ -17,10 +17,11 @@ namespace kerfwise::testing::random_user {
 // Lets Qt deliver what the last step caused: activations, focus changes, deferred deletions.
 void settle();
 
-// Closes every message box as soon as it shows, by its OK button, and notes its title.
+// Closes every message box as soon as it shows, by its OK button, and notes its title and text.
 class BoxCloser : public QObject {
 public:
     QStringList seen;
+    QStringList texts;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
