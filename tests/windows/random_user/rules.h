@@ -8,7 +8,8 @@
 //     as the program's handler finds them (before it runs), and the boxes as they stood before the
 //     action are carried through them by the reference; a box nothing recomputed keeps its text;
 //   - a calculation or pricing that fails shows the message the reference names (among the
-//     boxes the action brought up, in order), and the focus is left on the field named.
+//     boxes the action brought up, in order), and the focus is left on the field named (or on
+//     Calculate, where that field took a waiting value).
 #pragma once
 
 #include "kerfwise_fixture.h"
