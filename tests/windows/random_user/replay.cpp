@@ -4,6 +4,7 @@
 #include "user.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
@@ -61,6 +62,10 @@ int play(const std::vector<Action>& actions, bool describe, int fd, volatile int
     qtHandler = qInstallMessageHandler(dropSizeHintWarning);
     BoxCloser closer;
     qApp->installEventFilter(&closer);
+    // Every run starts as a fresh session does, with nothing on the clipboard: on X11 the runs
+    // share this process, whose clipboard and primary selection would carry over between them.
+    for (auto mode : {QClipboard::Clipboard, QClipboard::Selection})
+        QGuiApplication::clipboard()->clear(mode);
     std::optional<Program> program;
     std::optional<Witness> witness;
     program.emplace();
@@ -96,10 +101,10 @@ int play(const std::vector<Action>& actions, bool describe, int fd, volatile int
     return 0;
 }
 
-std::vector<Action> upTo(const std::vector<Action>& actions, int index) {
-    return {actions.begin(),
-            actions.begin() +
-                std::min<std::size_t>(actions.size(), static_cast<std::size_t>(index) + 1)};
+std::vector<std::size_t> upTo(const std::vector<std::size_t>& places, int index) {
+    return {places.begin(),
+            places.begin() +
+                std::min<std::size_t>(places.size(), static_cast<std::size_t>(index) + 1)};
 }
 
 } // namespace
@@ -219,28 +224,41 @@ Outcome Isolated::failure(const char* what) {
     return outcome;
 }
 
-std::vector<Action> shrink(Isolated& isolated, std::vector<Action> actions, const Outcome& first) {
-    actions = upTo(actions, first.index);
+std::vector<std::size_t> shrink(Isolated& isolated, const std::vector<Action>& actions,
+                                const Outcome& first) {
+    std::vector<std::size_t> kept(actions.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        kept[i] = i;
+    kept = upTo(kept, first.index);
     int replays = 0;
     long replayed = 0;
-    for (std::size_t chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
-        for (std::size_t start = 0; start < actions.size();) {
-            if (replays >= kShrinkReplays || replayed >= kShrinkActions) return actions;
-            std::vector<Action> candidate = actions;
+    for (std::size_t chunk = kept.size() / 2; chunk >= 1; chunk /= 2) {
+        for (std::size_t start = 0; start < kept.size();) {
+            if (replays >= kShrinkReplays || replayed >= kShrinkActions) return kept;
+            std::vector<std::size_t> candidate = kept;
             candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(start),
-                            candidate.begin() + static_cast<std::ptrdiff_t>(
-                                                    std::min(start + chunk, actions.size())));
+                            candidate.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(start + chunk, kept.size())));
             ++replays;
             replayed += static_cast<long>(candidate.size());
-            const Outcome outcome = isolated.run(candidate, false, true);
+            const Outcome outcome = isolated.run(pick(actions, candidate), false, true);
             if (outcome.failed && outcome.fault.category == first.fault.category)
-                actions = upTo(candidate, outcome.index);
+                kept = upTo(candidate, outcome.index);
             else
                 start += chunk;
         }
         if (chunk == 1) break;
     }
-    return actions;
+    return kept;
+}
+
+std::vector<Action> pick(const std::vector<Action>& actions,
+                         const std::vector<std::size_t>& places) {
+    std::vector<Action> picked;
+    picked.reserve(places.size());
+    for (std::size_t place : places)
+        picked.push_back(actions[place]);
+    return picked;
 }
 
 } // namespace kerfwise::testing::random_user

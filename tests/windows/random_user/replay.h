@@ -8,6 +8,7 @@
 #include "actions.h"
 #include "rules.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,12 @@ private:
 };
 
 // Removes chunks of actions, halving their size down to single actions, as long as the same
-// kind of fault still shows.
-std::vector<Action> shrink(Isolated& isolated, std::vector<Action> actions, const Outcome& first);
+// kind of fault still shows. Gives the places in `actions` (from 0) of the actions kept.
+std::vector<std::size_t> shrink(Isolated& isolated, const std::vector<Action>& actions,
+                                const Outcome& first);
+
+// The actions at `places` in `actions`, in that order.
+std::vector<Action> pick(const std::vector<Action>& actions,
+                         const std::vector<std::size_t>& places);
 
 } // namespace kerfwise::testing::random_user

@@ -111,8 +111,12 @@ ResultTexts resultTexts(Program& program) {
 }
 
 Witness::Witness(Program& program) : program_(program) {
-    if (auto* calculate = qobject_cast<QAbstractButton*>(program.widget("cmdCalculate")))
+    if (auto* calculate = qobject_cast<QAbstractButton*>(program.widget("cmdCalculate"))) {
+        // However the button is clicked, Qt emits released right before clicked, and the program
+        // handles clicked alone (connected before this): released sees what its Calculate finds.
+        connect(calculate, &QAbstractButton::released, this, [this] { noteFields(); });
         connect(calculate, &QAbstractButton::clicked, this, [this] { calculated(); });
+    }
     for (const auto& [option, sawlog] : {std::pair{"Option1", true}, std::pair{"Option2", false}})
         if (auto* button = qobject_cast<QAbstractButton*>(program.widget(option)))
             connect(button, &QAbstractButton::toggled, this, [this, sawlog = sawlog](bool on) {
@@ -129,11 +133,25 @@ void Witness::begin() {
     fault_.reset();
 }
 
-// After the program's own Calculate: the field texts have not changed since it began.
-void Witness::calculated() {
+// Just before the program's own Calculate.
+void Witness::noteFields() {
     toolkit::Window& window = program_.input().window();
-    auto field = [&window](const char* name) { return window.textBox(name).text(); };
-    const bool sawlog = program_.input().blnSawlog == -1;
+    atCalculate_.texts.clear();
+    for (const Pair& pair : kPairs)
+        atCalculate_.texts.push_back(window.textBox(pair.field).text());
+    atCalculate_.sawlog = program_.input().blnSawlog == -1;
+    atCalculate_.valueWaits = !Module1::strNewValue.empty();
+}
+
+// After the program's own Calculate, which may have changed a field (one that takes the focus
+// takes a waiting value): it is judged by the fields it found.
+void Witness::calculated() {
+    auto field = [this](std::string_view name) {
+        for (std::size_t i = 0; i < kPairs.size(); ++i)
+            if (name == kPairs[i].field) return atCalculate_.texts.at(i);
+        return std::string();
+    };
+    const bool sawlog = atCalculate_.sawlog;
     std::optional<reference::Failure> failure;
     expected_[Cost].clear();
     if (sawlog) {
@@ -159,9 +177,14 @@ void Witness::calculated() {
     expectedMessages_.push_back({{}, *failure, sawlog});
     const Named& n = named(failure->field);
     if (failure->kind != reference::Failure::Kind::NotANumber || !n.name || fault_) return;
+    // Where a value waited, the named field took it and handed the focus on to Calculate, when it
+    // got the focus at once: in the active window (offscreen, no window manager activates the
+    // main window again once the message box is closed).
     QWidget* main = program_.mainWindow();
+    const bool tookValue = atCalculate_.valueWaits && main && main->isActiveWindow();
+    const char* focusWanted = tookValue ? "cmdCalculate" : n.name;
     QWidget* focus = main ? main->focusWidget() : nullptr;
-    if (!focus || focus->objectName() != QLatin1String(n.name))
+    if (!focus || focus->objectName() != QLatin1String(focusWanted))
         fault_ = Fault{"failure focus",
                        std::string("after a failure naming ") + n.name + ", the focus is on " +
                            (focus ? focus->objectName().toStdString() : std::string("nothing"))};

@@ -5,10 +5,11 @@
 //     reads its field's text, whenever that lies within the slider's range;
 //   - every result box holds what the reference model says: a Witness notes each Calculate,
 //     each mouse-up on a board-foot box and each mode switch as it happens, with the field texts
-//     of that moment, and the boxes as they stood before the action are carried through them by
-//     the reference; a box nothing recomputed keeps its text;
+//     as the program's handler finds them (before it runs), and the boxes as they stood before the
+//     action are carried through them by the reference; a box nothing recomputed keeps its text;
 //   - a calculation or pricing that fails shows the message the reference names (among the
-//     boxes the action brought up, in order), and the focus is left on the field named.
+//     boxes the action brought up, in order), and the focus is left on the field named (or on
+//     Calculate, where that field took a waiting value).
 #pragma once
 
 #include "kerfwise_fixture.h"
@@ -47,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void noteFields();
     void calculated();
     void switched(bool sawlog);
     void released(int box);
@@ -58,7 +60,15 @@ private:
         bool sawlog = true; // the price caption of the mode
     };
 
+    // What Calculate finds as it is clicked.
+    struct Fields {
+        std::vector<std::string> texts; // of kPairs' fields, in that order
+        bool sawlog = true;
+        bool valueWaits = false;
+    };
+
     Program& program_;
+    Fields atCalculate_;
     ResultTexts expected_;
     std::vector<ExpectedMessage> expectedMessages_;
     const char* focusAfterward_ = nullptr; // the field a failed pricing leaves the focus on
