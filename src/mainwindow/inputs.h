@@ -5,6 +5,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "mainwindow/main_window_layout.h"
+#include "toolkit/controls.h"
 
 #include <array>
 #include <string_view>
@@ -12,29 +14,36 @@
 namespace kerfwise {
 
 struct InputRow {
-    std::string_view field;
-    std::string_view slider;
-    std::string_view caption;
+    toolkit::Handle<toolkit::TextBox> field;
+    toolkit::Handle<toolkit::Slider> slider;
+    toolkit::Handle<toolkit::Label> caption;
     engine::Input input;
 };
 
+consteval auto field(std::string_view name) {
+    return mainControl<toolkit::TextBox>(name);
+}
+consteval auto slider(std::string_view name) {
+    return mainControl<toolkit::Slider>(name);
+}
+consteval auto caption(std::string_view name) {
+    return mainControl<toolkit::Label>(name);
+}
+
 // In the order the random user of the tests draws them; the order means nothing else.
 inline constexpr auto kInputs = std::to_array<InputRow>({
-    {"weightField", "weightSlider", "weightCaption", engine::Input::CuFt},
-    {"thicknessField", "thicknessSlider", "thicknessCaption", engine::Input::Thickness},
-    {"diameterField", "diameterSlider", "diameterCaption", engine::Input::Diameter},
-    {"widthField", "widthSlider", "widthCaption", engine::Input::Width},
-    {"lengthField", "lengthSlider", "lengthCaption", engine::Input::Length},
-    {"formClassField", "formClassSlider", "formClassCaption", engine::Input::FormClass},
-    {"quantityField", "quantitySlider", "quantityCaption", engine::Input::Quantity},
-    {"priceField", "priceSlider", "priceCaption", engine::Input::Price},
+    {field("weightField"), slider("weightSlider"), caption("weightCaption"), engine::Input::CuFt},
+    {field("thicknessField"), slider("thicknessSlider"), caption("thicknessCaption"),
+     engine::Input::Thickness},
+    {field("diameterField"), slider("diameterSlider"), caption("diameterCaption"),
+     engine::Input::Diameter},
+    {field("widthField"), slider("widthSlider"), caption("widthCaption"), engine::Input::Width},
+    {field("lengthField"), slider("lengthSlider"), caption("lengthCaption"), engine::Input::Length},
+    {field("formClassField"), slider("formClassSlider"), caption("formClassCaption"),
+     engine::Input::FormClass},
+    {field("quantityField"), slider("quantitySlider"), caption("quantityCaption"),
+     engine::Input::Quantity},
+    {field("priceField"), slider("priceSlider"), caption("priceCaption"), engine::Input::Price},
 });
-
-// The row of an engine input; every input but the board feet being priced has one.
-constexpr const InputRow* inputRow(engine::Input input) {
-    for (const InputRow& row : kInputs)
-        if (row.input == input) return &row;
-    return nullptr;
-}
 
 } // namespace kerfwise

@@ -2,28 +2,31 @@
 #include "mainwindow/main_window.h"
 
 #include "dialog/change_value_dialog.h"
-#include "mainwindow/input_layout.h"
 #include "mainwindow/inputs.h"
+#include "mainwindow/main_window_layout.h"
 #include "toolkit/services.h"
 
 namespace kerfwise {
 
 MainWindow::MainWindow(ChangeValueDialog& changeDialog)
-    : changeDialog_(changeDialog), window_(inputLayout()),
-      costPerPoundBox_(window_.textBox("costPerPoundBox")),
-      speciesList_(window_.listBox("speciesList")), totalCostBox_(window_.textBox("totalCostBox")),
-      scribnerBox_(window_.textBox("scribnerBox")),
-      internationalBox_(window_.textBox("internationalBox")),
-      woodPicture_(window_.pictureBox("woodPicture")), doyleBox_(window_.textBox("doyleBox")),
-      totalWeightBox_(window_.textBox("totalWeightBox")),
-      sawlogOption_(window_.optionButton("sawlogOption")),
-      lumberOption_(window_.optionButton("lumberOption")),
-      calculateButton_(window_.button("calculateButton")),
-      exitButton_(window_.button("exitButton")), priceCaption_(window_.label("priceCaption")) {
+    : changeDialog_(changeDialog), window_(mainWindowLayout()),
+      costPerPoundBox_(window_[mainControl<toolkit::TextBox>("costPerPoundBox")]),
+      speciesList_(window_[mainControl<toolkit::ListBox>("speciesList")]),
+      totalCostBox_(window_[mainControl<toolkit::TextBox>("totalCostBox")]),
+      scribnerBox_(window_[mainControl<toolkit::TextBox>("scribnerBox")]),
+      internationalBox_(window_[mainControl<toolkit::TextBox>("internationalBox")]),
+      woodPicture_(window_[mainControl<toolkit::PictureBox>("woodPicture")]),
+      doyleBox_(window_[mainControl<toolkit::TextBox>("doyleBox")]),
+      totalWeightBox_(window_[mainControl<toolkit::TextBox>("totalWeightBox")]),
+      sawlogOption_(window_[mainControl<toolkit::OptionButton>("sawlogOption")]),
+      lumberOption_(window_[mainControl<toolkit::OptionButton>("lumberOption")]),
+      calculateButton_(window_[mainControl<toolkit::Button>("calculateButton")]),
+      exitButton_(window_[mainControl<toolkit::Button>("exitButton")]),
+      priceCaption_(window_[mainControl<toolkit::Label>("priceCaption")]) {
     pairs_.reserve(kInputs.size());
     for (const InputRow& row : kInputs)
-        pairs_.push_back({window_.textBox(row.field), window_.slider(row.slider),
-                          window_.label(row.caption), row.input});
+        pairs_.push_back(
+            {window_[row.field], window_[row.slider], window_[row.caption], row.input});
     bindHandlers();
 }
 

@@ -1,6 +1,7 @@
 // The two wood types, one row each: choosing an option puts the window into its mode.
 #include "mainwindow/modes.h"
 
+#include "mainwindow/main_window_layout.h"
 #include "toolkit/services.h"
 
 #include <array>
@@ -11,17 +12,27 @@ namespace kerfwise {
 
 namespace {
 
-constexpr auto kSawlogControls = std::to_array<std::string_view>(
-    {"diameterCaption", "diameterField", "diameterSlider", "formClassCaption", "formClassField",
-     "formClassSlider", "doyleCaption", "internationalCaption", "internationalBox",
-     "scribnerCaption", "scribnerBox"});
-constexpr auto kLumberControls = std::to_array<std::string_view>(
-    {"thicknessCaption", "thicknessField", "thicknessSlider", "widthCaption", "widthField",
-     "widthSlider", "actualCaption", "costPerPoundCaption", "costPerPoundBox"});
-constexpr auto kSawlogEmptied = std::to_array<std::string_view>(
-    {"totalWeightBox", "totalCostBox", "doyleBox", "internationalBox", "scribnerBox"});
+consteval auto control(std::string_view name) {
+    return mainControl<toolkit::Control>(name);
+}
+consteval auto resultBox(std::string_view name) {
+    return mainControl<toolkit::TextBox>(name);
+}
+
+constexpr auto kSawlogControls = std::to_array(
+    {control("diameterCaption"), control("diameterField"), control("diameterSlider"),
+     control("formClassCaption"), control("formClassField"), control("formClassSlider"),
+     control("doyleCaption"), control("internationalCaption"), control("internationalBox"),
+     control("scribnerCaption"), control("scribnerBox")});
+constexpr auto kLumberControls = std::to_array(
+    {control("thicknessCaption"), control("thicknessField"), control("thicknessSlider"),
+     control("widthCaption"), control("widthField"), control("widthSlider"),
+     control("actualCaption"), control("costPerPoundCaption"), control("costPerPoundBox")});
+constexpr auto kSawlogEmptied =
+    std::to_array({resultBox("totalWeightBox"), resultBox("totalCostBox"), resultBox("doyleBox"),
+                   resultBox("internationalBox"), resultBox("scribnerBox")});
 constexpr auto kLumberEmptied =
-    std::to_array<std::string_view>({"totalWeightBox", "doyleBox", "totalCostBox"});
+    std::to_array({resultBox("totalWeightBox"), resultBox("doyleBox"), resultBox("totalCostBox")});
 
 // Where the species list opens: beside the weight slider, over the window's right part.
 constexpr toolkit::Rect kSpeciesListPlace{4632, 216, 0, 1390};
@@ -72,8 +83,8 @@ void MainWindow::onModeChosen(Mode mode) {
     // A missing or unreadable picture leaves the box empty; nothing else depends on it.
     woodPicture_.loadPicture(toolkit::programFolder() + toolkit::kPathSeparator +
                              std::string(row.picture));
-    for (std::string_view box : row.emptied)
-        window_.textBox(box).setText("");
+    for (const auto box : row.emptied)
+        window_[box].setText("");
     showModeControls(row);
     if (row.offersSpeciesList)
         speciesList_.setPlace(kSpeciesListPlace.left, kSpeciesListPlace.top,
@@ -83,10 +94,10 @@ void MainWindow::onModeChosen(Mode mode) {
 void MainWindow::showModeControls(const ModeRow& shown) {
     for (const ModeRow& other : modes())
         if (other.mode != shown.mode)
-            for (std::string_view name : other.ownControls)
-                window_.control(name).setVisible(false);
-    for (std::string_view name : shown.ownControls)
-        window_.control(name).setVisible(true);
+            for (const auto control : other.ownControls)
+                window_[control].setVisible(false);
+    for (const auto control : shown.ownControls)
+        window_[control].setVisible(true);
     // A screen reader names the first result box and the price by the captions now shown.
     doyleBox_.setAccessibleName(shown.firstResultName);
     const std::string price = priceCaption_.caption();

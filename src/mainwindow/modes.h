@@ -15,9 +15,10 @@ struct MainWindow::ModeRow {
     std::string_view priceCaption;
     std::string_view priceToolTip;
     std::string_view firstResultName; // what the first board-foot box shows, for a screen reader
-    std::span<const std::string_view> ownControls; // shown in this mode only
-    std::span<const std::string_view> emptied;     // result boxes emptied on choosing it
-    engine::PriceUnit priceUnit;                   // of the price field
+    std::span<const toolkit::Handle<toolkit::Control>> ownControls; // shown in this mode only
+    std::span<const toolkit::Handle<toolkit::TextBox>>
+        emptied;                 // result boxes emptied on choosing it
+    engine::PriceUnit priceUnit; // of the price field
     void (MainWindow::*calculate)();
     bool pricesFirstBox;    // a mouse-up on the first board-foot box prices it
     bool offersSpeciesList; // F1 on the weight slider opens the species list

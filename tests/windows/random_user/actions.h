@@ -10,7 +10,6 @@
 // again).
 #pragma once
 
-#include "mainwindow/input_layout.h"
 #include "mainwindow/inputs.h"
 
 #include <QKeyCombination>
@@ -28,7 +27,7 @@ inline constexpr std::array<const char*, 3> kBoardFootBoxes{"doyleBox", "interna
                                                             "scribnerBox"};
 // The main window's controls that take the focus, in its Tab order.
 inline std::span<const std::string_view> focusable() {
-    return inputLayout().focusOrder;
+    return kerfwise::mainWindowLayout().focusOrder;
 }
 
 enum class Kind {

@@ -261,23 +261,23 @@ std::optional<Fault> checkRules(Program& program, Witness* witness, const QStrin
     const bool settled =
         program.input().pendingValue().empty() && !program.change().window().loaded();
     for (const InputRow& pair : kInputs) {
-        const toolkit::Slider& slider = window.slider(pair.slider);
+        const toolkit::Slider& slider = window[pair.slider];
         const int value = slider.value();
-        const Range range = rangeOf(pair.slider);
+        const Range range = rangeOf(pair.slider.name);
         if (slider.min() != range.min || slider.max() != range.max)
-            return Fault{"range of " + std::string(pair.slider),
-                         std::string(pair.slider) + " runs from " + std::to_string(slider.min()) +
-                             " to " + std::to_string(slider.max())};
+            return Fault{"range of " + std::string(pair.slider.name),
+                         std::string(pair.slider.name) + " runs from " +
+                             std::to_string(slider.min()) + " to " + std::to_string(slider.max())};
         if (value < range.min || value > range.max)
-            return Fault{"range of " + std::string(pair.slider),
-                         std::string(pair.slider) + " stands at " + std::to_string(value)};
+            return Fault{"range of " + std::string(pair.slider.name),
+                         std::string(pair.slider.name) + " stands at " + std::to_string(value)};
         if (!settled) continue;
-        const std::string text = window.textBox(pair.field).text();
+        const std::string text = window[pair.field].text();
         const auto where = reference::sliderValue(text);
         if (where && *where >= range.min && *where <= range.max && *where != value)
-            return Fault{"pair " + std::string(pair.field),
-                         std::string(pair.field) + " holds " + readableText(text) + " but " +
-                             std::string(pair.slider) + " stands at " + std::to_string(value)};
+            return Fault{"pair " + std::string(pair.field.name),
+                         std::string(pair.field.name) + " holds " + readableText(text) + " but " +
+                             std::string(pair.slider.name) + " stands at " + std::to_string(value)};
     }
     if (witness) return witness->check(boxesShown);
     // A program started again shows no result.

@@ -148,13 +148,14 @@ QWidget* User::shownMain(const char* name) const {
 std::vector<QWidget*> User::shownPairs(bool sliders) const {
     std::vector<QWidget*> out;
     for (const InputRow& pair : kInputs)
-        if (QWidget* w = shownMain((sliders ? pair.slider : pair.field).data())) out.push_back(w);
+        if (QWidget* w = shownMain((sliders ? pair.slider.name : pair.field.name).data()))
+            out.push_back(w);
     return out;
 }
 
 void User::tabToField(int pair) const {
     if (pair < 0) return;
-    if (QWidget* field = shownMain(kInputs[static_cast<std::size_t>(pair)].field.data()))
+    if (QWidget* field = shownMain(kInputs[static_cast<std::size_t>(pair)].field.name.data()))
         tabTo(field);
 }
 

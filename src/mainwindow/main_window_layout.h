@@ -1,23 +1,26 @@
 // The main window's layout as data, one row per control in the order they are created.
-#include "mainwindow/input_layout.h"
+#pragma once
+
+#include "toolkit/handle.h"
+#include "toolkit/layout.h"
 
 #include <array>
 #include <string_view>
 
 namespace kerfwise {
-namespace {
+namespace main_window_layout {
 
 using toolkit::ControlRow;
 using toolkit::kBold;
 using toolkit::Kind;
 
-constexpr toolkit::Font kListFont{"Times New Roman", 7.8, false};
+inline constexpr toolkit::Font kListFont{"Times New Roman", 7.8, false};
 // The widest value a user types into a field: five characters, all digits.
-constexpr std::string_view kTyped = "99999";
-constexpr std::string_view kClickForCost = "Click one of these 3 boxes to figure Total Cost";
+inline constexpr std::string_view kTyped = "99999";
+inline constexpr std::string_view kClickForCost = "Click one of these 3 boxes to figure Total Cost";
 
 // clang-format off
-constexpr auto kControls = std::to_array<ControlRow>({
+inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = Kind::TextBox, .name = "costPerPoundBox", .place = {2664, 3600, 636, 288}, .text = "", .accessibleName = "Cost/Lb.", .widestText = "24.00", .readOnly = true},
     {.kind = Kind::ListBox, .name = "speciesList", .place = {3480, 3984, 2076, 228}, .text = "", .font = kListFont, .visible = false, .accessibleName = "Weights of species", .sorted = true},
     {.kind = Kind::TextBox, .name = "totalCostBox", .place = {4608, 3600, 1116, 288}, .text = "", .font = kBold, .accessibleName = "Total Cost", .widestText = "2,160,000.00", .readOnly = true},
@@ -68,7 +71,7 @@ constexpr auto kControls = std::to_array<ControlRow>({
 // clang-format on
 
 // Sliders first, then the result boxes, the two buttons and, last, the input fields.
-constexpr auto kFocusOrder = std::to_array<std::string_view>({
+inline constexpr auto kFocusOrder = std::to_array<std::string_view>({
     "sawlogOption",    "lumberOption",     "thicknessSlider", "widthSlider",    "quantitySlider",
     "formClassSlider", "diameterSlider",   "weightSlider",    "priceSlider",    "lengthSlider",
     "doyleBox",        "internationalBox", "scribnerBox",     "totalWeightBox", "totalCostBox",
@@ -77,7 +80,7 @@ constexpr auto kFocusOrder = std::to_array<std::string_view>({
     "lengthField",     "speciesList",      "costPerPoundBox",
 });
 
-constexpr toolkit::WindowLayout kLayout{
+inline constexpr toolkit::WindowLayout kLayout{
     .name = "mainWindow",
     .caption = "Kerfwise!",
     .clientWidth = 7164,
@@ -86,10 +89,16 @@ constexpr toolkit::WindowLayout kLayout{
     .focusOrder = kFocusOrder,
 };
 
-} // namespace
+} // namespace main_window_layout
 
-const toolkit::WindowLayout& inputLayout() {
-    return kLayout;
+// The main window and its controls as they stand when it is created.
+inline const toolkit::WindowLayout& mainWindowLayout() {
+    return main_window_layout::kLayout;
+}
+
+// A control of the main window, checked when the program is compiled.
+template <typename T> consteval toolkit::Handle<T> mainControl(std::string_view name) {
+    return toolkit::handleOf<T>(main_window_layout::kControls, name);
 }
 
 } // namespace kerfwise
