@@ -4,6 +4,7 @@
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/inputs.h"
 #include "mainwindow/main_window_layout.h"
+#include "mainwindow/modes.h"
 #include "toolkit/services.h"
 
 namespace kerfwise {
@@ -18,8 +19,6 @@ MainWindow::MainWindow(ChangeValueDialog& changeDialog)
       woodPicture_(window_[mainControl<toolkit::PictureBox>("woodPicture")]),
       doyleBox_(window_[mainControl<toolkit::TextBox>("doyleBox")]),
       totalWeightBox_(window_[mainControl<toolkit::TextBox>("totalWeightBox")]),
-      sawlogOption_(window_[mainControl<toolkit::OptionButton>("sawlogOption")]),
-      lumberOption_(window_[mainControl<toolkit::OptionButton>("lumberOption")]),
       calculateButton_(window_[mainControl<toolkit::Button>("calculateButton")]),
       exitButton_(window_[mainControl<toolkit::Button>("exitButton")]),
       priceCaption_(window_[mainControl<toolkit::Label>("priceCaption")]) {
@@ -31,10 +30,11 @@ MainWindow::MainWindow(ChangeValueDialog& changeDialog)
 }
 
 void MainWindow::bindHandlers() {
-    window_.onLoad = [this] { onModeChosen(Mode::Sawlog); };
+    // The window opens in the first mode, whose option is the one selected in the layout.
+    window_.onLoad = [this] { onModeChosen(modes().front().mode); };
     exitButton_.onClick = [this] { onExit(); };
-    sawlogOption_.onClick = [this] { onModeChosen(Mode::Sawlog); };
-    lumberOption_.onClick = [this] { onModeChosen(Mode::Lumber); };
+    for (const ModeRow& row : modes())
+        window_[row.option].onClick = [this, mode = row.mode] { onModeChosen(mode); };
     calculateButton_.onClick = [this] { onCalculate(); };
     calculateButton_.onKeyDown = [this](toolkit::Key key) { onCalculateKey(key); };
     for (toolkit::TextBox* box : {&doyleBox_, &internationalBox_, &scribnerBox_}) {

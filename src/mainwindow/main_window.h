@@ -75,8 +75,6 @@ private:
     toolkit::PictureBox& woodPicture_;
     toolkit::TextBox& doyleBox_;
     toolkit::TextBox& totalWeightBox_;
-    toolkit::OptionButton& sawlogOption_;
-    toolkit::OptionButton& lumberOption_;
     toolkit::Button& calculateButton_;
     toolkit::Button& exitButton_;
     toolkit::Label& priceCaption_;

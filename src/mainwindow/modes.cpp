@@ -42,6 +42,7 @@ constexpr toolkit::Rect kSpeciesListPlace{4632, 216, 0, 1390};
 std::span<const MainWindow::ModeRow> MainWindow::modes() {
     static const auto kModes = std::to_array<ModeRow>({
         {.mode = Mode::Sawlog,
+         .option = mainControl<toolkit::OptionButton>("sawlogOption"),
          .picture = "Kerfwise1.bmp",
          .priceCaption = "Price/MBF ($)",
          // The price is in dollars per thousand board feet, as its caption says.
@@ -54,6 +55,7 @@ std::span<const MainWindow::ModeRow> MainWindow::modes() {
          .pricesFirstBox = true,
          .offersSpeciesList = true},
         {.mode = Mode::Lumber,
+         .option = mainControl<toolkit::OptionButton>("lumberOption"),
          .picture = "Kerfwise2.bmp",
          .priceCaption = "Price/B.F. (¢)",
          .priceToolTip = "Price per BF in Cents",

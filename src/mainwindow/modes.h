@@ -11,7 +11,8 @@ namespace kerfwise {
 // What a mode changes in the window, and what Calculate does in it.
 struct MainWindow::ModeRow {
     Mode mode;
-    std::string_view picture; // a file beside the program
+    toolkit::Handle<toolkit::OptionButton> option; // chooses it
+    std::string_view picture;                      // a file beside the program
     std::string_view priceCaption;
     std::string_view priceToolTip;
     std::string_view firstResultName; // what the first board-foot box shows, for a screen reader
