@@ -104,7 +104,6 @@ public:
 class OptionButton : public Control {
 public:
     using Control::Control;
-    bool value() const;
     // onClick: the user selected it.
 };
 

@@ -50,8 +50,6 @@ public:
     Button& button(std::string_view name);
     Control& control(std::string_view name);
 
-    const WindowLayout& layout() const { return layout_; }
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     NativeWindow* native() const { return native_.get(); }
 
 private:
