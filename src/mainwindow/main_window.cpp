@@ -7,6 +7,9 @@
 #include "mainwindow/modes.h"
 #include "toolkit/services.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace kerfwise {
 
 MainWindow::MainWindow(ChangeValueDialog& changeDialog)
@@ -20,8 +23,7 @@ MainWindow::MainWindow(ChangeValueDialog& changeDialog)
       doyleBox_(window_[mainControl<toolkit::TextBox>("doyleBox")]),
       totalWeightBox_(window_[mainControl<toolkit::TextBox>("totalWeightBox")]),
       calculateButton_(window_[mainControl<toolkit::Button>("calculateButton")]),
-      exitButton_(window_[mainControl<toolkit::Button>("exitButton")]),
-      priceCaption_(window_[mainControl<toolkit::Label>("priceCaption")]) {
+      exitButton_(window_[mainControl<toolkit::Button>("exitButton")]) {
     pairs_.reserve(kInputs.size());
     for (const InputRow& row : kInputs)
         pairs_.push_back(

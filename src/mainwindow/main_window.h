@@ -77,7 +77,6 @@ private:
     toolkit::TextBox& totalWeightBox_;
     toolkit::Button& calculateButton_;
     toolkit::Button& exitButton_;
-    toolkit::Label& priceCaption_;
 
     std::vector<ValuePair> pairs_; // one per row of kInputs, in its order
 };

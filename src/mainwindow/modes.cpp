@@ -79,8 +79,8 @@ const MainWindow::ModeRow& MainWindow::rowOf(Mode mode) {
 void MainWindow::onModeChosen(Mode mode) {
     const ModeRow& row = rowOf(mode);
     mode_ = mode;
-    priceCaption_.setCaption(row.priceCaption);
     ValuePair& price = pairOf(engine::Input::Price);
+    price.caption.setCaption(row.priceCaption);
     price.field.setToolTip(row.priceToolTip);
     // A missing or unreadable picture leaves the box empty; nothing else depends on it.
     woodPicture_.loadPicture(toolkit::programFolder() + toolkit::kPathSeparator +
@@ -102,9 +102,10 @@ void MainWindow::showModeControls(const ModeRow& shown) {
         window_[control].setVisible(true);
     // A screen reader names the first result box and the price by the captions now shown.
     doyleBox_.setAccessibleName(shown.firstResultName);
-    const std::string price = priceCaption_.caption();
-    pairOf(engine::Input::Price).field.setAccessibleName(price);
-    pairOf(engine::Input::Price).slider.setAccessibleName(price);
+    ValuePair& price = pairOf(engine::Input::Price);
+    const std::string caption = price.caption.caption();
+    price.field.setAccessibleName(caption);
+    price.slider.setAccessibleName(caption);
 }
 
 } // namespace kerfwise
