@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kerfwise::bench {
 
@@ -10,13 +11,18 @@ using namespace kerfwise::engine;
 
 namespace {
 
-double SawlogWeight(double d, double l, double f, double u, double q) {
-    const double r = ((d / 2) / f) * 100;
-    return q * (u * ((l * ((r * r) * 3.14)) / 144));
+// A result as the engine shows it, read back as a number; 0 for a box the engine leaves empty.
+double Shown(std::string_view text) {
+    return TextToNumber(text).value_or(0);
 }
 
-double Doyle(double d, double l, double q) {
-    return q * ((l * ((d - 4) * (d - 4))) / 16);
+// The four sawlog results of the engine for these fields, each as it shows it.
+std::array<double, 4> SawlogResults(double d, double l, double f, double u, double q) {
+    const auto scale = SawlogScale(NumberToText(d), NumberToText(l), NumberToText(f),
+                                   NumberToText(u), NumberToText(q));
+    if (!scale) return {};
+    return {Shown(scale->totalWeight), Shown(scale->scribner), Shown(scale->international),
+            Shown(scale->doyle)};
 }
 
 std::string Plain(std::string text) {
@@ -43,9 +49,12 @@ const std::vector<double>& ResultValues() {
         for (double d = 4; d <= 48; d += 5.5)
             for (double l = 1; l <= 40; l += 7)
                 for (double f : {66.0, 78.0, 100.0}) {
-                    out.push_back(SawlogWeight(d, l, f, 40, 1 + l / 8));
-                    out.push_back(Doyle(d, l, 3));
-                    out.push_back((2 * d * l) / 144 * 0.37); // a lumber cost per pound
+                    out.push_back(SawlogResults(d, l, f, 40, 1 + l / 8)[0]);
+                    out.push_back(SawlogResults(d, l, f, 40, 3)[3]);
+                    // a lumber cost per pound
+                    const auto tally =
+                        LumberTally("2", NumberToText(d), NumberToText(l), "40", "1", "37");
+                    out.push_back(tally ? Shown(tally->costPerLb) : 0);
                 }
         return out;
     }();
@@ -86,14 +95,13 @@ const std::vector<SawlogFields>& SawlogRows() {
                                   {20, 5, 78, 40, 1},    {12, 8, 78, 40, 1},   {30, 16, 78, 40, 1},
                                   {24.5, 16, 78, 40, 3}, {36, 12, 85, 52, 7}};
         for (const auto& g : grid) {
-            const double d = g[0], l = g[1], f = g[2], u = g[3], q = g[4];
-            out.push_back({NumberToText(d),
-                           NumberToText(l),
-                           NumberToText(f),
-                           NumberToText(u),
-                           NumberToText(q),
-                           {SawlogWeight(d, l, f, u, q), *ScribnerPerLog(d, l) * q,
-                            *InternationalPerLog(d, l) * q, Doyle(d, l, q)}});
+            const auto results = SawlogResults(g[0], g[1], g[2], g[3], g[4]);
+            out.push_back({NumberToText(g[0]),
+                           NumberToText(g[1]),
+                           NumberToText(g[2]),
+                           NumberToText(g[3]),
+                           NumberToText(g[4]),
+                           {results[0], results[1], results[2], results[3]}});
         }
         return out;
     }();
@@ -108,17 +116,18 @@ const std::vector<LumberFields>& LumberRows() {
                                   {1, 2, 1, 10, 1, 25},     {1, 2, 1, 40, 1, 50},
                                   {4, 10, 12, 45, 12, 325}, {2.5, 8, 14, 38, 9, 180}};
         for (const auto& g : grid) {
-            const double h = g[0], w = g[1], l = g[2], u = g[3], q = g[4], p = g[5];
-            const double weight = q * (u * ((l * (h * w)) / 144));
-            const double boardFeet = (q * (l * (h * w))) / 12;
-            const double cost = (p * boardFeet) / 100;
-            out.push_back({NumberToText(h),
-                           NumberToText(w),
-                           NumberToText(l),
-                           NumberToText(u),
-                           NumberToText(q),
-                           NumberToText(p),
-                           {weight, boardFeet, cost, cost / weight}});
+            LumberFields row{NumberToText(g[0]),
+                             NumberToText(g[1]),
+                             NumberToText(g[2]),
+                             NumberToText(g[3]),
+                             NumberToText(g[4]),
+                             NumberToText(g[5]),
+                             {}};
+            if (const auto tally = LumberTally(row.thickness, row.width, row.length, row.cuFt,
+                                               row.quantity, row.price))
+                row.results = {Shown(tally->totalWeight), Shown(tally->boardFeet),
+                               Shown(tally->cost), Shown(tally->costPerLb)};
+            out.push_back(std::move(row));
         }
         return out;
     }();

@@ -1,12 +1,13 @@
 // Realistic inputs for the benchmarks: results and field texts such as the program meets.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace kerfwise::bench {
 
-// Results of the sawlog and lumber formulas over the sliders' ranges.
+// Results of the engine's sawlog and lumber calculations over the sliders' ranges, as shown.
 const std::vector<double>& ResultValues();
 
 // Display texts of those results under the five patterns, and field texts as users leave them.
@@ -17,13 +18,14 @@ const std::vector<std::string>& PlainNumberTexts();
 
 struct SawlogFields {
     std::string diameter, length, formClass, cuFt, quantity;
-    double results[4]; // weight, Scribner, International and Doyle, as the calculation finds them
+    std::array<double, 4>
+        results; // weight, Scribner, International and Doyle, as the engine shows them
 };
 const std::vector<SawlogFields>& SawlogRows();
 
 struct LumberFields {
     std::string thickness, width, length, cuFt, quantity, price;
-    double results[4]; // weight, board feet, cost and cost per pound
+    std::array<double, 4> results; // weight, board feet, cost and cost per pound, as shown
 };
 const std::vector<LumberFields>& LumberRows();
 

@@ -17,7 +17,7 @@ double Read(const std::string& text) {
     return value;
 }
 
-void WriteAll(const double (&results)[4]) {
+void WriteAll(const std::array<double, 4>& results) {
     std::array<char, 32> buffer{};
     for (const double result : results) {
         const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), result,

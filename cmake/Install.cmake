@@ -4,8 +4,7 @@ include(GNUInstallDirs)
 
 set(KERFWISE_PROGRAM_DIR lib/kerfwise) # the program and its pictures, not a library
 install(TARGETS kerfwise RUNTIME DESTINATION ${KERFWISE_PROGRAM_DIR})
-install(FILES assets/Kerfwise1.bmp assets/Kerfwise2.bmp assets/Kerfwise1@2x.bmp
-              assets/Kerfwise2@2x.bmp DESTINATION ${KERFWISE_PROGRAM_DIR})
+install(FILES ${KERFWISE_PICTURES} DESTINATION ${KERFWISE_PROGRAM_DIR}) # listed in src/
 string(CONFIGURE [[
     set(bin_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
     file(MAKE_DIRECTORY "${bin_dir}")

@@ -1,7 +1,7 @@
 // Kerfwise: a calculator for people who buy and sell logs and sawn lumber.
 #include "command_line.h"
-#include "dialog/frm_change.h"
-#include "mainwindow/frm_input.h"
+#include "dialog/change_value_dialog.h"
+#include "mainwindow/main_window.h"
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     toolkit::qt::configureApplication(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kerfwise.png")));
-    kerfwise::frmChange changeDialog;
-    kerfwise::frmInput input(changeDialog);
-    input.Show();
+    kerfwise::ChangeValueDialog changeDialog;
+    kerfwise::MainWindow mainWindow(changeDialog);
+    mainWindow.show();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // Kerfwise started exactly as its main starts it, reporting when its window is first shown.
-#include "dialog/frm_change.h"
+#include "dialog/change_value_dialog.h"
 #include "first_shown.h"
-#include "mainwindow/frm_input.h"
+#include "mainwindow/main_window.h"
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@ int main(int argc, char* argv[]) {
     FirstShown probe;
     app.installEventFilter(&probe);
     toolkit::qt::configureApplication(app);
-    kerfwise::frmChange changeDialog;
-    kerfwise::frmInput input(changeDialog);
-    input.Show();
+    kerfwise::ChangeValueDialog changeDialog;
+    kerfwise::MainWindow mainWindow(changeDialog);
+    mainWindow.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // Calculate in both modes, the price of a chosen board-foot box, and what the user is told when
 // a field cannot be read or a result is too large.
-#include "mainwindow/frm_input.h"
+#include "mainwindow/modes.h"
 #include "toolkit/services.h"
 
 #include <string>
@@ -13,112 +13,72 @@ constexpr std::string_view kNothingCalculated =
 
 } // namespace
 
-void frmInput::cmdCalculate_Click() {
-    if (blnSawlog == -1)
-        calculateSawlog();
-    else if (blnSawlog == 0)
-        calculateLumber();
+void MainWindow::onCalculate() {
+    (this->*rowOf(mode_).calculate)();
 }
 
-void frmInput::calculateSawlog() {
-    txtCost.setText("");
+void MainWindow::calculateSawlog() {
+    using engine::Input;
+    totalCostBox_.setText("");
     const auto scale = engine::SawlogScale(
-        pairs_[Diameter].field.text(), pairs_[Length].field.text(), pairs_[Class].field.text(),
-        pairs_[CuFt].field.text(), pairs_[Quantity].field.text());
+        pairOf(Input::Diameter).field.text(), pairOf(Input::Length).field.text(),
+        pairOf(Input::FormClass).field.text(), pairOf(Input::CuFt).field.text(),
+        pairOf(Input::Quantity).field.text());
     if (!scale) {
         // No figure of an earlier calculation stays beside the message.
-        for (toolkit::TextBox* box : {&txtTotalWeight, &txtScribner, &txtInternational, &txtDoyle})
+        for (toolkit::TextBox* box :
+             {&totalWeightBox_, &scribnerBox_, &internationalBox_, &doyleBox_})
             box->setText("");
         tellUser(scale.error());
         return;
     }
-    txtTotalWeight.setText(scale->totalWeight);
-    txtScribner.setText(scale->scribner);
-    txtInternational.setText(scale->international);
-    txtDoyle.setText(scale->doyle);
+    totalWeightBox_.setText(scale->totalWeight);
+    scribnerBox_.setText(scale->scribner);
+    internationalBox_.setText(scale->international);
+    doyleBox_.setText(scale->doyle);
 }
 
-void frmInput::calculateLumber() {
-    txtCost.setText("");
-    txtCostLb.setText("");
+void MainWindow::calculateLumber() {
+    using engine::Input;
+    totalCostBox_.setText("");
+    costPerPoundBox_.setText("");
     const auto tally = engine::LumberTally(
-        pairs_[Height].field.text(), pairs_[Width].field.text(), pairs_[Length].field.text(),
-        pairs_[CuFt].field.text(), pairs_[Quantity].field.text(), pairs_[PriceBF].field.text());
+        pairOf(Input::Thickness).field.text(), pairOf(Input::Width).field.text(),
+        pairOf(Input::Length).field.text(), pairOf(Input::CuFt).field.text(),
+        pairOf(Input::Quantity).field.text(), pairOf(Input::Price).field.text());
     if (!tally) {
-        for (toolkit::TextBox* box : {&txtTotalWeight, &txtDoyle})
+        for (toolkit::TextBox* box : {&totalWeightBox_, &doyleBox_})
             box->setText("");
         tellUser(tally.error());
         return;
     }
-    txtTotalWeight.setText(tally->totalWeight);
-    txtDoyle.setText(tally->boardFeet);
-    txtCost.setText(tally->cost);
-    txtCostLb.setText(tally->costPerLb);
+    totalWeightBox_.setText(tally->totalWeight);
+    doyleBox_.setText(tally->boardFeet);
+    totalCostBox_.setText(tally->cost);
+    costPerPoundBox_.setText(tally->costPerLb);
 }
 
-void frmInput::txtDoyle_MouseUp(int, int, int, int) {
-    if (blnSawlog != -1) return; // in Lumber mode the box shows actual board feet
-    priceBoardFeet(txtDoyle);
-}
-
-void frmInput::txtInternational_MouseUp(int, int, int, int) {
-    priceBoardFeet(txtInternational);
-}
-
-void frmInput::txtScribner_MouseUp(int, int, int, int) {
-    priceBoardFeet(txtScribner);
-}
-
-void frmInput::priceBoardFeet(toolkit::TextBox& box) {
-    txtCost.setText("");
+void MainWindow::onBoardFeetReleased(toolkit::TextBox& box) {
+    // In Lumber mode the first box shows actual board feet, which have no price of their own.
+    if (&box == &doyleBox_ && !rowOf(mode_).pricesFirstBox) return;
+    totalCostBox_.setText("");
     if (box.text().empty()) {
-        toolkit::MsgBox(kNothingCalculated, toolkit::kOkOnly);
+        toolkit::showMessage(kNothingCalculated);
         return;
     }
-    const auto cost = engine::CostOfScale(box.text(), pairs_[PriceBF].field.text());
+    const auto cost = engine::CostOfScale(box.text(), pairOf(engine::Input::Price).field.text());
     if (!cost) {
         tellUser(cost.error());
         return;
     }
-    txtCost.setText(*cost);
+    totalCostBox_.setText(*cost);
 }
 
-void frmInput::tellUser(const engine::Failure& failure) {
-    using engine::Input;
-    const auto priceUnit = blnSawlog == -1 ? engine::PriceUnit::DollarsPerThousand
-                                           : engine::PriceUnit::CentsPerBoardFoot;
-    toolkit::MsgBox(engine::FailureMessage(failure, priceUnit), toolkit::kExclamation);
+void MainWindow::tellUser(const engine::Failure& failure) {
+    toolkit::showMessage(engine::FailureMessage(failure, rowOf(mode_).priceUnit),
+                         toolkit::MessageIcon::Warning);
     if (failure.kind != engine::Failure::Kind::NotANumber || !failure.input) return;
-    ValuePair* pair = nullptr;
-    switch (*failure.input) {
-    case Input::Diameter:
-        pair = &pairs_[Diameter];
-        break;
-    case Input::Length:
-        pair = &pairs_[Length];
-        break;
-    case Input::FormClass:
-        pair = &pairs_[Class];
-        break;
-    case Input::CuFt:
-        pair = &pairs_[CuFt];
-        break;
-    case Input::Quantity:
-        pair = &pairs_[Quantity];
-        break;
-    case Input::Thickness:
-        pair = &pairs_[Height];
-        break;
-    case Input::Width:
-        pair = &pairs_[Width];
-        break;
-    case Input::Price:
-        pair = &pairs_[PriceBF];
-        break;
-    case Input::BoardFeet:
-        break;
-    }
-    if (pair) pair->field.setFocus();
+    if (failure.input != engine::Input::BoardFeet) pairOf(*failure.input).field.setFocus();
 }
 
 } // namespace kerfwise

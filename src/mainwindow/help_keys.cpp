@@ -1,35 +1,32 @@
 // F1 and F12 on the Calculate button and F1 on the board-foot boxes show the help boxes.
-#include "mainwindow/frm_input.h"
 #include "mainwindow/help_texts.h"
-#include "toolkit/keys.h"
+#include "mainwindow/main_window.h"
 #include "toolkit/services.h"
 
 namespace kerfwise {
 namespace {
 
-void show(const MessageText& box) {
-    toolkit::MsgBox(box.prompt, box.flags, box.title);
+void showBox(const MessageText& box) {
+    toolkit::showMessage(box.prompt, box.icon, box.title);
 }
 
 } // namespace
 
-void frmInput::cmdCalculate_KeyDown(int keyCode, int) {
-    if (keyCode == toolkit::kKeyF1)
-        show(generalHelp());
-    else if (keyCode == toolkit::kKeyF12)
-        show(noticeBox());
+void MainWindow::onCalculateKey(toolkit::Key key) {
+    if (key == toolkit::Key::F1)
+        showBox(generalHelp());
+    else if (key == toolkit::Key::F12)
+        showBox(noticeBox());
 }
 
-void frmInput::txtDoyle_KeyDown(int keyCode, int) {
-    if (keyCode == toolkit::kKeyF1) show(doyleRuleHelp());
-}
-
-void frmInput::txtInternational_KeyDown(int keyCode, int) {
-    if (keyCode == toolkit::kKeyF1) show(internationalRuleHelp());
-}
-
-void frmInput::txtScribner_KeyDown(int keyCode, int) {
-    if (keyCode == toolkit::kKeyF1) show(scribnerRuleHelp());
+void MainWindow::onBoardFeetKey(toolkit::TextBox& box, toolkit::Key key) {
+    if (key != toolkit::Key::F1) return;
+    if (&box == &doyleBox_)
+        showBox(doyleRuleHelp());
+    else if (&box == &internationalBox_)
+        showBox(internationalRuleHelp());
+    else if (&box == &scribnerBox_)
+        showBox(scribnerRuleHelp());
 }
 
 } // namespace kerfwise

@@ -9,12 +9,9 @@ namespace kerfwise {
 
 namespace {
 
-constexpr int kFlagsInformation = 64;
-constexpr int kFlagsPlain = 0;
-
 // The lines of each box, exactly as shown: blanks at the start or end of a line belong to it.
 
-constexpr std::array<std::string_view, 16> kGeneralHelp = {
+constexpr auto kGeneralHelp = std::to_array<std::string_view>({
     "Some Brief Instructions on How to Use This Program",
     "",
     "When Sawlog is selected, Calculate puts values into the board foot textboxes.",
@@ -31,9 +28,9 @@ constexpr std::array<std::string_view, 16> kGeneralHelp = {
     "",
     "For \"Sawlogs\" the Price is per MBF in DOLLARS, i.e., 200 is $200.00 for 1000 board feet,",
     "and for \"Lumber\" the Price is per BF in CENTS, i.e., 200 is $2.00 for one board foot.",
-};
+});
 
-constexpr std::array<std::string_view, 8> kDoyleRuleHelp = {
+constexpr auto kDoyleRuleHelp = std::to_array<std::string_view>({
     "Doyle Formula Used",
     "",
     "((Dia-4)^2)*Length/16*Quantity",
@@ -42,9 +39,9 @@ constexpr std::array<std::string_view, 8> kDoyleRuleHelp = {
     "",
     "Reads somewhat low for small diameter logs, and at",
     "about 30\", starts to exceed International and Scribner.",
-};
+});
 
-constexpr std::array<std::string_view, 13> kInternationalRuleHelp = {
+constexpr auto kInternationalRuleHelp = std::to_array<std::string_view>({
     "International 1/4\" Formula Used",
     "",
     "CInt(((0.796*(Dia^2)-1.375*Dia-1.23)*Length/16)",
@@ -58,9 +55,9 @@ constexpr std::array<std::string_view, 13> kInternationalRuleHelp = {
     "The industry tables appear not to be strictly formula-based.",
     "The formula is sometimes 5, or occassionally 10, higher than the table value.",
     "However, at a length of 16 feet, the formula matches the table exactly.",
-};
+});
 
-constexpr std::array<std::string_view, 18> kScribnerRuleHelp = {
+constexpr auto kScribnerRuleHelp = std::to_array<std::string_view>({
     "Scribner Decimal C Formula Used",
     "",
     "CInt((0.79*Dia^2-2*Dia-4)*Length/16/)",
@@ -79,9 +76,9 @@ constexpr std::array<std::string_view, 18> kScribnerRuleHelp = {
     "The industry tables do not follow the formula exactly.",
     "Generally, the calculated result will be slightly higher than from the tables",
     "for small diameter sawlogs, and slightly lower for large diameter sawlogs.",
-};
+});
 
-constexpr std::array<std::string_view, 12> kNotice = {
+constexpr auto kNotice = std::to_array<std::string_view>({
     "Kerfwise! was written for the people who buy and sell logs and lumber.",
     "",
     "                                         Free to use and to share.",
@@ -94,7 +91,7 @@ constexpr std::array<std::string_view, 12> kNotice = {
     "At a screen resolution of 640 x 480 the text of these message boxes is not displayed well.",
     "",
     "Please send comments or questions by e-mail to kerfwise@kerfwise.example",
-};
+});
 
 std::string joinLines(std::span<const std::string_view> lines) {
     std::string text;
@@ -108,24 +105,25 @@ std::string joinLines(std::span<const std::string_view> lines) {
 } // namespace
 
 MessageText generalHelp() {
-    return {joinLines(kGeneralHelp), kFlagsInformation, "KERFWISE!: General Help"};
+    return {joinLines(kGeneralHelp), toolkit::MessageIcon::Information, "KERFWISE!: General Help"};
 }
 
 MessageText doyleRuleHelp() {
-    return {joinLines(kDoyleRuleHelp), kFlagsInformation, "KERFWISE!: Doyle Rule"};
+    return {joinLines(kDoyleRuleHelp), toolkit::MessageIcon::Information, "KERFWISE!: Doyle Rule"};
 }
 
 MessageText internationalRuleHelp() {
-    return {joinLines(kInternationalRuleHelp), kFlagsInformation,
+    return {joinLines(kInternationalRuleHelp), toolkit::MessageIcon::Information,
             "KERFWISE!: International 1/4\" Rule"};
 }
 
 MessageText scribnerRuleHelp() {
-    return {joinLines(kScribnerRuleHelp), kFlagsInformation, "KERFWISE!: Scribner Decimal C Rule"};
+    return {joinLines(kScribnerRuleHelp), toolkit::MessageIcon::Information,
+            "KERFWISE!: Scribner Decimal C Rule"};
 }
 
 MessageText noticeBox() {
-    return {joinLines(kNotice), kFlagsPlain, "About Kerfwise!"};
+    return {joinLines(kNotice), toolkit::MessageIcon::None, "About Kerfwise!"};
 }
 
 } // namespace kerfwise

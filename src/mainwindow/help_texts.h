@@ -3,17 +3,18 @@
 // rule's board-foot box.
 #pragma once
 
+#include "toolkit/services.h"
+
 #include <string>
 
 namespace kerfwise {
 
 // What a handler passes to the toolkit's message box. The prompt's lines are joined by one
 // carriage return (code 13) each, with no line feed and none after the last line; an empty line
-// shows as two carriage returns in a row. Flags 64 ask for an OK button with the information
-// icon, flags 0 for an OK button alone.
+// shows as two carriage returns in a row.
 struct MessageText {
     std::string prompt;
-    int flags;
+    toolkit::MessageIcon icon;
     std::string title;
 };
 

@@ -1,8 +1,12 @@
 #include "mainwindow/species_rows.h"
 
+#include <array>
+
 namespace kerfwise {
 
-const std::array<std::string_view, 176> kSpeciesRows = {
+namespace {
+
+constexpr auto kRows = std::to_array<std::string_view>({
     // Rows 1 to 44.
     "Afrormosia...39",
     "Alder...25",
@@ -183,6 +187,10 @@ const std::array<std::string_view, 176> kSpeciesRows = {
     "Yellow -Poplar...26",
     "Yew, European...40",
     "Yew, Pacific...39",
-};
+});
+
+} // namespace
+
+const std::span<const std::string_view> kSpeciesRows = kRows;
 
 } // namespace kerfwise

@@ -7,7 +7,7 @@
 // white-,20", "chestnut, American...27"): only the last two characters are ever used.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace kerfwise {
@@ -15,6 +15,6 @@ namespace kerfwise {
 // The rows in the order in which the list is filled. The list sorts them as they are added
 // (toolkit::listOrderLess), so the user sees them in this order except for a few rows whose
 // separator or spelling ranks them differently.
-extern const std::array<std::string_view, 176> kSpeciesRows;
+extern const std::span<const std::string_view> kSpeciesRows;
 
 } // namespace kerfwise

@@ -6,6 +6,7 @@
 // it, before the set returns; and setting a control to what it already holds raises nothing.
 #pragma once
 
+#include "toolkit/keys.h"
 #include "toolkit/layout.h"
 
 #include <functional>
@@ -35,8 +36,8 @@ public:
     // Events common to the controls that take the focus.
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
-    std::function<void(int keyCode, int shift)> onKeyDown;
-    std::function<void(int button, int shift, Twips x, Twips y)> onMouseUp;
+    std::function<void(Key key)> onKeyDown;
+    std::function<void()> onMouseUp; // any button released over the control
     std::function<void()> onClick;
 
     // Binding only.
@@ -103,7 +104,6 @@ public:
 class OptionButton : public Control {
 public:
     using Control::Control;
-    bool value() const;
     // onClick: the user selected it.
 };
 

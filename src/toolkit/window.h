@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/controls.h"
+#include "toolkit/handle.h"
 #include "toolkit/layout.h"
 
 #include <functional>
@@ -34,6 +35,12 @@ public:
 
     std::function<void()> onLoad;
 
+    // The control a handle made from this window's layout names.
+    template <typename T> T& operator[](Handle<T> handle) {
+        return static_cast<T&>(*controls_[handle.index]);
+    }
+
+    // A control by its name, found when called (for tests and tools).
     TextBox& textBox(std::string_view name);
     Label& label(std::string_view name);
     Slider& slider(std::string_view name);
@@ -43,8 +50,6 @@ public:
     Button& button(std::string_view name);
     Control& control(std::string_view name);
 
-    const WindowLayout& layout() const { return layout_; }
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     NativeWindow* native() const { return native_.get(); }
 
 private:

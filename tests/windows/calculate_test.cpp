@@ -8,9 +8,10 @@ using namespace kerfwise::testing;
 
 namespace {
 
-const std::vector<const char*> kSawlogResults{"txtTotalWeight", "txtScribner", "txtInternational",
-                                              "txtDoyle", "txtCost"};
-const std::vector<const char*> kLumberResults{"txtTotalWeight", "txtDoyle", "txtCost", "txtCostLb"};
+const std::vector<const char*> kSawlogResults{"totalWeightBox", "scribnerBox", "internationalBox",
+                                              "doyleBox", "totalCostBox"};
+const std::vector<const char*> kLumberResults{"totalWeightBox", "doyleBox", "totalCostBox",
+                                              "costPerPoundBox"};
 
 // Replaces a field's text from the keyboard, as a user who tabbed to it: select all, then type
 // (nothing typed leaves the field empty).
@@ -42,12 +43,12 @@ private slots:
             const char* focusedOn;
         } rows[] = {
             {"click", "click", ""},
-            {"Enter on Calculate", "Enter", "cmdCalculate"},
-            {"Space on Calculate", "Space", "cmdCalculate"},
-            {"Alt+C on an option", "Alt+C", "Option1"},
-            {"Alt+C on a slider", "Alt+C", "HScroll1CuFt"},
-            {"Alt+C on a result box", "Alt+C", "txtDoyle"},
-            {"Alt+C on an input field", "Alt+C", "txtDiameter"},
+            {"Enter on Calculate", "Enter", "calculateButton"},
+            {"Space on Calculate", "Space", "calculateButton"},
+            {"Alt+C on an option", "Alt+C", "sawlogOption"},
+            {"Alt+C on a slider", "Alt+C", "weightSlider"},
+            {"Alt+C on a result box", "Alt+C", "doyleBox"},
+            {"Alt+C on an input field", "Alt+C", "diameterField"},
         };
         for (const auto& r : rows)
             QTest::newRow(r.row) << QString::fromLatin1(r.how) << QString::fromLatin1(r.focusedOn);
@@ -57,17 +58,17 @@ private slots:
         QFETCH(QString, focusedOn);
         Program program;
         // Two logs first, priced, then back to one.
-        clickSlider(program.widget("HScroll7Quantity"), SliderPart::RightArrow);
-        click(program.widget("cmdCalculate"));
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("800"));
-        click(program.widget("txtInternational"));
-        QCOMPARE(program.text("txtCost"), QStringLiteral("170.00"));
-        clickSlider(program.widget("HScroll7Quantity"), SliderPart::LeftArrow);
-        QCOMPARE(program.text("txtQuantity"), QStringLiteral("1"));
+        clickSlider(program.widget("quantitySlider"), SliderPart::RightArrow);
+        click(program.widget("calculateButton"));
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("800"));
+        click(program.widget("internationalBox"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("170.00"));
+        clickSlider(program.widget("quantitySlider"), SliderPart::LeftArrow);
+        QCOMPARE(program.text("quantityField"), QStringLiteral("1"));
 
         if (!focusedOn.isEmpty()) tabTo(focusedOn.toLatin1().constData());
         if (how == QLatin1String("click"))
-            click(program.widget("cmdCalculate"));
+            click(program.widget("calculateButton"));
         else if (how == QLatin1String("Enter"))
             press(Qt::Key_Return);
         else if (how == QLatin1String("Space"))
@@ -75,26 +76,26 @@ private slots:
         else
             press(Qt::Key_C, Qt::AltModifier);
 
-        QCOMPARE(program.text("txtTotalWeight"), QStringLiteral("3,303"));
-        QCOMPARE(program.text("txtScribner"), QStringLiteral("400"));
-        QCOMPARE(program.text("txtInternational"), QStringLiteral("425"));
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("400"));
-        QCOMPARE(program.text("txtCost"), QString());
-        QCOMPARE(program.text("txtCostLb"), QString());
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("24"));
+        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,303"));
+        QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("totalCostBox"), QString());
+        QCOMPARE(program.text("costPerPoundBox"), QString());
+        QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void lumberFromTheDefaults() {
         Program program;
-        click(program.widget("Option2"));
-        click(program.widget("cmdCalculate"));
-        QCOMPARE(program.text("txtTotalWeight"), QStringLiteral("36"));
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("10.67"));
-        QCOMPARE(program.text("txtCost"), QStringLiteral("21.34"));
-        QCOMPARE(program.text("txtCostLb"), QStringLiteral(".59"));
-        QCOMPARE(program.text("txtInternational"), QString());
-        QCOMPARE(program.text("txtScribner"), QString());
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
+        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("36"));
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("21.34"));
+        QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
+        QCOMPARE(program.text("internationalBox"), QString());
+        QCOMPARE(program.text("scribnerBox"), QString());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -103,10 +104,11 @@ private slots:
         QTest::addColumn<bool>("lumber");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
-        QTest::newRow("diameter") << false << QStringLiteral("txtDiameter") << QStringLiteral("24");
-        QTest::newRow("price") << false << QStringLiteral("txtPriceBF")
+        QTest::newRow("diameter") << false << QStringLiteral("diameterField")
+                                  << QStringLiteral("24");
+        QTest::newRow("price") << false << QStringLiteral("priceField")
                                << QStringLiteral("200\r\n");
-        QTest::newRow("width") << true << QStringLiteral("txtWidth") << QStringLiteral("4");
+        QTest::newRow("width") << true << QStringLiteral("widthField") << QStringLiteral("4");
     }
     void enterInAFieldAddsALine() {
         QFETCH(bool, lumber);
@@ -114,7 +116,7 @@ private slots:
         QFETCH(QString, before);
         const QByteArray name = field.toLatin1();
         Program program;
-        if (lumber) click(program.widget("Option2"));
+        if (lumber) click(program.widget("lumberOption"));
         tabTo(name.constData());
         press(Qt::Key_End, Qt::ControlModifier);
         press(Qt::Key_Return);
@@ -128,13 +130,13 @@ private slots:
     // A value its slider refuses stays in the field, and Calculate works with it as typed.
     void aValueBeyondItsSliderIsCalculatedAsTyped() {
         Program program;
-        retype("txtDiameter", QStringLiteral("60"));
-        QCOMPARE(program.value("HScroll3Diameter"), 6); // from the "6" on the way; 60 is refused
-        click(program.widget("cmdCalculate"));
-        QCOMPARE(program.text("txtTotalWeight"), QStringLiteral("20,644"));
-        QCOMPARE(program.text("txtScribner"), QStringLiteral("2,720"));
-        QCOMPARE(program.text("txtInternational"), QStringLiteral("2,780"));
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("3,136"));
+        retype("diameterField", QStringLiteral("60"));
+        QCOMPARE(program.value("diameterSlider"), 6); // from the "6" on the way; 60 is refused
+        click(program.widget("calculateButton"));
+        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("20,644"));
+        QCOMPARE(program.text("scribnerBox"), QStringLiteral("2,720"));
+        QCOMPARE(program.text("internationalBox"), QStringLiteral("2,780"));
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("3,136"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -154,38 +156,38 @@ private slots:
             const char* message;
             const char* focus;
         } rows[] = {
-            {"letters after the diameter", false, "txtDiameter", "24a",
-             "Diameter (Inches): \"24a\" is not a number.", "txtDiameter"},
-            {"emptied quantity", false, "txtQuantity", "",
-             "Quantity (Ea.) is empty. Please enter a number.", "txtQuantity"},
-            {"blanks for a length", false, "txtLength", "   ",
-             "Length (Feet) is empty. Please enter a number.", "txtLength"},
-            {"form class 0", false, "txtClass", "0", "Too large to calculate: total weight.",
-             "cmdCalculate"},
-            {"a diameter no log count can hold", false, "txtDiameter", "99999",
-             "Too large to calculate: Scribner board feet of one log.", "cmdCalculate"},
-            {"letters in the thickness", true, "txtHeight", "2x",
-             "Thickness (Inches): \"2x\" is not a number.", "txtHeight"},
-            {"cents spelt out", true, "txtPriceBF", "two",
-             "Price/B.F. (\u00a2): \"two\" is not a number.", "txtPriceBF"},
-            {"letters in the form class", false, "txtClass", "7x8",
-             "Form Class: \"7x8\" is not a number.", "txtClass"},
-            {"a weight with a comma too many", false, "txtCuFt", "4,0",
-             "Weight/C.F. (Lbs.): \"4,0\" is not a number.", "txtCuFt"},
-            {"a length with a plus after it", false, "txtLength", "16+",
-             "Length (Feet): \"16+\" is not a number.", "txtLength"},
-            {"a quantity spelt out", false, "txtQuantity", "one",
-             "Quantity (Ea.): \"one\" is not a number.", "txtQuantity"},
-            {"letters in the width", true, "txtWidth", "4in",
-             "Width (Inches): \"4in\" is not a number.", "txtWidth"},
-            {"a lumber weight with an exponent", true, "txtCuFt", "4e1",
-             "Weight/C.F. (Lbs.): \"4e1\" is not a number.", "txtCuFt"},
-            {"an emptied lumber length", true, "txtLength", "",
-             "Length (Feet) is empty. Please enter a number.", "txtLength"},
-            {"a lumber quantity with letters", true, "txtQuantity", "2x",
-             "Quantity (Ea.): \"2x\" is not a number.", "txtQuantity"},
-            {"an emptied thickness", true, "txtHeight", "",
-             "Thickness (Inches) is empty. Please enter a number.", "txtHeight"},
+            {"letters after the diameter", false, "diameterField", "24a",
+             "Diameter (Inches): \"24a\" is not a number.", "diameterField"},
+            {"emptied quantity", false, "quantityField", "",
+             "Quantity (Ea.) is empty. Please enter a number.", "quantityField"},
+            {"blanks for a length", false, "lengthField", "   ",
+             "Length (Feet) is empty. Please enter a number.", "lengthField"},
+            {"form class 0", false, "formClassField", "0", "Too large to calculate: total weight.",
+             "calculateButton"},
+            {"a diameter no log count can hold", false, "diameterField", "99999",
+             "Too large to calculate: Scribner board feet of one log.", "calculateButton"},
+            {"letters in the thickness", true, "thicknessField", "2x",
+             "Thickness (Inches): \"2x\" is not a number.", "thicknessField"},
+            {"cents spelt out", true, "priceField", "two",
+             "Price/B.F. (\u00a2): \"two\" is not a number.", "priceField"},
+            {"letters in the form class", false, "formClassField", "7x8",
+             "Form Class: \"7x8\" is not a number.", "formClassField"},
+            {"a weight with a comma too many", false, "weightField", "4,0",
+             "Weight/C.F. (Lbs.): \"4,0\" is not a number.", "weightField"},
+            {"a length with a plus after it", false, "lengthField", "16+",
+             "Length (Feet): \"16+\" is not a number.", "lengthField"},
+            {"a quantity spelt out", false, "quantityField", "one",
+             "Quantity (Ea.): \"one\" is not a number.", "quantityField"},
+            {"letters in the width", true, "widthField", "4in",
+             "Width (Inches): \"4in\" is not a number.", "widthField"},
+            {"a lumber weight with an exponent", true, "weightField", "4e1",
+             "Weight/C.F. (Lbs.): \"4e1\" is not a number.", "weightField"},
+            {"an emptied lumber length", true, "lengthField", "",
+             "Length (Feet) is empty. Please enter a number.", "lengthField"},
+            {"a lumber quantity with letters", true, "quantityField", "2x",
+             "Quantity (Ea.): \"2x\" is not a number.", "quantityField"},
+            {"an emptied thickness", true, "thicknessField", "",
+             "Thickness (Inches) is empty. Please enter a number.", "thicknessField"},
         };
         for (const auto& r : rows)
             QTest::newRow(r.row) << r.lumber << QString::fromUtf8(r.field)
@@ -200,17 +202,17 @@ private slots:
         QFETCH(QString, focus);
         const QByteArray name = field.toLatin1();
         Program program;
-        if (lumber) click(program.widget("Option2"));
-        click(program.widget("cmdCalculate"));
-        QVERIFY(!program.text("txtTotalWeight").isEmpty());
+        if (lumber) click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
+        QVERIFY(!program.text("totalWeightBox").isEmpty());
         if (!lumber) {
-            click(program.widget("txtDoyle"));
-            QCOMPARE(program.text("txtCost"), QStringLiteral("80.00"));
+            click(program.widget("doyleBox"));
+            QCOMPARE(program.text("totalCostBox"), QStringLiteral("80.00"));
         }
 
         retype(name.constData(), typed);
         QCOMPARE(program.text(name.constData()), typed);
-        const auto seen = program.expectBox([&] { click(program.widget("cmdCalculate")); });
+        const auto seen = program.expectBox([&] { click(program.widget("calculateButton")); });
         QVERIFY(seen);
         QCOMPARE(seen->text, message);
         QCOMPARE(seen->icon, QMessageBox::Warning);

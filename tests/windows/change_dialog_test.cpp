@@ -1,7 +1,6 @@
 // The Change Value dialog: opened by a click on an input field, it shows the field's range and
 // takes a number only when it is written exactly as the program writes numbers and lies within
 // that range.
-#include "common/module1.h"
 #include "kerfwise_fixture.h"
 
 #include <QLabel>
@@ -18,7 +17,7 @@ QString caption(const Program& program, const char* label) {
 }
 
 QString entryText(Program& program) {
-    return QString::fromStdString(program.change().window().textBox("txtText1").text());
+    return QString::fromStdString(program.change().window().textBox("valueField").text());
 }
 
 } // namespace
@@ -33,17 +32,17 @@ private slots:
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("low");
         QTest::addColumn<QString>("high");
-        QTest::newRow("diameter") << QByteArray("txtDiameter") << "4"
+        QTest::newRow("diameter") << QByteArray("diameterField") << "4"
                                   << "48";
-        QTest::newRow("price") << QByteArray("txtPriceBF") << "25"
+        QTest::newRow("price") << QByteArray("priceField") << "25"
                                << "2000";
-        QTest::newRow("weight") << QByteArray("txtCuFt") << "10"
+        QTest::newRow("weight") << QByteArray("weightField") << "10"
                                 << "75";
-        QTest::newRow("length") << QByteArray("txtLength") << "1"
+        QTest::newRow("length") << QByteArray("lengthField") << "1"
                                 << "40";
-        QTest::newRow("form class") << QByteArray("txtClass") << "66"
+        QTest::newRow("form class") << QByteArray("formClassField") << "66"
                                     << "100";
-        QTest::newRow("quantity") << QByteArray("txtQuantity") << "1"
+        QTest::newRow("quantity") << QByteArray("quantityField") << "1"
                                   << "25";
     }
     void opensWithTheRangeAndAnEmptyFocusedEntry() {
@@ -54,17 +53,17 @@ private slots:
         QVERIFY(!program.dialog());
         QVERIFY(program.openChangeDialog(field.constData()));
         QCOMPARE(program.dialog()->windowTitle(), QStringLiteral("Change Value"));
-        QCOMPARE(caption(program, "lblMinValue"), low);
-        QCOMPARE(caption(program, "lblMaxValue"), high);
-        QCOMPARE(caption(program, "lblValidNumber"), QStringLiteral("Please enter a valid number"));
-        QCOMPARE(caption(program, "lblMin"), QStringLiteral("Minimum"));
-        QCOMPARE(caption(program, "lblMax"), QStringLiteral("Maximum"));
-        auto* ok = qobject_cast<QPushButton*>(program.dialogWidget("cmdOK"));
+        QCOMPARE(caption(program, "minimumValue"), low);
+        QCOMPARE(caption(program, "maximumValue"), high);
+        QCOMPARE(caption(program, "promptCaption"), QStringLiteral("Please enter a valid number"));
+        QCOMPARE(caption(program, "minimumCaption"), QStringLiteral("Minimum"));
+        QCOMPARE(caption(program, "maximumCaption"), QStringLiteral("Maximum"));
+        auto* ok = qobject_cast<QPushButton*>(program.dialogWidget("okButton"));
         QVERIFY(ok);
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
-        QCOMPARE(qobject_cast<QLineEdit*>(program.dialogWidget("txtText1"))->maxLength(), 4);
+        QCOMPARE(qobject_cast<QLineEdit*>(program.dialogWidget("valueField"))->maxLength(), 4);
         QCOMPARE(entryText(program), QString());
-        QCOMPARE(program.focusName(), QStringLiteral("txtText1"));
+        QCOMPARE(program.focusName(), QStringLiteral("valueField"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -72,27 +71,27 @@ private slots:
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown"); // the field once its slider has followed
-        QTest::newRow("diameter minimum") << QByteArray("txtDiameter") << "4"
+        QTest::newRow("diameter minimum") << QByteArray("diameterField") << "4"
                                           << "4";
-        QTest::newRow("diameter maximum") << QByteArray("txtDiameter") << "48"
+        QTest::newRow("diameter maximum") << QByteArray("diameterField") << "48"
                                           << "48";
-        QTest::newRow("length fraction") << QByteArray("txtLength") << "1.5"
+        QTest::newRow("length fraction") << QByteArray("lengthField") << "1.5"
                                          << "2";
-        QTest::newRow("length fraction kept") << QByteArray("txtLength") << "16.5"
+        QTest::newRow("length fraction kept") << QByteArray("lengthField") << "16.5"
                                               << "16.5";
-        QTest::newRow("price maximum, four characters") << QByteArray("txtPriceBF") << "2000"
+        QTest::newRow("price maximum, four characters") << QByteArray("priceField") << "2000"
                                                         << "2000";
-        QTest::newRow("price minimum") << QByteArray("txtPriceBF") << "25"
+        QTest::newRow("price minimum") << QByteArray("priceField") << "25"
                                        << "25";
-        QTest::newRow("quantity") << QByteArray("txtQuantity") << "25"
+        QTest::newRow("quantity") << QByteArray("quantityField") << "25"
                                   << "25";
-        QTest::newRow("plain whole number") << QByteArray("txtLength") << "24"
+        QTest::newRow("plain whole number") << QByteArray("lengthField") << "24"
                                             << "24";
-        QTest::newRow("plain fraction") << QByteArray("txtLength") << "24.5"
+        QTest::newRow("plain fraction") << QByteArray("lengthField") << "24.5"
                                         << "24"; // 24.5 moves the slider to 24, half to even
-        QTest::newRow("length minimum") << QByteArray("txtLength") << "1"
+        QTest::newRow("length minimum") << QByteArray("lengthField") << "1"
                                         << "1";
-        QTest::newRow("form class maximum") << QByteArray("txtClass") << "100"
+        QTest::newRow("form class maximum") << QByteArray("formClassField") << "100"
                                             << "100";
     }
     void acceptsPlainNumbersWithinTheRange() {
@@ -102,36 +101,36 @@ private slots:
         Program program;
         QVERIFY(program.openChangeDialog(field.constData()));
         typeText(entry);
-        click(program.dialogWidget("cmdOK"));
+        click(program.dialogWidget("okButton"));
         QVERIFY(!program.dialog());
         QTRY_COMPARE(program.text(field.constData()), shown);
-        QTRY_COMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
-        QVERIFY(Module1::strNewValue.empty());
+        QTRY_COMPARE(program.focusName(), QStringLiteral("calculateButton"));
+        QVERIFY(program.input().pendingValue().empty());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void refusesOtherEntriesWithAMessage_data() {
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("below the minimum") << QByteArray("txtDiameter") << "3";
-        QTest::newRow("above the maximum") << QByteArray("txtDiameter") << "49";
-        QTest::newRow("a leading zero") << QByteArray("txtDiameter") << "030";
-        QTest::newRow("a plus sign") << QByteArray("txtDiameter") << "+30";
-        QTest::newRow("a blank before") << QByteArray("txtDiameter") << " 30";
-        QTest::newRow("a blank after") << QByteArray("txtDiameter") << "30 ";
-        QTest::newRow("a trailing point") << QByteArray("txtDiameter") << "30.";
-        QTest::newRow("a trailing zero") << QByteArray("txtLength") << "1.50";
-        QTest::newRow("a bare point") << QByteArray("txtLength") << ".5";
-        QTest::newRow("an exponent") << QByteArray("txtDiameter") << "3e1";
-        QTest::newRow("letters") << QByteArray("txtDiameter") << "abc";
-        QTest::newRow("a fraction below") << QByteArray("txtLength") << "0.5";
-        QTest::newRow("negative") << QByteArray("txtLength") << "-1";
-        QTest::newRow("above the price") << QByteArray("txtPriceBF") << "2025";
-        QTest::newRow("empty") << QByteArray("txtDiameter") << "";
-        QTest::newRow("a trailing zero after a fraction") << QByteArray("txtLength") << "4.50";
-        QTest::newRow("minus zero") << QByteArray("txtLength") << "-0";
-        QTest::newRow("a fraction above the maximum") << QByteArray("txtLength") << "40.5";
-        QTest::newRow("below the form class") << QByteArray("txtClass") << "65";
+        QTest::newRow("below the minimum") << QByteArray("diameterField") << "3";
+        QTest::newRow("above the maximum") << QByteArray("diameterField") << "49";
+        QTest::newRow("a leading zero") << QByteArray("diameterField") << "030";
+        QTest::newRow("a plus sign") << QByteArray("diameterField") << "+30";
+        QTest::newRow("a blank before") << QByteArray("diameterField") << " 30";
+        QTest::newRow("a blank after") << QByteArray("diameterField") << "30 ";
+        QTest::newRow("a trailing point") << QByteArray("diameterField") << "30.";
+        QTest::newRow("a trailing zero") << QByteArray("lengthField") << "1.50";
+        QTest::newRow("a bare point") << QByteArray("lengthField") << ".5";
+        QTest::newRow("an exponent") << QByteArray("diameterField") << "3e1";
+        QTest::newRow("letters") << QByteArray("diameterField") << "abc";
+        QTest::newRow("a fraction below") << QByteArray("lengthField") << "0.5";
+        QTest::newRow("negative") << QByteArray("lengthField") << "-1";
+        QTest::newRow("above the price") << QByteArray("priceField") << "2025";
+        QTest::newRow("empty") << QByteArray("diameterField") << "";
+        QTest::newRow("a trailing zero after a fraction") << QByteArray("lengthField") << "4.50";
+        QTest::newRow("minus zero") << QByteArray("lengthField") << "-0";
+        QTest::newRow("a fraction above the maximum") << QByteArray("lengthField") << "40.5";
+        QTest::newRow("below the form class") << QByteArray("formClassField") << "65";
     }
     void refusesOtherEntriesWithAMessage() {
         QFETCH(QByteArray, field);
@@ -141,7 +140,7 @@ private slots:
         QVERIFY(program.openChangeDialog(field.constData()));
         typeText(entry);
         QCOMPARE(entryText(program), entry);
-        const auto box = program.expectBox([&] { click(program.dialogWidget("cmdOK")); });
+        const auto box = program.expectBox([&] { click(program.dialogWidget("okButton")); });
         QVERIFY(box);
         QCOMPARE(box->text, QStringLiteral("That is not a valid number!"));
         QCOMPARE(box->title, QStringLiteral("Error"));
@@ -150,23 +149,23 @@ private slots:
         // The dialog stays, its entry emptied and focused; nothing waits for the field.
         QVERIFY(program.dialog());
         QCOMPARE(entryText(program), QString());
-        QCOMPARE(qobject_cast<QLineEdit*>(program.dialogWidget("txtText1"))->text(), QString());
-        QTRY_COMPARE(program.focusName(), QStringLiteral("txtText1"));
-        QVERIFY(Module1::strNewValue.empty());
+        QCOMPARE(qobject_cast<QLineEdit*>(program.dialogWidget("valueField"))->text(), QString());
+        QTRY_COMPARE(program.focusName(), QStringLiteral("valueField"));
+        QVERIFY(program.input().pendingValue().empty());
         QCOMPARE(program.text(field.constData()), before);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void validEntryAfterARefusalIsAccepted() {
         Program program;
-        QVERIFY(program.openChangeDialog("txtDiameter"));
-        QVERIFY(program.expectBox([&] { click(program.dialogWidget("cmdOK")); }));
-        QTRY_COMPARE(program.focusName(), QStringLiteral("txtText1"));
+        QVERIFY(program.openChangeDialog("diameterField"));
+        QVERIFY(program.expectBox([&] { click(program.dialogWidget("okButton")); }));
+        QTRY_COMPARE(program.focusName(), QStringLiteral("valueField"));
         typeText(QStringLiteral("30"));
-        click(program.dialogWidget("cmdOK"));
+        click(program.dialogWidget("okButton"));
         QVERIFY(!program.dialog());
-        QTRY_COMPARE(program.text("txtDiameter"), QStringLiteral("30"));
-        QCOMPARE(program.value("HScroll3Diameter"), 30);
+        QTRY_COMPARE(program.text("diameterField"), QStringLiteral("30"));
+        QCOMPARE(program.value("diameterSlider"), 30);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -184,59 +183,59 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         Program program;
-        QVERIFY(program.openChangeDialog("txtDiameter"));
+        QVERIFY(program.openChangeDialog("diameterField"));
         typeText(QStringLiteral("36"));
         if (tabFirst) {
             press(Qt::Key_Tab);
-            QCOMPARE(program.focusName(), QStringLiteral("cmdOK"));
+            QCOMPARE(program.focusName(), QStringLiteral("okButton"));
         }
         press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(!program.dialog());
-        QTRY_COMPARE(program.text("txtDiameter"), QStringLiteral("36"));
-        QTRY_COMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
+        QTRY_COMPARE(program.text("diameterField"), QStringLiteral("36"));
+        QTRY_COMPARE(program.focusName(), QStringLiteral("calculateButton"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void entryTakesFourCharactersAtMost() {
         Program program;
-        QVERIFY(program.openChangeDialog("txtPriceBF"));
+        QVERIFY(program.openChangeDialog("priceField"));
         typeText(QStringLiteral("12345"));
         QCOMPARE(entryText(program), QStringLiteral("1234"));
-        QCOMPARE(qobject_cast<QLineEdit*>(program.dialogWidget("txtText1"))->text(),
+        QCOMPARE(qobject_cast<QLineEdit*>(program.dialogWidget("valueField"))->text(),
                  QStringLiteral("1234"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void enterAndEscInTheEntryDoNothing() {
         Program program;
-        QVERIFY(program.openChangeDialog("txtDiameter"));
+        QVERIFY(program.openChangeDialog("diameterField"));
         typeText(QStringLiteral("30"));
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             press(key);
             QVERIFY(program.dialog());
-            QCOMPARE(program.focusName(), QStringLiteral("txtText1"));
+            QCOMPARE(program.focusName(), QStringLiteral("valueField"));
             QCOMPARE(entryText(program), QStringLiteral("30"));
-            QVERIFY(Module1::strNewValue.empty());
+            QVERIFY(program.input().pendingValue().empty());
         }
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("24"));
+        QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void closingFromTheFrameChangesNothing() {
         Program program;
-        QVERIFY(program.openChangeDialog("txtDiameter"));
+        QVERIFY(program.openChangeDialog("diameterField"));
         typeText(QStringLiteral("30"));
         program.dialog()->close();
         QVERIFY(!program.dialog());
-        QTRY_COMPARE(program.focusName(), QStringLiteral("txtDiameter"));
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("24"));
-        QCOMPARE(program.value("HScroll3Diameter"), 24);
-        QVERIFY(Module1::strNewValue.empty());
+        QTRY_COMPARE(program.focusName(), QStringLiteral("diameterField"));
+        QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
+        QCOMPARE(program.value("diameterSlider"), 24);
+        QVERIFY(program.input().pendingValue().empty());
 
         // Opened again, it is loaded afresh: the range of the field clicked, an empty entry.
-        QVERIFY(program.openChangeDialog("txtLength"));
-        QCOMPARE(caption(program, "lblMinValue"), QStringLiteral("1"));
-        QCOMPARE(caption(program, "lblMaxValue"), QStringLiteral("40"));
+        QVERIFY(program.openChangeDialog("lengthField"));
+        QCOMPARE(caption(program, "minimumValue"), QStringLiteral("1"));
+        QCOMPARE(caption(program, "maximumValue"), QStringLiteral("40"));
         QCOMPARE(entryText(program), QString());
         QVERIFY(program.unexpectedBoxes().empty());
     }
@@ -253,35 +252,35 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, position);
         Program program;
-        QVERIFY(program.openChangeDialog("txtLength"));
+        QVERIFY(program.openChangeDialog("lengthField"));
         typeText(entry.left(1));
 
         // The user clicks into the main window, which the window system activates.
         program.mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
-        QVERIFY(program.openChangeDialog("txtQuantity"));
-        QCOMPARE(QString::fromStdString(Module1::strMinValue), QStringLiteral("1"));
-        QCOMPARE(QString::fromStdString(Module1::strMaxValue), QStringLiteral("25"));
-        QCOMPARE(caption(program, "lblMinValue"), QStringLiteral("1"));
-        QCOMPARE(caption(program, "lblMaxValue"), QStringLiteral("40"));
+        QVERIFY(program.openChangeDialog("quantityField"));
+        QCOMPARE(program.change().range().min, 1);
+        QCOMPARE(program.change().range().max, 40);
+        QCOMPARE(caption(program, "minimumValue"), QStringLiteral("1"));
+        QCOMPARE(caption(program, "maximumValue"), QStringLiteral("40"));
         QCOMPARE(entryText(program), entry.left(1));
 
         typeText(entry.mid(1));
-        click(program.dialogWidget("cmdOK"));
+        click(program.dialogWidget("okButton"));
         QVERIFY(!program.dialog());
-        QTRY_COMPARE(program.text("txtQuantity"), entry);
-        QCOMPARE(program.value("HScroll7Quantity"), position);
-        QCOMPARE(program.text("txtLength"), QStringLiteral("16"));
-        QCOMPARE(program.value("HScroll5Length"), 16);
-        QTRY_COMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
-        QVERIFY(Module1::strNewValue.empty());
+        QTRY_COMPARE(program.text("quantityField"), entry);
+        QCOMPARE(program.value("quantitySlider"), position);
+        QCOMPARE(program.text("lengthField"), QStringLiteral("16"));
+        QCOMPARE(program.value("lengthSlider"), 16);
+        QTRY_COMPARE(program.focusName(), QStringLiteral("calculateButton"));
+        QVERIFY(program.input().pendingValue().empty());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void exitClosesBothWindows() {
         Program program;
-        QVERIFY(program.openChangeDialog("txtDiameter"));
-        click(program.widget("cmdExit"));
+        QVERIFY(program.openChangeDialog("diameterField"));
+        click(program.widget("exitButton"));
         QTRY_VERIFY(!program.mainWindow());
         QTRY_VERIFY(!program.dialog());
         QVERIFY(program.unexpectedBoxes().empty());
@@ -289,16 +288,17 @@ private slots:
 
     void closingTheMainWindowLeavesTheDialogOpen() {
         Program program;
-        QVERIFY(program.openChangeDialog("txtDiameter"));
+        QVERIFY(program.openChangeDialog("diameterField"));
         program.mainWindow()->close();
         QVERIFY(!program.mainWindow());
         QVERIFY(program.dialog());
-        QTRY_COMPARE(program.focusName(), QStringLiteral("txtText1"));
+        QTRY_COMPARE(program.focusName(), QStringLiteral("valueField"));
         // The dialog still works; its value waits for a field that no longer exists.
         typeText(QStringLiteral("30"));
-        click(program.dialogWidget("cmdOK"));
+        click(program.dialogWidget("okButton"));
         QVERIFY(!program.dialog());
-        QCOMPARE(QString::fromStdString(Module1::strNewValue), QStringLiteral("30"));
+        QCOMPARE(QString::fromStdString(program.input().pendingValue().text()),
+                 QStringLiteral("30"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

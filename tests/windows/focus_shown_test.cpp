@@ -20,14 +20,14 @@ private slots:
         QTest::addColumn<bool>("lumber");
         QTest::addColumn<QByteArray>("control");
         const char* sawlog[] = {
-            "Option1",          "Option2",          "HScroll7Quantity", "HScroll6Class",
-            "HScroll3Diameter", "HScroll1CuFt",     "HScroll8PriceBF",  "HScroll5Length",
-            "txtDoyle",         "txtInternational", "txtScribner",      "txtTotalWeight",
-            "txtCost",          "cmdCalculate",     "cmdExit",          "Picture1",
-            "txtQuantity",      "txtClass",         "txtDiameter",      "txtCuFt",
-            "txtPriceBF",       "txtLength"};
-        const char* lumber[] = {"HScroll2Height", "HScroll4Width", "txtHeight", "txtWidth",
-                                "txtCostLb"};
+            "sawlogOption",   "lumberOption",     "quantitySlider", "formClassSlider",
+            "diameterSlider", "weightSlider",     "priceSlider",    "lengthSlider",
+            "doyleBox",       "internationalBox", "scribnerBox",    "totalWeightBox",
+            "totalCostBox",   "calculateButton",  "exitButton",     "woodPicture",
+            "quantityField",  "formClassField",   "diameterField",  "weightField",
+            "priceField",     "lengthField"};
+        const char* lumber[] = {"thicknessSlider", "widthSlider", "thicknessField", "widthField",
+                                "costPerPoundBox"};
         for (const char* name : sawlog)
             QTest::addRow("Sawlog %s", name) << false << QByteArray(name);
         for (const char* name : lumber)
@@ -38,8 +38,8 @@ private slots:
         QFETCH(QByteArray, control);
         Program program;
         if (lumber) {
-            click(program.widget("Option2"));
-            tabTo("Option1");
+            click(program.widget("lumberOption"));
+            tabTo("sawlogOption");
         }
         tabTo(control.constData());
         QWidget* widget = program.widget(control.constData());
@@ -54,9 +54,9 @@ private slots:
     // The species list, which takes the focus when F1 opens it.
     void theSpeciesListShowsTheFocus() {
         Program program;
-        tabTo("HScroll1CuFt");
+        tabTo("weightSlider");
         press(Qt::Key_F1);
-        QWidget* list = program.widget("lstWeights");
+        QWidget* list = program.widget("speciesList");
         QTRY_VERIFY(list->hasFocus());
         const QImage focused = list->grab().toImage();
         list->clearFocus();

@@ -135,35 +135,35 @@ private slots:
         };
         const auto info = QMessageBox::Information;
         const char* general = "KERFWISE!: General Help";
-        row("F1 on Calculate", "cmdCalculate", false, false, Qt::Key_F1, Qt::NoModifier,
+        row("F1 on Calculate", "calculateButton", false, false, Qt::Key_F1, Qt::NoModifier,
             Box::General, general, info, 16);
-        row("Shift+F1 on Calculate", "cmdCalculate", false, false, Qt::Key_F1, Qt::ShiftModifier,
+        row("Shift+F1 on Calculate", "calculateButton", false, false, Qt::Key_F1, Qt::ShiftModifier,
             Box::General, general, info, 16);
-        row("Ctrl+F1 on Calculate", "cmdCalculate", false, false, Qt::Key_F1, Qt::ControlModifier,
+        row("Ctrl+F1 on Calculate", "calculateButton", false, false, Qt::Key_F1,
+            Qt::ControlModifier, Box::General, general, info, 16);
+        row("Alt+F1 on Calculate", "calculateButton", false, false, Qt::Key_F1, Qt::AltModifier,
             Box::General, general, info, 16);
-        row("Alt+F1 on Calculate", "cmdCalculate", false, false, Qt::Key_F1, Qt::AltModifier,
-            Box::General, general, info, 16);
-        row("F1 on Calculate in Lumber mode", "cmdCalculate", true, false, Qt::Key_F1,
+        row("F1 on Calculate in Lumber mode", "calculateButton", true, false, Qt::Key_F1,
             Qt::NoModifier, Box::General, general, info, 16);
-        row("F12 on Calculate", "cmdCalculate", false, false, Qt::Key_F12, Qt::NoModifier,
+        row("F12 on Calculate", "calculateButton", false, false, Qt::Key_F12, Qt::NoModifier,
             Box::Notice, "About Kerfwise!", QMessageBox::NoIcon, 12);
-        row("Shift+F12 on Calculate", "cmdCalculate", false, false, Qt::Key_F12, Qt::ShiftModifier,
-            Box::Notice, "About Kerfwise!", QMessageBox::NoIcon, 12);
-        row("F1 on an empty Doyle box", "txtDoyle", false, false, Qt::Key_F1, Qt::NoModifier,
+        row("Shift+F12 on Calculate", "calculateButton", false, false, Qt::Key_F12,
+            Qt::ShiftModifier, Box::Notice, "About Kerfwise!", QMessageBox::NoIcon, 12);
+        row("F1 on an empty Doyle box", "doyleBox", false, false, Qt::Key_F1, Qt::NoModifier,
             Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
-        row("F1 on an empty International box", "txtInternational", false, false, Qt::Key_F1,
+        row("F1 on an empty International box", "internationalBox", false, false, Qt::Key_F1,
             Qt::NoModifier, Box::International, "KERFWISE!: International 1/4\" Rule", info, 13);
-        row("F1 on an empty Scribner box", "txtScribner", false, false, Qt::Key_F1, Qt::NoModifier,
+        row("F1 on an empty Scribner box", "scribnerBox", false, false, Qt::Key_F1, Qt::NoModifier,
             Box::Scribner, "KERFWISE!: Scribner Decimal C Rule", info, 18);
-        row("F1 on a filled Doyle box", "txtDoyle", false, true, Qt::Key_F1, Qt::NoModifier,
+        row("F1 on a filled Doyle box", "doyleBox", false, true, Qt::Key_F1, Qt::NoModifier,
             Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
-        row("F1 on a filled International box", "txtInternational", false, true, Qt::Key_F1,
+        row("F1 on a filled International box", "internationalBox", false, true, Qt::Key_F1,
             Qt::NoModifier, Box::International, "KERFWISE!: International 1/4\" Rule", info, 13);
-        row("Ctrl+F1 on a filled Scribner box", "txtScribner", false, true, Qt::Key_F1,
+        row("Ctrl+F1 on a filled Scribner box", "scribnerBox", false, true, Qt::Key_F1,
             Qt::ControlModifier, Box::Scribner, "KERFWISE!: Scribner Decimal C Rule", info, 18);
-        row("F1 on the Actual box in Lumber mode", "txtDoyle", true, false, Qt::Key_F1,
+        row("F1 on the Actual box in Lumber mode", "doyleBox", true, false, Qt::Key_F1,
             Qt::NoModifier, Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
-        row("F1 on a filled Actual box", "txtDoyle", true, true, Qt::Key_F1, Qt::NoModifier,
+        row("F1 on a filled Actual box", "doyleBox", true, true, Qt::Key_F1, Qt::NoModifier,
             Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
     }
     void keyShowsItsBox() {
@@ -177,17 +177,17 @@ private slots:
         QFETCH(int, icon);
         QFETCH(int, lines);
         Program program;
-        if (lumber) click(program.widget("Option2"));
+        if (lumber) click(program.widget("lumberOption"));
         if (calculated) {
-            click(program.widget("cmdCalculate"));
-            QVERIFY(!program.text("txtDoyle").isEmpty());
+            click(program.widget("calculateButton"));
+            QVERIFY(!program.text("doyleBox").isEmpty());
             click(program.widget(control.constData())); // a mouse-up here prices the box
         } else {
             tabTo(control.constData());
         }
         QCOMPARE(program.focusName(), QString::fromLatin1(control));
-        const QString totalWeight = program.text("txtTotalWeight");
-        const QString cost = program.text("txtCost");
+        const QString totalWeight = program.text("totalWeightBox");
+        const QString cost = program.text("totalCostBox");
 
         const auto seen =
             program.expectBox([&] { press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
@@ -200,8 +200,8 @@ private slots:
         QCOMPARE(seen->text.count('\n') + 1, lines);
 
         // The key calculated nothing, and the focus is back where it was.
-        QCOMPARE(program.text("txtTotalWeight"), totalWeight);
-        QCOMPARE(program.text("txtCost"), cost);
+        QCOMPARE(program.text("totalWeightBox"), totalWeight);
+        QCOMPARE(program.text("totalCostBox"), cost);
         QTRY_COMPARE(program.focusName(), QString::fromLatin1(control));
         QVERIFY(program.unexpectedBoxes().empty());
     }
@@ -211,13 +211,13 @@ private slots:
     void otherKeysShowNothing_data() {
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<int>("key");
-        QTest::newRow("F12 on Doyle") << QByteArray("txtDoyle") << int(Qt::Key_F12);
-        QTest::newRow("F12 on International") << QByteArray("txtInternational") << int(Qt::Key_F12);
-        QTest::newRow("F12 on Scribner") << QByteArray("txtScribner") << int(Qt::Key_F12);
-        QTest::newRow("F2 on Calculate") << QByteArray("cmdCalculate") << int(Qt::Key_F2);
-        QTest::newRow("F11 on Calculate") << QByteArray("cmdCalculate") << int(Qt::Key_F11);
-        QTest::newRow("F1 on the total weight") << QByteArray("txtTotalWeight") << int(Qt::Key_F1);
-        QTest::newRow("F1 on a field") << QByteArray("txtCuFt") << int(Qt::Key_F1);
+        QTest::newRow("F12 on Doyle") << QByteArray("doyleBox") << int(Qt::Key_F12);
+        QTest::newRow("F12 on International") << QByteArray("internationalBox") << int(Qt::Key_F12);
+        QTest::newRow("F12 on Scribner") << QByteArray("scribnerBox") << int(Qt::Key_F12);
+        QTest::newRow("F2 on Calculate") << QByteArray("calculateButton") << int(Qt::Key_F2);
+        QTest::newRow("F11 on Calculate") << QByteArray("calculateButton") << int(Qt::Key_F11);
+        QTest::newRow("F1 on the total weight") << QByteArray("totalWeightBox") << int(Qt::Key_F1);
+        QTest::newRow("F1 on a field") << QByteArray("weightField") << int(Qt::Key_F1);
     }
     void otherKeysShowNothing() {
         QFETCH(QByteArray, control);
@@ -226,8 +226,8 @@ private slots:
         tabTo(control.constData());
         press(Qt::Key(key));
         QCOMPARE(program.focusName(), QString::fromLatin1(control));
-        QVERIFY(!program.shown("lstWeights"));
-        QVERIFY(program.text("txtTotalWeight").isEmpty());
+        QVERIFY(!program.shown("speciesList"));
+        QVERIFY(program.text("totalWeightBox").isEmpty());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

@@ -13,26 +13,28 @@ namespace {
 
 // The controls of one mode only: shown in Sawlog mode and hidden in Lumber mode, or the reverse.
 const std::pair<const char*, bool> kModeControls[] = {
-    {"lblHeight", false},       {"txtHeight", false},  {"HScroll2Height", false},
-    {"lblWidth", false},        {"txtWidth", false},   {"HScroll4Width", false},
-    {"lblDiameter", true},      {"txtDiameter", true}, {"HScroll3Diameter", true},
-    {"lblClass", true},         {"txtClass", true},    {"HScroll6Class", true},
-    {"lblDoyle", true},         {"lblActual", false},  {"lblInternational", true},
-    {"txtInternational", true}, {"lblScribner", true}, {"txtScribner", true},
-    {"lblCostLb", false},       {"txtCostLb", false},
+    {"thicknessCaption", false},    {"thicknessField", false},  {"thicknessSlider", false},
+    {"widthCaption", false},        {"widthField", false},      {"widthSlider", false},
+    {"diameterCaption", true},      {"diameterField", true},    {"diameterSlider", true},
+    {"formClassCaption", true},     {"formClassField", true},   {"formClassSlider", true},
+    {"doyleCaption", true},         {"actualCaption", false},   {"internationalCaption", true},
+    {"internationalBox", true},     {"scribnerCaption", true},  {"scribnerBox", true},
+    {"costPerPoundCaption", false}, {"costPerPoundBox", false},
 };
 
 // Shown in both modes.
 const char* const kSharedControls[] = {
-    "lblCuFt",        "txtCuFt",         "HScroll1CuFt", "lblLength",        "txtLength",
-    "HScroll5Length", "lblQuantity",     "txtQuantity",  "HScroll7Quantity", "lblPriceBF",
-    "txtPriceBF",     "HScroll8PriceBF", "lblBoardFt",   "txtDoyle",         "lblTotalWeight",
-    "txtTotalWeight", "lblCost",         "txtCost",      "Picture1",         "frmFrame1",
-    "Option1",        "Option2",         "cmdCalculate", "cmdExit",          "Line1",
+    "weightCaption",    "weightField",  "weightSlider",       "lengthCaption",
+    "lengthField",      "lengthSlider", "quantityCaption",    "quantityField",
+    "quantitySlider",   "priceCaption", "priceField",         "priceSlider",
+    "boardFeetCaption", "doyleBox",     "totalWeightCaption", "totalWeightBox",
+    "totalCostCaption", "totalCostBox", "woodPicture",        "woodTypeFrame",
+    "sawlogOption",     "lumberOption", "calculateButton",    "exitButton",
+    "dividerLine",
 };
 
 QImage shownPicture(const Program& program) {
-    return qobject_cast<QLabel*>(program.widget("Picture1"))
+    return qobject_cast<QLabel*>(program.widget("woodPicture"))
         ->pixmap()
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
@@ -46,24 +48,24 @@ QImage pictureFile(const char* name) {
 
 // What the window shows of its mode.
 void checkMode(Program& program, bool sawlog) {
-    QCOMPARE(program.input().blnSawlog, sawlog ? -1 : 0);
+    QCOMPARE(program.input().mode(), sawlog ? kerfwise::Mode::Sawlog : kerfwise::Mode::Lumber);
     for (const auto& [name, inSawlog] : kModeControls)
         QVERIFY2(program.shown(name) == (inSawlog == sawlog), name);
     for (const char* name : kSharedControls)
         QVERIFY2(program.shown(name), name);
-    QVERIFY(!program.shown("lstWeights"));
-    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("Option1"))->isChecked(), sawlog);
-    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("Option2"))->isChecked(), !sawlog);
+    QVERIFY(!program.shown("speciesList"));
+    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("sawlogOption"))->isChecked(), sawlog);
+    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("lumberOption"))->isChecked(), !sawlog);
 
     const QString price =
         sawlog ? QStringLiteral("Price/MBF ($)") : QString::fromUtf8("Price/B.F. (\u00a2)");
-    QCOMPARE(program.widget("lblPriceBF")->property("text").toString(), price);
-    QCOMPARE(program.widget("txtPriceBF")->toolTip(),
+    QCOMPARE(program.widget("priceCaption")->property("text").toString(), price);
+    QCOMPARE(program.widget("priceField")->toolTip(),
              sawlog ? QStringLiteral("Price per 1000 BF in Dollars")
                     : QStringLiteral("Price per BF in Cents"));
-    QCOMPARE(program.widget("txtPriceBF")->accessibleName(), price);
-    QCOMPARE(program.widget("HScroll8PriceBF")->accessibleName(), price);
-    QCOMPARE(program.widget("txtDoyle")->accessibleName(),
+    QCOMPARE(program.widget("priceField")->accessibleName(), price);
+    QCOMPARE(program.widget("priceSlider")->accessibleName(), price);
+    QCOMPARE(program.widget("doyleBox")->accessibleName(),
              sawlog ? QStringLiteral("Doyle") : QStringLiteral("Actual"));
 
     const QImage picture = pictureFile(sawlog ? "Kerfwise1.bmp" : "Kerfwise2.bmp");
@@ -71,7 +73,7 @@ void checkMode(Program& program, bool sawlog) {
     QCOMPARE(shownPicture(program), picture);
 
     // The species list always waits over the thickness and width rows.
-    const toolkit::Rect list = program.input().window().listBox("lstWeights").place();
+    const toolkit::Rect list = program.input().window().listBox("speciesList").place();
     QCOMPARE(list.left, 4632);
     QCOMPARE(list.top, 216);
     QCOMPARE(list.width, 2076);
@@ -80,9 +82,9 @@ void checkMode(Program& program, bool sawlog) {
 
 // Chooses a mode as the user does: with the mouse, or with an arrow key between the options.
 void choose(Program& program, bool sawlog, bool byKey) {
-    const char* option = sawlog ? "Option1" : "Option2";
+    const char* option = sawlog ? "sawlogOption" : "lumberOption";
     if (byKey) {
-        tabTo(sawlog ? "Option2" : "Option1");
+        tabTo(sawlog ? "lumberOption" : "sawlogOption");
         press(sawlog ? Qt::Key_Up : Qt::Key_Down);
     } else {
         click(program.widget(option));
@@ -114,29 +116,29 @@ private slots:
     void switchingEmptiesTheModesResults() {
         QFETCH(bool, byKey);
         Program program;
-        click(program.widget("cmdCalculate"));
-        click(program.widget("txtInternational"));
-        QCOMPARE(program.text("txtCost"), QStringLiteral("85.00"));
+        click(program.widget("calculateButton"));
+        click(program.widget("internationalBox"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("85.00"));
 
         choose(program, false, byKey);
         checkMode(program, false);
-        for (const char* box : {"txtTotalWeight", "txtDoyle", "txtCost", "txtCostLb"})
+        for (const char* box : {"totalWeightBox", "doyleBox", "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
-        QCOMPARE(program.text("txtInternational"), QStringLiteral("425"));
-        QCOMPARE(program.text("txtScribner"), QStringLiteral("400"));
-        QCOMPARE(program.text("txtHeight"), QStringLiteral("2\r\n"));
-        QCOMPARE(program.text("txtWidth"), QStringLiteral("4"));
-        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("200\r\n"));
-        QCOMPARE(program.value("HScroll8PriceBF"), 200);
+        QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
+        QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("thicknessField"), QStringLiteral("2\r\n"));
+        QCOMPARE(program.text("widthField"), QStringLiteral("4"));
+        QCOMPARE(program.text("priceField"), QStringLiteral("200\r\n"));
+        QCOMPARE(program.value("priceSlider"), 200);
 
         choose(program, true, byKey);
         checkMode(program, true);
         for (const char* box :
-             {"txtTotalWeight", "txtDoyle", "txtInternational", "txtScribner", "txtCost"})
+             {"totalWeightBox", "doyleBox", "internationalBox", "scribnerBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("24"));
-        QCOMPARE(program.text("txtClass"), QStringLiteral("78"));
-        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("200\r\n"));
+        QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
+        QCOMPARE(program.text("formClassField"), QStringLiteral("78"));
+        QCOMPARE(program.text("priceField"), QStringLiteral("200\r\n"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -144,14 +146,14 @@ private slots:
     // still there.
     void theCostPerPoundOutlastsTheSwitches() {
         Program program;
-        click(program.widget("Option2"));
-        click(program.widget("cmdCalculate"));
-        QCOMPARE(program.text("txtCostLb"), QStringLiteral(".59"));
-        click(program.widget("Option1"));
-        click(program.widget("Option2"));
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
+        QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
+        click(program.widget("sawlogOption"));
+        click(program.widget("lumberOption"));
         checkMode(program, false);
-        QCOMPARE(program.text("txtCostLb"), QStringLiteral(".59"));
-        for (const char* box : {"txtTotalWeight", "txtDoyle", "txtCost"})
+        QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
+        for (const char* box : {"totalWeightBox", "doyleBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QVERIFY(program.unexpectedBoxes().empty());
     }

@@ -1,8 +1,8 @@
 // Starts the main window, switches it to Lumber and says whether each mode showed its
 // picture: "Sawlog picture: shown|none", then "Lumber picture: shown|none". The startup test
 // copies it beside pictures that are not regular files.
-#include "dialog/frm_change.h"
-#include "mainwindow/frm_input.h"
+#include "dialog/change_value_dialog.h"
+#include "mainwindow/main_window.h"
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
@@ -11,13 +11,13 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     toolkit::qt::configureApplication(app);
-    kerfwise::frmChange changeDialog;
-    kerfwise::frmInput input(changeDialog);
-    input.Show();
-    toolkit::PictureBox& picture = input.window().pictureBox("Picture1");
+    kerfwise::ChangeValueDialog changeDialog;
+    kerfwise::MainWindow mainWindow(changeDialog);
+    mainWindow.show();
+    toolkit::PictureBox& picture = mainWindow.window().pictureBox("woodPicture");
     std::printf("Sawlog picture: %s\n", picture.hasPicture() ? "shown" : "none");
-    input.Option2_Click();
+    mainWindow.window().optionButton("lumberOption").onClick(); // as the user choosing Lumber
     std::printf("Lumber picture: %s\n", picture.hasPicture() ? "shown" : "none");
-    input.window().unload();
+    mainWindow.window().unload();
     return 0;
 }

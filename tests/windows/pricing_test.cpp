@@ -30,9 +30,9 @@ private slots:
             const char* before;
             const char* cost;
         } boxes[] = {
-            {"txtDoyle", "txtInternational", "80.00"},
-            {"txtInternational", "txtScribner", "85.00"},
-            {"txtScribner", "txtInternational", "80.00"},
+            {"doyleBox", "internationalBox", "80.00"},
+            {"internationalBox", "scribnerBox", "85.00"},
+            {"scribnerBox", "internationalBox", "80.00"},
         };
         const std::pair<const char*, Qt::MouseButton> buttons[] = {
             {"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}};
@@ -47,16 +47,16 @@ private slots:
         QFETCH(QString, pricedBefore);
         QFETCH(QString, cost);
         Program program;
-        click(program.widget("cmdCalculate"));
+        click(program.widget("calculateButton"));
         click(program.widget(pricedBefore.toLatin1().constData()));
-        QVERIFY(!program.text("txtCost").isEmpty());
-        QVERIFY(program.text("txtCost") != cost);
+        QVERIFY(!program.text("totalCostBox").isEmpty());
+        QVERIFY(program.text("totalCostBox") != cost);
 
         click(program.widget(box.toLatin1().constData()), button);
-        QCOMPARE(program.text("txtCost"), cost);
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("400"));
-        QCOMPARE(program.text("txtInternational"), QStringLiteral("425"));
-        QCOMPARE(program.text("txtScribner"), QStringLiteral("400"));
+        QCOMPARE(program.text("totalCostBox"), cost);
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
+        QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -64,14 +64,14 @@ private slots:
     // feet still shown, even though other inputs have changed since.
     void pricesAtThePriceShownWhenClicked() {
         Program program;
-        click(program.widget("cmdCalculate"));
-        clickSlider(program.widget("HScroll3Diameter"), SliderPart::RightArrow);
-        clickSlider(program.widget("HScroll8PriceBF"), SliderPart::TroughRight);
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("25"));
-        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("225"));
-        click(program.widget("txtDoyle"));
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("400"));
-        QCOMPARE(program.text("txtCost"), QStringLiteral("90.00"));
+        click(program.widget("calculateButton"));
+        clickSlider(program.widget("diameterSlider"), SliderPart::RightArrow);
+        clickSlider(program.widget("priceSlider"), SliderPart::TroughRight);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("25"));
+        QCOMPARE(program.text("priceField"), QStringLiteral("225"));
+        click(program.widget("doyleBox"));
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("90.00"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -80,7 +80,7 @@ private slots:
     void anEmptyBoxBringsTheMessage_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("smallestLog");
-        for (const char* box : {"txtDoyle", "txtInternational", "txtScribner"}) {
+        for (const char* box : {"doyleBox", "internationalBox", "scribnerBox"}) {
             QTest::addRow("%s at start", box) << box << false;
             QTest::addRow("%s of the smallest log", box) << box << true;
         }
@@ -90,14 +90,14 @@ private slots:
         QFETCH(bool, smallestLog);
         Program program;
         if (smallestLog) {
-            for (const char* slider : {"HScroll3Diameter", "HScroll5Length"}) {
+            for (const char* slider : {"diameterSlider", "lengthSlider"}) {
                 tabTo(slider);
                 press(Qt::Key_Home);
             }
-            QCOMPARE(program.text("txtDiameter"), QStringLiteral("4"));
-            QCOMPARE(program.text("txtLength"), QStringLiteral("1"));
-            click(program.widget("cmdCalculate"));
-            QVERIFY(!program.text("txtTotalWeight").isEmpty());
+            QCOMPARE(program.text("diameterField"), QStringLiteral("4"));
+            QCOMPARE(program.text("lengthField"), QStringLiteral("1"));
+            click(program.widget("calculateButton"));
+            QVERIFY(!program.text("totalWeightBox").isEmpty());
         }
         const QByteArray name = box.toLatin1();
         QCOMPARE(program.text(name.constData()), QString());
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(seen->icon, QMessageBox::NoIcon);
         QCOMPARE(seen->title, QStringLiteral("Kerfwise"));
         QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(program.text("txtCost"), QString());
+        QCOMPARE(program.text("totalCostBox"), QString());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -116,13 +116,13 @@ private slots:
     // the Lumber cost alone and says nothing.
     void theActualBoardFeetAreNotPriced() {
         Program program;
-        click(program.widget("Option2"));
-        click(program.widget("cmdCalculate"));
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-            click(program.widget("txtDoyle"), button);
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("10.67"));
-        QCOMPARE(program.text("txtCost"), QStringLiteral("21.34"));
-        QCOMPARE(program.text("txtCostLb"), QStringLiteral(".59"));
+            click(program.widget("doyleBox"), button);
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("21.34"));
+        QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -130,24 +130,24 @@ private slots:
     // the board feet stay to be priced again.
     void aPriceThatIsNotANumberIsNamed() {
         Program program;
-        click(program.widget("cmdCalculate"));
-        click(program.widget("txtInternational"));
-        QCOMPARE(program.text("txtCost"), QStringLiteral("85.00"));
-        tabTo("txtPriceBF");
+        click(program.widget("calculateButton"));
+        click(program.widget("internationalBox"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("85.00"));
+        tabTo("priceField");
         press(Qt::Key_A, Qt::ControlModifier);
         typeText(QStringLiteral("2oo"));
 
-        const auto seen = program.expectBox([&] { click(program.widget("txtScribner")); });
+        const auto seen = program.expectBox([&] { click(program.widget("scribnerBox")); });
         QVERIFY(seen);
         QCOMPARE(seen->text, QStringLiteral("Price/MBF ($): \"2oo\" is not a number."));
         QCOMPARE(seen->icon, QMessageBox::Warning);
         QCOMPARE(seen->title, QStringLiteral("Kerfwise"));
         QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(program.text("txtCost"), QString());
-        QTRY_COMPARE(program.focusName(), QStringLiteral("txtPriceBF"));
-        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("2oo"));
-        QCOMPARE(program.text("txtScribner"), QStringLiteral("400"));
-        QCOMPARE(program.text("txtDoyle"), QStringLiteral("400"));
+        QCOMPARE(program.text("totalCostBox"), QString());
+        QTRY_COMPARE(program.focusName(), QStringLiteral("priceField"));
+        QCOMPARE(program.text("priceField"), QStringLiteral("2oo"));
+        QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

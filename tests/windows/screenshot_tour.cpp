@@ -29,10 +29,10 @@ private slots:
 
     void modes() {
         Program program;
-        click(program.widget("cmdCalculate"));
+        click(program.widget("calculateButton"));
         shoot(QStringLiteral("sawlog"));
-        click(program.widget("Option2"));
-        click(program.widget("cmdCalculate"));
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
         shoot(QStringLiteral("lumber"));
     }
 
@@ -41,27 +41,27 @@ private slots:
     void dialogAfter47point5() {
         Program program;
         for (const char* entry : {"48", "47.5"}) {
-            QVERIFY(program.openChangeDialog("txtDiameter"));
+            QVERIFY(program.openChangeDialog("diameterField"));
             typeText(QString::fromLatin1(entry));
             if (QLatin1String(entry) == QLatin1String("47.5")) shoot(QStringLiteral("dialog-47.5"));
-            click(program.dialogWidget("cmdOK"));
+            click(program.dialogWidget("okButton"));
             QTRY_VERIFY(!program.dialog());
-            QTRY_COMPARE(program.text("txtDiameter"), QString::fromLatin1(entry));
+            QTRY_COMPARE(program.text("diameterField"), QString::fromLatin1(entry));
         }
         shoot(QStringLiteral("diameter-47.5"));
     }
 
     void speciesList() {
         Program program;
-        tabTo("HScroll1CuFt");
+        tabTo("weightSlider");
         press(Qt::Key_F1);
-        QTRY_VERIFY(program.shown("lstWeights"));
+        QTRY_VERIFY(program.shown("speciesList"));
         shoot(QStringLiteral("species-list"));
     }
 
     void generalHelp() {
         Program program;
-        tabTo("cmdCalculate");
+        tabTo("calculateButton");
         const auto seen = program.expectBox([] { press(Qt::Key_F1); },
                                             [](QMessageBox& box) {
                                                 QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -79,8 +79,8 @@ private slots:
         QFETCH(bool, lumber);
         Program program;
         if (lumber) {
-            click(program.widget("Option2"));
-            tabTo("Option1");
+            click(program.widget("lumberOption"));
+            tabTo("sawlogOption");
         }
         for (int stop = 0; stop < 30; ++stop) {
             const QString name = program.focusName();
@@ -89,7 +89,7 @@ private slots:
                       .arg(stop, 2, 10, QLatin1Char('0'))
                       .arg(name));
             press(Qt::Key_Tab);
-            if (program.focusName() == QLatin1String("Option1")) break;
+            if (program.focusName() == QLatin1String("sawlogOption")) break;
         }
     }
 };

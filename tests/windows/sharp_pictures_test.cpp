@@ -16,7 +16,7 @@ int scaleFactor() {
 }
 
 QPixmap shownPicture(Program& program) {
-    auto* label = qobject_cast<QLabel*>(program.widget("Picture1"));
+    auto* label = qobject_cast<QLabel*>(program.widget("woodPicture"));
     return label ? label->pixmap() : QPixmap();
 }
 
@@ -37,7 +37,7 @@ private slots:
         QFETCH(bool, lumber);
         Program program;
         QCOMPARE(program.mainWindow()->devicePixelRatioF(), qreal(scaleFactor()));
-        if (lumber) click(program.widget("Option2"));
+        if (lumber) click(program.widget("lumberOption"));
         const QPixmap picture = shownPicture(program);
         QCOMPARE(picture.size(), QSize(144, 93) * scaleFactor());
         QCOMPARE(picture.devicePixelRatio(), qreal(scaleFactor()));
@@ -63,7 +63,7 @@ private slots:
         if (picture) QVERIFY(QFile::copy(from + "Kerfwise1.bmp", dir.filePath("Kerfwise1.bmp")));
         if (!twin.isEmpty()) QVERIFY(QFile::copy(from + twin, dir.filePath("Kerfwise1@2x.bmp")));
         Program program;
-        toolkit::PictureBox& box = program.input().window().pictureBox("Picture1");
+        toolkit::PictureBox& box = program.input().window().pictureBox("woodPicture");
         QCOMPARE(box.loadPicture(dir.filePath("Kerfwise1.bmp").toStdString()), picture);
         const QPixmap shown = shownPicture(program);
         QCOMPARE(shown.isNull(), !picture);

@@ -1,6 +1,5 @@
 // The species weight list: F1 on the weight slider opens it in Sawlog mode, a pick puts the
 // species' weight into the weight field, and it hides when it loses the focus.
-#include "common/module1.h"
 #include "kerfwise_fixture.h"
 
 #include <QKeyEvent>
@@ -193,36 +192,36 @@ constexpr std::array<const char*, 176> kShownOrder{
 };
 
 QListWidget* listOf(const Program& program) {
-    return qobject_cast<QListWidget*>(program.widget("lstWeights"));
+    return qobject_cast<QListWidget*>(program.widget("speciesList"));
 }
 
 int rowsOf(Program& program) {
-    return program.input().window().listBox("lstWeights").count();
+    return program.input().window().listBox("speciesList").count();
 }
 
 // Puts the focus on the weight slider with a click on its thumb, which does not move it.
 void focusWeightSlider(const Program& program) {
-    const int before = program.value("HScroll1CuFt");
-    clickSlider(program.widget("HScroll1CuFt"), SliderPart::Thumb);
-    QCOMPARE(program.focusName(), QStringLiteral("HScroll1CuFt"));
-    QCOMPARE(program.value("HScroll1CuFt"), before);
+    const int before = program.value("weightSlider");
+    clickSlider(program.widget("weightSlider"), SliderPart::Thumb);
+    QCOMPARE(program.focusName(), QStringLiteral("weightSlider"));
+    QCOMPARE(program.value("weightSlider"), before);
 }
 
 void openList(const Program& program) {
     focusWeightSlider(program);
     press(Qt::Key_F1);
-    QVERIFY(program.shown("lstWeights"));
-    QCOMPARE(program.focusName(), QStringLiteral("lstWeights"));
+    QVERIFY(program.shown("speciesList"));
+    QCOMPARE(program.focusName(), QStringLiteral("speciesList"));
 }
 
 void verifyPicked(Program& program, const QString& weight) {
-    QCOMPARE(program.text("txtCuFt"), weight);
-    QCOMPARE(program.value("HScroll1CuFt"), weight.toInt());
-    QCOMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
-    QVERIFY(!program.shown("lstWeights"));
+    QCOMPARE(program.text("weightField"), weight);
+    QCOMPARE(program.value("weightSlider"), weight.toInt());
+    QCOMPARE(program.focusName(), QStringLiteral("calculateButton"));
+    QVERIFY(!program.shown("speciesList"));
     QCOMPARE(rowsOf(program), 0);
     QCOMPARE(listOf(program)->count(), 0);
-    QVERIFY(Module1::strNewValue.empty());
+    QVERIFY(program.input().pendingValue().empty());
 }
 
 } // namespace
@@ -235,7 +234,7 @@ private slots:
 
     void f1OnTheWeightSliderShowsTheRowsSorted() {
         Program program;
-        QVERIFY(!program.shown("lstWeights"));
+        QVERIFY(!program.shown("speciesList"));
         openList(program);
         QListWidget* list = listOf(program);
 
@@ -244,8 +243,9 @@ private slots:
         for (int i = 0; i < 176; ++i) {
             const QString expected = QString::fromLatin1(kShownOrder[static_cast<std::size_t>(i)]);
             QCOMPARE(list->item(i)->text(), expected);
-            QCOMPARE(QString::fromStdString(program.input().window().listBox("lstWeights").item(i)),
-                     expected);
+            QCOMPARE(
+                QString::fromStdString(program.input().window().listBox("speciesList").item(i)),
+                expected);
         }
 
         // The four places where the list's order differs from the table's.
@@ -325,8 +325,8 @@ private slots:
         Program program;
         focusWeightSlider(program);
         press(Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
-        QVERIFY(program.shown("lstWeights"));
-        QCOMPARE(program.focusName(), QStringLiteral("lstWeights"));
+        QVERIFY(program.shown("speciesList"));
+        QCOMPARE(program.focusName(), QStringLiteral("speciesList"));
         QCOMPARE(rowsOf(program), 176);
         QVERIFY(program.unexpectedBoxes().empty());
     }
@@ -335,11 +335,11 @@ private slots:
         Program program;
         openList(program);
         press(Qt::Key_Tab);
-        QVERIFY(program.focusName() != QStringLiteral("lstWeights"));
-        QVERIFY(!program.shown("lstWeights"));
+        QVERIFY(program.focusName() != QStringLiteral("speciesList"));
+        QVERIFY(!program.shown("speciesList"));
         QCOMPARE(rowsOf(program), 176);
-        QCOMPARE(program.text("txtCuFt"), QStringLiteral("40"));
-        QCOMPARE(program.value("HScroll1CuFt"), 40);
+        QCOMPARE(program.text("weightField"), QStringLiteral("40"));
+        QCOMPARE(program.value("weightSlider"), 40);
 
         // F1 again after the list lost the focus: the rows are replaced, not added to.
         openList(program);
@@ -347,12 +347,12 @@ private slots:
         QCOMPARE(listOf(program)->count(), 176);
 
         // A click on another slider takes the focus away too.
-        clickSlider(program.widget("HScroll5Length"), SliderPart::Thumb);
-        QCOMPARE(program.focusName(), QStringLiteral("HScroll5Length"));
-        QVERIFY(!program.shown("lstWeights"));
-        QCOMPARE(program.text("txtCuFt"), QStringLiteral("40"));
-        QCOMPARE(program.value("HScroll1CuFt"), 40);
-        QVERIFY(Module1::strNewValue.empty());
+        clickSlider(program.widget("lengthSlider"), SliderPart::Thumb);
+        QCOMPARE(program.focusName(), QStringLiteral("lengthSlider"));
+        QVERIFY(!program.shown("speciesList"));
+        QCOMPARE(program.text("weightField"), QStringLiteral("40"));
+        QCOMPARE(program.value("weightSlider"), 40);
+        QVERIFY(program.input().pendingValue().empty());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -361,45 +361,45 @@ private slots:
         openList(program);
         // Esc in the open list goes to the list, which does nothing with it.
         press(Qt::Key_Escape);
-        QVERIFY(program.shown("lstWeights"));
-        QCOMPARE(program.focusName(), QStringLiteral("lstWeights"));
+        QVERIFY(program.shown("speciesList"));
+        QCOMPARE(program.focusName(), QStringLiteral("speciesList"));
 
         // Esc reaching the weight slider while the list shows hides it: the key as the slider's
         // key handler receives it, since a user cannot focus the slider with the list still open.
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(program.widget("HScroll1CuFt"), &escape);
-        QVERIFY(!program.shown("lstWeights"));
+        QApplication::sendEvent(program.widget("weightSlider"), &escape);
+        QVERIFY(!program.shown("speciesList"));
         QCOMPARE(rowsOf(program), 176);
 
         // And with the list hidden Esc on the focused slider changes nothing.
         focusWeightSlider(program);
-        QVERIFY(!program.shown("lstWeights"));
+        QVERIFY(!program.shown("speciesList"));
         press(Qt::Key_Escape);
-        QVERIFY(!program.shown("lstWeights"));
+        QVERIFY(!program.shown("speciesList"));
         QCOMPARE(rowsOf(program), 176);
-        QCOMPARE(program.value("HScroll1CuFt"), 40);
-        QCOMPARE(program.focusName(), QStringLiteral("HScroll1CuFt"));
+        QCOMPARE(program.value("weightSlider"), 40);
+        QCOMPARE(program.focusName(), QStringLiteral("weightSlider"));
 
         // The slider's own keys still move it.
         press(Qt::Key_Right);
-        QCOMPARE(program.value("HScroll1CuFt"), 41);
-        QCOMPARE(program.text("txtCuFt"), QStringLiteral("41"));
+        QCOMPARE(program.value("weightSlider"), 41);
+        QCOMPARE(program.text("weightField"), QStringLiteral("41"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void f1InLumberModeDoesNothing() {
         Program program;
-        click(program.widget("Option2"));
-        QCOMPARE(program.input().blnSawlog, 0);
+        click(program.widget("lumberOption"));
+        QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
         focusWeightSlider(program);
         press(Qt::Key_F1);
-        QVERIFY(!program.shown("lstWeights"));
+        QVERIFY(!program.shown("speciesList"));
         QCOMPARE(rowsOf(program), 0);
-        QCOMPARE(program.focusName(), QStringLiteral("HScroll1CuFt"));
-        QCOMPARE(program.text("txtCuFt"), QStringLiteral("40"));
+        QCOMPARE(program.focusName(), QStringLiteral("weightSlider"));
+        QCOMPARE(program.text("weightField"), QStringLiteral("40"));
 
         // Back in Sawlog mode it opens where it belongs.
-        click(program.widget("Option1"));
+        click(program.widget("sawlogOption"));
         openList(program);
         QCOMPARE(listOf(program)->geometry().topLeft(),
                  QPoint(qRound(4632 / 15.0), qRound(216 / 15.0)));

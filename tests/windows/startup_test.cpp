@@ -22,10 +22,10 @@ private slots:
 
     void opensInSawlogModeWithTheDefaults() {
         Program program;
-        QCOMPARE(program.input().blnSawlog, -1);
+        QCOMPARE(program.input().mode(), kerfwise::Mode::Sawlog);
         QCOMPARE(program.mainWindow()->windowTitle(), QStringLiteral("Kerfwise!"));
         QCOMPARE(program.mainWindow()->size(), QSize(478, 306));
-        QCOMPARE(program.focusName(), QStringLiteral("Option1"));
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
         struct Field {
             const char* name;
             const char* text;
@@ -33,109 +33,110 @@ private slots:
             int value;
         };
         const Field fields[] = {
-            {"txtCuFt", "40", "HScroll1CuFt", 40},
-            {"txtDiameter", "24", "HScroll3Diameter", 24},
-            {"txtLength", "16", "HScroll5Length", 16},
-            {"txtClass", "78", "HScroll6Class", 78},
-            {"txtQuantity", "1", "HScroll7Quantity", 1},
-            {"txtPriceBF", "200\r\n", "HScroll8PriceBF", 200},
-            {"txtHeight", "2\r\n", "HScroll2Height", 2},
-            {"txtWidth", "4", "HScroll4Width", 4},
+            {"weightField", "40", "weightSlider", 40},
+            {"diameterField", "24", "diameterSlider", 24},
+            {"lengthField", "16", "lengthSlider", 16},
+            {"formClassField", "78", "formClassSlider", 78},
+            {"quantityField", "1", "quantitySlider", 1},
+            {"priceField", "200\r\n", "priceSlider", 200},
+            {"thicknessField", "2\r\n", "thicknessSlider", 2},
+            {"widthField", "4", "widthSlider", 4},
         };
         for (const Field& f : fields) {
             QCOMPARE(program.text(f.name), QString::fromLatin1(f.text));
             QCOMPARE(program.value(f.slider), f.value);
         }
-        for (const char* shown : {"txtDiameter", "txtClass", "lblDoyle", "txtInternational",
-                                  "txtScribner", "Picture1", "cmdCalculate", "cmdExit"})
+        for (const char* shown :
+             {"diameterField", "formClassField", "doyleCaption", "internationalBox", "scribnerBox",
+              "woodPicture", "calculateButton", "exitButton"})
             QVERIFY2(program.shown(shown), shown);
-        for (const char* hidden :
-             {"txtHeight", "txtWidth", "HScroll2Height", "HScroll4Width", "lblHeight", "lblWidth",
-              "lblActual", "txtCostLb", "lblCostLb", "lstWeights"})
+        for (const char* hidden : {"thicknessField", "widthField", "thicknessSlider", "widthSlider",
+                                   "thicknessCaption", "widthCaption", "actualCaption",
+                                   "costPerPoundBox", "costPerPoundCaption", "speciesList"})
             QVERIFY2(!program.shown(hidden), hidden);
-        for (const char* result : {"txtTotalWeight", "txtDoyle", "txtInternational", "txtScribner",
-                                   "txtCost", "txtCostLb"})
+        for (const char* result : {"totalWeightBox", "doyleBox", "internationalBox", "scribnerBox",
+                                   "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(result).isEmpty(), result);
-        QCOMPARE(program.widget("lblPriceBF")->property("text").toString(),
+        QCOMPARE(program.widget("priceCaption")->property("text").toString(),
                  QStringLiteral("Price/MBF ($)"));
-        QVERIFY(program.input().window().pictureBox("Picture1").hasPicture());
+        QVERIFY(program.input().window().pictureBox("woodPicture").hasPicture());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void showsItsCaptionsTipsAndNames() {
         Program program;
         const std::pair<const char*, const char*> captions[] = {
-            {"lblCuFt", "Weight/C.F. (Lbs.)"},
-            {"lblQuantity", "Quantity (Ea.)"},
-            {"lblClass", "Form Class"},
-            {"lblDiameter", "Diameter (Inches)"},
-            {"lblLength", "Length (Feet)"},
-            {"lblPriceBF", "Price/MBF ($)"},
-            {"lblBoardFt", "Board Feet"},
-            {"lblDoyle", "Doyle"},
-            {"lblInternational", "International"},
-            {"lblScribner", "Scribner"},
-            {"lblTotalWeight", "Total Weight"},
-            {"lblCost", "Total Cost"},
-            {"lblHeight", "Thickness (Inches)"},
-            {"lblWidth", "Width (Inches)"},
-            {"lblActual", "Actual"},
-            {"lblCostLb", "Cost/Lb."},
-            {"Option1", "Sawlog"},
-            {"Option2", "Lumber"},
-            {"cmdCalculate", "&Calculate"},
-            {"cmdExit", "E&xit"},
+            {"weightCaption", "Weight/C.F. (Lbs.)"},
+            {"quantityCaption", "Quantity (Ea.)"},
+            {"formClassCaption", "Form Class"},
+            {"diameterCaption", "Diameter (Inches)"},
+            {"lengthCaption", "Length (Feet)"},
+            {"priceCaption", "Price/MBF ($)"},
+            {"boardFeetCaption", "Board Feet"},
+            {"doyleCaption", "Doyle"},
+            {"internationalCaption", "International"},
+            {"scribnerCaption", "Scribner"},
+            {"totalWeightCaption", "Total Weight"},
+            {"totalCostCaption", "Total Cost"},
+            {"thicknessCaption", "Thickness (Inches)"},
+            {"widthCaption", "Width (Inches)"},
+            {"actualCaption", "Actual"},
+            {"costPerPoundCaption", "Cost/Lb."},
+            {"sawlogOption", "Sawlog"},
+            {"lumberOption", "Lumber"},
+            {"calculateButton", "&Calculate"},
+            {"exitButton", "E&xit"},
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(program.widget(name)->property("text").toString(), QString::fromUtf8(caption));
-        QCOMPARE(qobject_cast<QGroupBox*>(program.widget("frmFrame1"))->title(),
+        QCOMPARE(qobject_cast<QGroupBox*>(program.widget("woodTypeFrame"))->title(),
                  QStringLiteral("Type of Wood"));
-        QVERIFY(qobject_cast<QRadioButton*>(program.widget("Option1"))->isChecked());
-        QVERIFY(!qobject_cast<QRadioButton*>(program.widget("Option2"))->isChecked());
+        QVERIFY(qobject_cast<QRadioButton*>(program.widget("sawlogOption"))->isChecked());
+        QVERIFY(!qobject_cast<QRadioButton*>(program.widget("lumberOption"))->isChecked());
 
         const QString clickForCost =
             QStringLiteral("Click one of these 3 boxes to figure Total Cost");
         const std::pair<const char*, QString> tips[] = {
-            {"txtCuFt", QStringLiteral("Average weight of green timber")},
-            {"txtClass", QStringLiteral("Accounts for taper (100 = no taper)")},
-            {"txtDiameter", QStringLiteral("Average diameter of small end inside bark")},
-            {"txtLength", QStringLiteral("You can enter numbers by clicking here")},
-            {"txtHeight", QStringLiteral("One side of the rectangle")},
-            {"txtWidth", QStringLiteral("Adjacent side of the rectangle")},
-            {"txtPriceBF", QStringLiteral("Price per 1000 BF in Dollars")},
-            {"txtInternational", clickForCost},
-            {"txtScribner", clickForCost},
-            {"txtDoyle", QString()},
-            {"cmdCalculate", QStringLiteral("For Help, press here, then F1 or F12")},
-            {"cmdExit", QStringLiteral("Close Kerfwise!")},
+            {"weightField", QStringLiteral("Average weight of green timber")},
+            {"formClassField", QStringLiteral("Accounts for taper (100 = no taper)")},
+            {"diameterField", QStringLiteral("Average diameter of small end inside bark")},
+            {"lengthField", QStringLiteral("You can enter numbers by clicking here")},
+            {"thicknessField", QStringLiteral("One side of the rectangle")},
+            {"widthField", QStringLiteral("Adjacent side of the rectangle")},
+            {"priceField", QStringLiteral("Price per 1000 BF in Dollars")},
+            {"internationalBox", clickForCost},
+            {"scribnerBox", clickForCost},
+            {"doyleBox", QString()},
+            {"calculateButton", QStringLiteral("For Help, press here, then F1 or F12")},
+            {"exitButton", QStringLiteral("Close Kerfwise!")},
         };
         for (const auto& [name, tip] : tips)
             QCOMPARE(program.widget(name)->toolTip(), tip);
 
         // Each field, its slider and each result box are announced by the caption beside them.
         const std::pair<const char*, const char*> names[] = {
-            {"txtCuFt", "Weight/C.F. (Lbs.)"},
-            {"HScroll1CuFt", "Weight/C.F. (Lbs.)"},
-            {"txtHeight", "Thickness (Inches)"},
-            {"HScroll2Height", "Thickness (Inches)"},
-            {"txtDiameter", "Diameter (Inches)"},
-            {"HScroll3Diameter", "Diameter (Inches)"},
-            {"txtWidth", "Width (Inches)"},
-            {"HScroll4Width", "Width (Inches)"},
-            {"txtLength", "Length (Feet)"},
-            {"HScroll5Length", "Length (Feet)"},
-            {"txtClass", "Form Class"},
-            {"HScroll6Class", "Form Class"},
-            {"txtQuantity", "Quantity (Ea.)"},
-            {"HScroll7Quantity", "Quantity (Ea.)"},
-            {"txtPriceBF", "Price/MBF ($)"},
-            {"HScroll8PriceBF", "Price/MBF ($)"},
-            {"txtDoyle", "Doyle"},
-            {"txtInternational", "International"},
-            {"txtScribner", "Scribner"},
-            {"txtTotalWeight", "Total Weight"},
-            {"txtCost", "Total Cost"},
-            {"txtCostLb", "Cost/Lb."},
+            {"weightField", "Weight/C.F. (Lbs.)"},
+            {"weightSlider", "Weight/C.F. (Lbs.)"},
+            {"thicknessField", "Thickness (Inches)"},
+            {"thicknessSlider", "Thickness (Inches)"},
+            {"diameterField", "Diameter (Inches)"},
+            {"diameterSlider", "Diameter (Inches)"},
+            {"widthField", "Width (Inches)"},
+            {"widthSlider", "Width (Inches)"},
+            {"lengthField", "Length (Feet)"},
+            {"lengthSlider", "Length (Feet)"},
+            {"formClassField", "Form Class"},
+            {"formClassSlider", "Form Class"},
+            {"quantityField", "Quantity (Ea.)"},
+            {"quantitySlider", "Quantity (Ea.)"},
+            {"priceField", "Price/MBF ($)"},
+            {"priceSlider", "Price/MBF ($)"},
+            {"doyleBox", "Doyle"},
+            {"internationalBox", "International"},
+            {"scribnerBox", "Scribner"},
+            {"totalWeightBox", "Total Weight"},
+            {"totalCostBox", "Total Cost"},
+            {"costPerPoundBox", "Cost/Lb."},
         };
         for (const auto& [name, accessible] : names)
             QCOMPARE(program.widget(name)->accessibleName(), QString::fromUtf8(accessible));
@@ -147,43 +148,43 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Sawlog") << false
                                 << QStringList{
-                                       "Option1",          "Option2",          "HScroll7Quantity",
-                                       "HScroll6Class",    "HScroll3Diameter", "HScroll1CuFt",
-                                       "HScroll8PriceBF",  "HScroll5Length",   "txtDoyle",
-                                       "txtInternational", "txtScribner",      "txtTotalWeight",
-                                       "txtCost",          "cmdCalculate",     "cmdExit",
-                                       "Picture1",         "txtQuantity",      "txtClass",
-                                       "txtDiameter",      "txtCuFt",          "txtPriceBF",
-                                       "txtLength"};
+                                       "sawlogOption",     "lumberOption",    "quantitySlider",
+                                       "formClassSlider",  "diameterSlider",  "weightSlider",
+                                       "priceSlider",      "lengthSlider",    "doyleBox",
+                                       "internationalBox", "scribnerBox",     "totalWeightBox",
+                                       "totalCostBox",     "calculateButton", "exitButton",
+                                       "woodPicture",      "quantityField",   "formClassField",
+                                       "diameterField",    "weightField",     "priceField",
+                                       "lengthField"};
         QTest::newRow("Lumber") << true
                                 << QStringList{
-                                       "Option1",         "Option2",          "HScroll2Height",
-                                       "HScroll4Width",   "HScroll7Quantity", "HScroll1CuFt",
-                                       "HScroll8PriceBF", "HScroll5Length",   "txtDoyle",
-                                       "txtTotalWeight",  "txtCost",          "cmdCalculate",
-                                       "cmdExit",         "Picture1",         "txtHeight",
-                                       "txtWidth",        "txtQuantity",      "txtCuFt",
-                                       "txtPriceBF",      "txtLength",        "txtCostLb"};
+                                       "sawlogOption",   "lumberOption",   "thicknessSlider",
+                                       "widthSlider",    "quantitySlider", "weightSlider",
+                                       "priceSlider",    "lengthSlider",   "doyleBox",
+                                       "totalWeightBox", "totalCostBox",   "calculateButton",
+                                       "exitButton",     "woodPicture",    "thicknessField",
+                                       "widthField",     "quantityField",  "weightField",
+                                       "priceField",     "lengthField",    "costPerPoundBox"};
     }
     void tabFollowsTheFocusOrder() {
         QFETCH(bool, lumber);
         QFETCH(QStringList, order);
         Program program;
         if (lumber) {
-            click(program.widget("Option2"));
-            QCOMPARE(program.input().blnSawlog, 0);
-            tabTo("Option1");
+            click(program.widget("lumberOption"));
+            QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
+            tabTo("sawlogOption");
         }
-        QCOMPARE(program.focusName(), QStringLiteral("Option1"));
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
         QStringList visited{program.focusName()};
         for (int presses = 0; presses < 2 * order.size(); ++presses) {
             press(Qt::Key_Tab);
-            if (program.focusName() == QLatin1String("Option1")) break;
+            if (program.focusName() == QLatin1String("sawlogOption")) break;
             visited << program.focusName();
         }
         QCOMPARE(visited, order);
-        QCOMPARE(program.focusName(), QStringLiteral("Option1"));
-        QCOMPARE(program.input().blnSawlog, lumber ? 0 : -1);
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
+        QCOMPARE(program.input().mode(), lumber ? kerfwise::Mode::Lumber : kerfwise::Mode::Sawlog);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -193,19 +194,19 @@ private slots:
     void picturesMissingOrUnreadableBesideTheProgram() {
         if (qEnvironmentVariableIsSet("KERFWISE_PICTURES_BROKEN")) {
             Program program;
-            toolkit::PictureBox& picture = program.input().window().pictureBox("Picture1");
+            toolkit::PictureBox& picture = program.input().window().pictureBox("woodPicture");
             QVERIFY(!picture.hasPicture());
             const std::string here = QCoreApplication::applicationDirPath().toStdString();
             QVERIFY(!picture.loadPicture(here + "/Kerfwise1.bmp"));
             QVERIFY(!picture.loadPicture(here + "/Kerfwise2.bmp"));
-            click(program.widget("cmdCalculate"));
-            QCOMPARE(program.text("txtDoyle"), QStringLiteral("400"));
-            click(program.widget("Option2"));
-            QCOMPARE(program.input().blnSawlog, 0);
-            QVERIFY(program.shown("txtHeight"));
+            click(program.widget("calculateButton"));
+            QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+            click(program.widget("lumberOption"));
+            QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
+            QVERIFY(program.shown("thicknessField"));
             QVERIFY(!picture.hasPicture());
-            click(program.widget("cmdCalculate"));
-            QCOMPARE(program.text("txtDoyle"), QStringLiteral("10.67"));
+            click(program.widget("calculateButton"));
+            QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
             QVERIFY(program.unexpectedBoxes().empty());
             return;
         }
@@ -315,16 +316,16 @@ private slots:
         QFETCH(bool, dialogOpen);
         Program program;
         if (dialogOpen) {
-            click(program.widget("txtDiameter"));
+            click(program.widget("diameterField"));
             QTRY_VERIFY(program.dialog());
         }
         if (how == QLatin1String("Alt+X")) {
             press(Qt::Key_X, Qt::AltModifier);
         } else if (how == QLatin1String("Enter")) {
-            tabTo("cmdExit");
+            tabTo("exitButton");
             press(Qt::Key_Return);
         } else {
-            click(program.widget("cmdExit"));
+            click(program.widget("exitButton"));
         }
         QTRY_VERIFY(!program.mainWindow());
         QVERIFY(!program.input().window().loaded());
@@ -336,9 +337,9 @@ private slots:
     // The window has no cancel button: Esc closes nothing, wherever the focus is.
     void escapePressesNothing_data() {
         QTest::addColumn<QString>("focus");
-        QTest::newRow("on Exit") << "cmdExit";
-        QTest::newRow("on Calculate") << "cmdCalculate";
-        QTest::newRow("in a field") << "txtDiameter";
+        QTest::newRow("on Exit") << "exitButton";
+        QTest::newRow("on Calculate") << "calculateButton";
+        QTest::newRow("in a field") << "diameterField";
     }
     void escapePressesNothing() {
         QFETCH(QString, focus);
@@ -347,7 +348,7 @@ private slots:
         press(Qt::Key_Escape);
         QVERIFY(program.mainWindow());
         QCOMPARE(program.focusName(), focus);
-        QCOMPARE(program.text("txtTotalWeight"), QString());
+        QCOMPARE(program.text("totalWeightBox"), QString());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -362,7 +363,7 @@ private slots:
         QFETCH(bool, dialogOpen);
         Program program;
         if (dialogOpen) {
-            click(program.widget("txtDiameter"));
+            click(program.widget("diameterField"));
             QTRY_VERIFY(program.dialog());
         }
         QVERIFY(program.mainWindow()->close());
@@ -370,7 +371,7 @@ private slots:
         QVERIFY(!program.input().window().loaded());
         QCOMPARE(program.change().window().loaded(), dialogOpen);
         QCOMPARE(program.dialog() != nullptr, dialogOpen);
-        QCOMPARE(program.input().blnSawlog, -1);
+        QCOMPARE(program.input().mode(), kerfwise::Mode::Sawlog);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

@@ -30,14 +30,14 @@ Fit fitOf(QPlainTextEdit* edit) {
 }
 
 void enterLumberMode(Program& program) {
-    click(program.widget("Option2"));
-    QCOMPARE(program.input().blnSawlog, 0);
+    click(program.widget("lumberOption"));
+    QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
 }
 
 void openSpeciesList(Program& program) {
-    tabTo("HScroll1CuFt");
+    tabTo("weightSlider");
     press(Qt::Key_F1);
-    QTRY_VERIFY(program.shown("lstWeights"));
+    QTRY_VERIFY(program.shown("speciesList"));
 }
 
 } // namespace
@@ -61,34 +61,20 @@ private slots:
             const char* text;
         };
         const Row rows[] = {
-            {"txtCuFt", false, "75"},
-            {"txtCuFt", false, "74.5"},
-            {"txtCuFt", false, "99999"},
-            {"txtDiameter", false, "48"},
-            {"txtDiameter", false, "47.5"},
-            {"txtDiameter", false, "99999"},
-            {"txtLength", false, "39.5"},
-            {"txtLength", false, "99999"},
-            {"txtClass", false, "100"},
-            {"txtClass", false, "99.5"},
-            {"txtClass", false, "99999"},
-            {"txtQuantity", false, "24.5"},
-            {"txtQuantity", false, "99999"},
-            {"txtPriceBF", false, "2000"},
-            {"txtPriceBF", false, "99999"},
-            {"txtHeight", true, "35.5"},
-            {"txtHeight", true, "99999"},
-            {"txtWidth", true, "35.5"},
-            {"txtWidth", true, "99999"},
-            {"txtTotalWeight", false, "2,162,534"},
-            {"txtDoyle", false, "121,000"},
-            {"txtInternational", false, "110,425"},
-            {"txtScribner", false, "107,500"},
-            {"txtCost", false, "242,000.00"},
-            {"txtTotalWeight", true, "675,000"},
-            {"txtDoyle", true, "108,000."},
-            {"txtCost", true, "2,160,000.00"},
-            {"txtCostLb", true, "24.00"},
+            {"weightField", false, "75"},           {"weightField", false, "74.5"},
+            {"weightField", false, "99999"},        {"diameterField", false, "48"},
+            {"diameterField", false, "47.5"},       {"diameterField", false, "99999"},
+            {"lengthField", false, "39.5"},         {"lengthField", false, "99999"},
+            {"formClassField", false, "100"},       {"formClassField", false, "99.5"},
+            {"formClassField", false, "99999"},     {"quantityField", false, "24.5"},
+            {"quantityField", false, "99999"},      {"priceField", false, "2000"},
+            {"priceField", false, "99999"},         {"thicknessField", true, "35.5"},
+            {"thicknessField", true, "99999"},      {"widthField", true, "35.5"},
+            {"widthField", true, "99999"},          {"totalWeightBox", false, "2,162,534"},
+            {"doyleBox", false, "121,000"},         {"internationalBox", false, "110,425"},
+            {"scribnerBox", false, "107,500"},      {"totalCostBox", false, "242,000.00"},
+            {"totalWeightBox", true, "675,000"},    {"doyleBox", true, "108,000."},
+            {"totalCostBox", true, "2,160,000.00"}, {"costPerPoundBox", true, "24.00"},
         };
         for (const Row& row : rows)
             QTest::addRow("%s %s", row.box, row.text)
@@ -118,10 +104,10 @@ private slots:
     void aValueFromTheDialogShowsWhole() {
         Program program;
         // The slider at 48 first, where 47.5 rounds to, so that the field keeps the text.
-        QVERIFY(program.enterThroughDialog("txtDiameter", QStringLiteral("48")));
-        QVERIFY(program.enterThroughDialog("txtDiameter", QStringLiteral("47.5")));
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("47.5"));
-        auto* edit = qobject_cast<QPlainTextEdit*>(program.widget("txtDiameter"));
+        QVERIFY(program.enterThroughDialog("diameterField", QStringLiteral("48")));
+        QVERIFY(program.enterThroughDialog("diameterField", QStringLiteral("47.5")));
+        QCOMPARE(program.text("diameterField"), QStringLiteral("47.5"));
+        auto* edit = qobject_cast<QPlainTextEdit*>(program.widget("diameterField"));
         const Fit fit = fitOf(edit);
         QCOMPARE(fit.excess, qreal(0));
         QCOMPARE(fit.lines, 1);
@@ -131,7 +117,7 @@ private slots:
     void everySpeciesRowShowsWhole() {
         Program program;
         openSpeciesList(program);
-        auto* list = qobject_cast<QListWidget*>(program.widget("lstWeights"));
+        auto* list = qobject_cast<QListWidget*>(program.widget("speciesList"));
         QVERIFY(list);
         QCOMPARE(list->count(), 176);
         QVERIFY(list->width() >= 2076 / 15);
@@ -153,11 +139,11 @@ private slots:
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("lines");
-        QTest::newRow("general help") << QByteArray("cmdCalculate") << int(Qt::Key_F1) << 16;
-        QTest::newRow("notice") << QByteArray("cmdCalculate") << int(Qt::Key_F12) << 12;
-        QTest::newRow("Doyle") << QByteArray("txtDoyle") << int(Qt::Key_F1) << 8;
-        QTest::newRow("International") << QByteArray("txtInternational") << int(Qt::Key_F1) << 13;
-        QTest::newRow("Scribner") << QByteArray("txtScribner") << int(Qt::Key_F1) << 18;
+        QTest::newRow("general help") << QByteArray("calculateButton") << int(Qt::Key_F1) << 16;
+        QTest::newRow("notice") << QByteArray("calculateButton") << int(Qt::Key_F12) << 12;
+        QTest::newRow("Doyle") << QByteArray("doyleBox") << int(Qt::Key_F1) << 8;
+        QTest::newRow("International") << QByteArray("internationalBox") << int(Qt::Key_F1) << 13;
+        QTest::newRow("Scribner") << QByteArray("scribnerBox") << int(Qt::Key_F1) << 18;
     }
     void helpLinesShowAsWritten() {
         QFETCH(QByteArray, control);

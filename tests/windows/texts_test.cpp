@@ -221,26 +221,29 @@ struct BoxCase {
     const char* name;
     MessageText (*make)();
     std::string_view title;
-    int flags;
+    toolkit::MessageIcon icon;
     std::size_t lines;
     std::size_t emptyLines;
 };
 
+constexpr auto kInformation = toolkit::MessageIcon::Information;
+
 const BoxCase kBoxes[] = {
-    {"general", kerfwise::generalHelp, "KERFWISE!: General Help", 64, 16, 6},
-    {"Doyle", kerfwise::doyleRuleHelp, "KERFWISE!: Doyle Rule", 64, 8, 3},
-    {"International", kerfwise::internationalRuleHelp, "KERFWISE!: International 1/4\" Rule", 64,
-     13, 4},
-    {"Scribner", kerfwise::scribnerRuleHelp, "KERFWISE!: Scribner Decimal C Rule", 64, 18, 6},
-    {"notice", kerfwise::noticeBox, "About Kerfwise!", 0, 12, 5},
+    {"general", kerfwise::generalHelp, "KERFWISE!: General Help", kInformation, 16, 6},
+    {"Doyle", kerfwise::doyleRuleHelp, "KERFWISE!: Doyle Rule", kInformation, 8, 3},
+    {"International", kerfwise::internationalRuleHelp, "KERFWISE!: International 1/4\" Rule",
+     kInformation, 13, 4},
+    {"Scribner", kerfwise::scribnerRuleHelp, "KERFWISE!: Scribner Decimal C Rule", kInformation, 18,
+     6},
+    {"notice", kerfwise::noticeBox, "About Kerfwise!", toolkit::MessageIcon::None, 12, 5},
 };
 
-TEST(MessageTextsTest, EachBoxHasItsTitleFlagsAndLines) {
+TEST(MessageTextsTest, EachBoxHasItsTitleIconAndLines) {
     for (const BoxCase& box : kBoxes) {
         SCOPED_TRACE(box.name);
         const MessageText text = box.make();
         EXPECT_EQ(text.title, box.title);
-        EXPECT_EQ(text.flags, box.flags);
+        EXPECT_EQ(text.icon, box.icon);
         EXPECT_EQ(text.prompt.find('\n'), std::string::npos);
         ASSERT_FALSE(text.prompt.empty());
         EXPECT_NE(text.prompt.back(), '\r');

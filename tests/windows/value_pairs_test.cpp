@@ -1,6 +1,5 @@
 // The eight input fields and their sliders: each follows the other, whether the user moves the
 // slider, types or pastes into the field, or a value comes back from the Change Value dialog.
-#include "common/module1.h"
 #include "kerfwise_fixture.h"
 
 using namespace kerfwise::testing;
@@ -22,34 +21,34 @@ private slots:
 
     void arrowAndTroughClicksMoveSliderAndField() {
         Program program;
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("24"));
-        QCOMPARE(program.value("HScroll3Diameter"), 24);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
+        QCOMPARE(program.value("diameterSlider"), 24);
 
-        clickSlider(program.widget("HScroll3Diameter"), SliderPart::RightArrow);
-        QCOMPARE(program.value("HScroll3Diameter"), 25);
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("25"));
+        clickSlider(program.widget("diameterSlider"), SliderPart::RightArrow);
+        QCOMPARE(program.value("diameterSlider"), 25);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("25"));
 
-        clickSlider(program.widget("HScroll3Diameter"), SliderPart::TroughRight);
-        QCOMPARE(program.value("HScroll3Diameter"), 29);
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("29"));
+        clickSlider(program.widget("diameterSlider"), SliderPart::TroughRight);
+        QCOMPARE(program.value("diameterSlider"), 29);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("29"));
 
-        clickSlider(program.widget("HScroll3Diameter"), SliderPart::LeftArrow);
-        QCOMPARE(program.value("HScroll3Diameter"), 28);
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("28"));
+        clickSlider(program.widget("diameterSlider"), SliderPart::LeftArrow);
+        QCOMPARE(program.value("diameterSlider"), 28);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("28"));
 
         // The price starts with a line break after its digits; the first move drops it.
-        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("200\r\n"));
-        clickSlider(program.widget("HScroll8PriceBF"), SliderPart::TroughRight);
-        QCOMPARE(program.value("HScroll8PriceBF"), 225);
-        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("225"));
-        QCOMPARE(qobject_cast<QPlainTextEdit*>(program.widget("txtPriceBF"))->toPlainText(),
+        QCOMPARE(program.text("priceField"), QStringLiteral("200\r\n"));
+        clickSlider(program.widget("priceSlider"), SliderPart::TroughRight);
+        QCOMPARE(program.value("priceSlider"), 225);
+        QCOMPARE(program.text("priceField"), QStringLiteral("225"));
+        QCOMPARE(qobject_cast<QPlainTextEdit*>(program.widget("priceField"))->toPlainText(),
                  QStringLiteral("225"));
 
         // End on the focused slider takes it to its maximum, written without a group mark.
-        QCOMPARE(program.focusName(), QStringLiteral("HScroll8PriceBF"));
+        QCOMPARE(program.focusName(), QStringLiteral("priceSlider"));
         press(Qt::Key_End);
-        QCOMPARE(program.value("HScroll8PriceBF"), 2000);
-        QCOMPARE(program.text("txtPriceBF"), QStringLiteral("2000"));
+        QCOMPARE(program.value("priceSlider"), 2000);
+        QCOMPARE(program.text("priceField"), QStringLiteral("2000"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -68,17 +67,17 @@ private slots:
             int min, max, largeChange, start;
             bool sawlog, lumber; // shown in that mode
         } rows[] = {
-            {"HScroll1CuFt", "txtCuFt", 10, 75, 5, 40, true, true},
-            {"HScroll2Height", "txtHeight", 1, 36, 4, 2, false, true},
-            {"HScroll3Diameter", "txtDiameter", 4, 48, 4, 24, true, false},
-            {"HScroll4Width", "txtWidth", 2, 36, 4, 4, false, true},
-            {"HScroll5Length", "txtLength", 1, 40, 2, 16, true, true},
-            {"HScroll6Class", "txtClass", 66, 100, 4, 78, true, false},
-            {"HScroll7Quantity", "txtQuantity", 1, 25, 2, 1, true, true},
-            {"HScroll8PriceBF", "txtPriceBF", 25, 2000, 25, 200, true, true},
+            {"weightSlider", "weightField", 10, 75, 5, 40, true, true},
+            {"thicknessSlider", "thicknessField", 1, 36, 4, 2, false, true},
+            {"diameterSlider", "diameterField", 4, 48, 4, 24, true, false},
+            {"widthSlider", "widthField", 2, 36, 4, 4, false, true},
+            {"lengthSlider", "lengthField", 1, 40, 2, 16, true, true},
+            {"formClassSlider", "formClassField", 66, 100, 4, 78, true, false},
+            {"quantitySlider", "quantityField", 1, 25, 2, 1, true, true},
+            {"priceSlider", "priceField", 25, 2000, 25, 200, true, true},
         };
         Program program;
-        if (lumber) click(program.widget("Option2"));
+        if (lumber) click(program.widget("lumberOption"));
         for (const auto& row : rows) {
             const QByteArray name(row.slider);
             auto* bar = qobject_cast<QScrollBar*>(program.widget(row.slider));
@@ -113,27 +112,27 @@ private slots:
     // cursor stays where the user typed.
     void typingInTheMiddleKeepsTheCursor() {
         Program program;
-        selectAllAndType(program.widget("txtQuantity"), QStringLiteral("5"));
-        QCOMPARE(program.value("HScroll7Quantity"), 5);
+        selectAllAndType(program.widget("quantityField"), QStringLiteral("5"));
+        QCOMPARE(program.value("quantitySlider"), 5);
         press(Qt::Key_Home);
         typeText(QStringLiteral("1"));
-        QCOMPARE(program.text("txtQuantity"), QStringLiteral("15"));
-        QCOMPARE(program.value("HScroll7Quantity"), 15);
+        QCOMPARE(program.text("quantityField"), QStringLiteral("15"));
+        QCOMPARE(program.value("quantitySlider"), 15);
         typeText(QStringLiteral("0"));
-        QCOMPARE(program.text("txtQuantity"), QStringLiteral("105"));
-        QCOMPARE(program.value("HScroll7Quantity"), 15); // beyond its range: it stays
+        QCOMPARE(program.text("quantityField"), QStringLiteral("105"));
+        QCOMPARE(program.value("quantitySlider"), 15); // beyond its range: it stays
 
         // The same in the length; Backspace then takes back the character just typed.
-        selectAllAndType(program.widget("txtLength"), QStringLiteral("3"));
+        selectAllAndType(program.widget("lengthField"), QStringLiteral("3"));
         press(Qt::Key_Home);
         typeText(QStringLiteral("1"));
-        QCOMPARE(program.text("txtLength"), QStringLiteral("13"));
-        QCOMPARE(program.value("HScroll5Length"), 13);
+        QCOMPARE(program.text("lengthField"), QStringLiteral("13"));
+        QCOMPARE(program.value("lengthSlider"), 13);
         typeText(QStringLiteral("2"));
-        QCOMPARE(program.text("txtLength"), QStringLiteral("123"));
+        QCOMPARE(program.text("lengthField"), QStringLiteral("123"));
         press(Qt::Key_Backspace);
-        QCOMPARE(program.text("txtLength"), QStringLiteral("13"));
-        QCOMPARE(program.value("HScroll5Length"), 13);
+        QCOMPARE(program.text("lengthField"), QStringLiteral("13"));
+        QCOMPARE(program.value("lengthSlider"), 13);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -155,39 +154,39 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, position);
         Program program;
-        clickSlider(program.widget("HScroll3Diameter"), SliderPart::Thumb);
-        QCOMPARE(program.focusName(), QStringLiteral("HScroll3Diameter"));
-        QCOMPARE(program.value("HScroll3Diameter"), 24);
+        clickSlider(program.widget("diameterSlider"), SliderPart::Thumb);
+        QCOMPARE(program.focusName(), QStringLiteral("diameterSlider"));
+        QCOMPARE(program.value("diameterSlider"), 24);
         press(Qt::Key(key));
-        QCOMPARE(program.value("HScroll3Diameter"), position);
-        QCOMPARE(program.text("txtDiameter"), QString::number(position));
+        QCOMPARE(program.value("diameterSlider"), position);
+        QCOMPARE(program.text("diameterField"), QString::number(position));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void thumbDragUpdatesFieldAtEveryStep() {
         Program program;
-        auto* bar = qobject_cast<QScrollBar*>(program.widget("HScroll3Diameter"));
+        auto* bar = qobject_cast<QScrollBar*>(program.widget("diameterSlider"));
         QVERIFY(bar);
         int steps = 0;
         int movedDuringDrag = 0;
         dragThumb(bar, 40, [&] {
             ++steps;
             QVERIFY(bar->isSliderDown());
-            QCOMPARE(program.text("txtDiameter"), digitsOf(program, "HScroll3Diameter"));
-            movedDuringDrag = std::max(movedDuringDrag, program.value("HScroll3Diameter") - 24);
+            QCOMPARE(program.text("diameterField"), digitsOf(program, "diameterSlider"));
+            movedDuringDrag = std::max(movedDuringDrag, program.value("diameterSlider") - 24);
         });
         QVERIFY(steps > 0);
         QVERIFY2(movedDuringDrag > 1, "the value did not follow the thumb during the drag");
         QVERIFY(!bar->isSliderDown());
-        QCOMPARE(program.text("txtDiameter"), digitsOf(program, "HScroll3Diameter"));
-        QVERIFY(program.value("HScroll3Diameter") > 24);
+        QCOMPARE(program.text("diameterField"), digitsOf(program, "diameterSlider"));
+        QVERIFY(program.value("diameterSlider") > 24);
 
         // Dragged back past the start, to the left end.
         dragThumb(bar, -200, [&] {
-            QCOMPARE(program.text("txtDiameter"), digitsOf(program, "HScroll3Diameter"));
+            QCOMPARE(program.text("diameterField"), digitsOf(program, "diameterSlider"));
         });
-        QCOMPARE(program.value("HScroll3Diameter"), 4);
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("4"));
+        QCOMPARE(program.value("diameterSlider"), 4);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("4"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -201,24 +200,24 @@ private slots:
             int position;
         } steps[] = {
             // clang-format off
-            {"txtLength", "HScroll5Length", Qt::Key_A, "2", 2},
-            {"txtLength", "HScroll5Length", Qt::Key_5, "25", 25},
-            {"txtLength", "HScroll5Length", Qt::Key_Backspace, "2", 2},
-            {"txtLength", "HScroll5Length", Qt::Key_Period, "2.", 2},
-            {"txtLength", "HScroll5Length", Qt::Key_5, "2.5", 2}, // half to even: no move
-            {"txtLength", "HScroll5Length", Qt::Key_Backspace, "2.", 2},
-            {"txtLength", "HScroll5Length", Qt::Key_Backspace, "2", 2},
-            {"txtLength", "HScroll5Length", Qt::Key_9, "29", 29},
-            {"txtLength", "HScroll5Length", Qt::Key_X, "29x", 29},
-            {"txtLength", "HScroll5Length", Qt::Key_Return, "29x\r\n", 29}, // presses no button
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_A, "3", 24}, // refused on the way to 30
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_0, "30", 30},
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_Backspace, "3", 30},
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_Backspace, "", 30},
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_8, "8", 8},
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_Period, "8.", 8},
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_6, "9", 9}, // 8.6 moves it: rewritten
-            {"txtDiameter", "HScroll3Diameter", Qt::Key_1, "91", 9}, // typing goes on at the end
+            {"lengthField", "lengthSlider", Qt::Key_A, "2", 2},
+            {"lengthField", "lengthSlider", Qt::Key_5, "25", 25},
+            {"lengthField", "lengthSlider", Qt::Key_Backspace, "2", 2},
+            {"lengthField", "lengthSlider", Qt::Key_Period, "2.", 2},
+            {"lengthField", "lengthSlider", Qt::Key_5, "2.5", 2}, // half to even: no move
+            {"lengthField", "lengthSlider", Qt::Key_Backspace, "2.", 2},
+            {"lengthField", "lengthSlider", Qt::Key_Backspace, "2", 2},
+            {"lengthField", "lengthSlider", Qt::Key_9, "29", 29},
+            {"lengthField", "lengthSlider", Qt::Key_X, "29x", 29},
+            {"lengthField", "lengthSlider", Qt::Key_Return, "29x\r\n", 29}, // presses no button
+            {"diameterField", "diameterSlider", Qt::Key_A, "3", 24}, // refused on the way to 30
+            {"diameterField", "diameterSlider", Qt::Key_0, "30", 30},
+            {"diameterField", "diameterSlider", Qt::Key_Backspace, "3", 30},
+            {"diameterField", "diameterSlider", Qt::Key_Backspace, "", 30},
+            {"diameterField", "diameterSlider", Qt::Key_8, "8", 8},
+            {"diameterField", "diameterSlider", Qt::Key_Period, "8.", 8},
+            {"diameterField", "diameterSlider", Qt::Key_6, "9", 9}, // 8.6 moves it: rewritten
+            {"diameterField", "diameterSlider", Qt::Key_1, "91", 9}, // typing goes on at the end
             // clang-format on
         };
         for (const auto& step : steps) {
@@ -231,7 +230,7 @@ private slots:
             QCOMPARE(program.text(step.field), QString::fromLatin1(step.text));
             QCOMPARE(program.value(step.slider), step.position);
         }
-        QVERIFY(program.text("txtTotalWeight").isEmpty());
+        QVERIFY(program.text("totalWeightBox").isEmpty());
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -249,21 +248,21 @@ private slots:
             QTest::newRow(tag) << QByteArray(field) << QByteArray(slider) << typed << text
                                << position << shown;
         };
-        row("letters after digits", "txtLength", "HScroll5Length", false, "12ab", 12, "12");
-        row("a half to even, up", "txtLength", "HScroll5Length", false, "7.5", 8, "8");
-        row("a fraction at the slider's value", "txtLength", "HScroll5Length", false, "16.4", 16,
+        row("letters after digits", "lengthField", "lengthSlider", false, "12ab", 12, "12");
+        row("a half to even, up", "lengthField", "lengthSlider", false, "7.5", 8, "8");
+        row("a fraction at the slider's value", "lengthField", "lengthSlider", false, "16.4", 16,
             "16.4");
-        row("a blank first", "txtLength", "HScroll5Length", false, " 20", 20, "20");
-        row("a plus sign", "txtDiameter", "HScroll3Diameter", false, "+45", 45, "45");
-        row("an exponent", "txtLength", "HScroll5Length", false, "3e1", 3, "3");
-        row("a group mark", "txtDiameter", "HScroll3Diameter", false, "4,5", 4, "4");
-        row("a line break after", "txtDiameter", "HScroll3Diameter", false, "30\n", 30, "30");
-        row("a fraction near the value", "txtDiameter", "HScroll3Diameter", false, "24.5", 24,
+        row("a blank first", "lengthField", "lengthSlider", false, " 20", 20, "20");
+        row("a plus sign", "diameterField", "diameterSlider", false, "+45", 45, "45");
+        row("an exponent", "lengthField", "lengthSlider", false, "3e1", 3, "3");
+        row("a group mark", "diameterField", "diameterSlider", false, "4,5", 4, "4");
+        row("a line break after", "diameterField", "diameterSlider", false, "30\n", 30, "30");
+        row("a fraction near the value", "diameterField", "diameterSlider", false, "24.5", 24,
             "24.5");
-        row("the minimum", "txtCuFt", "HScroll1CuFt", false, "10", 10, "10");
-        row("the maximum typed", "txtPriceBF", "HScroll8PriceBF", true, "2000", 2000, "2000");
-        row("the class maximum", "txtClass", "HScroll6Class", true, "100", 100, "100");
-        row("30 typed", "txtDiameter", "HScroll3Diameter", true, "30", 30, "30");
+        row("the minimum", "weightField", "weightSlider", false, "10", 10, "10");
+        row("the maximum typed", "priceField", "priceSlider", true, "2000", 2000, "2000");
+        row("the class maximum", "formClassField", "formClassSlider", true, "100", 100, "100");
+        row("30 typed", "diameterField", "diameterSlider", true, "30", 30, "30");
     }
     void acceptedTexts() {
         QFETCH(QByteArray, field);
@@ -292,22 +291,22 @@ private slots:
             QTest::newRow(tag) << QByteArray(field) << QByteArray(slider) << typed << text
                                << position;
         };
-        row("emptied", "txtDiameter", "HScroll3Diameter", true, "", 24);
-        row("3 on the way to 30", "txtDiameter", "HScroll3Diameter", true, "3", 24);
-        row("below the minimum", "txtCuFt", "HScroll1CuFt", false, "9", 40);
-        row("above the maximum", "txtPriceBF", "HScroll8PriceBF", false, "2001", 200);
-        row("outside 16 bits", "txtDiameter", "HScroll3Diameter", false, "99999", 24);
-        row("a half past 16 bits", "txtLength", "HScroll5Length", false, "32767.5", 16);
-        row("negative", "txtDiameter", "HScroll3Diameter", true, "-5", 24);
-        row("50 digits", "txtQuantity", "HScroll7Quantity", false, QString(50, '7'), 1);
-        row("400 digits", "txtClass", "HScroll6Class", false, QString(400, '9'), 78);
-        row("a million digits", "txtLength", "HScroll5Length", false, QString(1000000, '5'), 16);
-        row("letters only", "txtLength", "HScroll5Length", true, "abc", 16);
-        row("a point alone", "txtLength", "HScroll5Length", true, ".", 16);
-        row("control characters", "txtClass", "HScroll6Class", false,
+        row("emptied", "diameterField", "diameterSlider", true, "", 24);
+        row("3 on the way to 30", "diameterField", "diameterSlider", true, "3", 24);
+        row("below the minimum", "weightField", "weightSlider", false, "9", 40);
+        row("above the maximum", "priceField", "priceSlider", false, "2001", 200);
+        row("outside 16 bits", "diameterField", "diameterSlider", false, "99999", 24);
+        row("a half past 16 bits", "lengthField", "lengthSlider", false, "32767.5", 16);
+        row("negative", "diameterField", "diameterSlider", true, "-5", 24);
+        row("50 digits", "quantityField", "quantitySlider", false, QString(50, '7'), 1);
+        row("400 digits", "formClassField", "formClassSlider", false, QString(400, '9'), 78);
+        row("a million digits", "lengthField", "lengthSlider", false, QString(1000000, '5'), 16);
+        row("letters only", "lengthField", "lengthSlider", true, "abc", 16);
+        row("a point alone", "lengthField", "lengthSlider", true, ".", 16);
+        row("control characters", "formClassField", "formClassSlider", false,
             QStringLiteral("\x01\x02\x1b\x7f"), 78);
-        row("a tab before letters", "txtLength", "HScroll5Length", false, "\tx", 16);
-        row("a tall blank", "txtQuantity", "HScroll7Quantity", false, "\n\n5", 1);
+        row("a tab before letters", "lengthField", "lengthSlider", false, "\tx", 16);
+        row("a tall blank", "quantityField", "quantitySlider", false, "\n\n5", 1);
     }
     void refusedTexts() {
         QFETCH(QByteArray, field);
@@ -341,15 +340,15 @@ private slots:
                                << QString::fromLatin1(before) << QString::fromLatin1(entry)
                                << position << QString::fromLatin1(shown);
         };
-        row("30", "txtDiameter", "HScroll3Diameter", "", "30", 30, "30");
-        row("47.5 rounds to even, up", "txtDiameter", "HScroll3Diameter", "", "47.5", 48, "48");
-        row("20.5 rounds to even, down", "txtDiameter", "HScroll3Diameter", "", "20.5", 20, "20");
-        row("20.5 at 20 keeps its fraction", "txtDiameter", "HScroll3Diameter", "20", "20.5", 20,
+        row("30", "diameterField", "diameterSlider", "", "30", 30, "30");
+        row("47.5 rounds to even, up", "diameterField", "diameterSlider", "", "47.5", 48, "48");
+        row("20.5 rounds to even, down", "diameterField", "diameterSlider", "", "20.5", 20, "20");
+        row("20.5 at 20 keeps its fraction", "diameterField", "diameterSlider", "20", "20.5", 20,
             "20.5");
-        row("99.5 for the class", "txtClass", "HScroll6Class", "", "99.5", 100, "100");
-        row("the price maximum", "txtPriceBF", "HScroll8PriceBF", "", "2000", 2000, "2000");
-        row("1.5 for the length", "txtLength", "HScroll5Length", "", "1.5", 2, "2");
-        row("the weight minimum", "txtCuFt", "HScroll1CuFt", "", "10", 10, "10");
+        row("99.5 for the class", "formClassField", "formClassSlider", "", "99.5", 100, "100");
+        row("the price maximum", "priceField", "priceSlider", "", "2000", 2000, "2000");
+        row("1.5 for the length", "lengthField", "lengthSlider", "", "1.5", 2, "2");
+        row("the weight minimum", "weightField", "weightSlider", "", "10", 10, "10");
     }
     void dialogValueLandsInItsField() {
         QFETCH(QByteArray, field);
@@ -363,24 +362,24 @@ private slots:
         QVERIFY(program.enterThroughDialog(field.constData(), entry));
         QCOMPARE(program.value(slider.constData()), position);
         QCOMPARE(program.text(field.constData()), shown);
-        QVERIFY(Module1::strNewValue.empty());
-        QTRY_COMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
+        QVERIFY(program.input().pendingValue().empty());
+        QTRY_COMPARE(program.focusName(), QStringLiteral("calculateButton"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
     void clickOnFieldGivesDialogItsRange() {
         Program program;
-        QVERIFY(program.openChangeDialog("txtClass"));
-        QCOMPARE(QString::fromStdString(Module1::strMinValue), QStringLiteral("66"));
-        QCOMPARE(QString::fromStdString(Module1::strMaxValue), QStringLiteral("100"));
-        QCOMPARE(program.dialogWidget("lblMinValue")->property("text").toString(),
+        QVERIFY(program.openChangeDialog("formClassField"));
+        QCOMPARE(program.change().range().min, 66);
+        QCOMPARE(program.change().range().max, 100);
+        QCOMPARE(program.dialogWidget("minimumValue")->property("text").toString(),
                  QStringLiteral("66"));
-        QCOMPARE(program.dialogWidget("lblMaxValue")->property("text").toString(),
+        QCOMPARE(program.dialogWidget("maximumValue")->property("text").toString(),
                  QStringLiteral("100"));
         // The main window stays usable while the dialog is open.
-        clickSlider(program.widget("HScroll6Class"), SliderPart::RightArrow);
-        QCOMPARE(program.value("HScroll6Class"), 79);
-        QCOMPARE(program.text("txtClass"), QStringLiteral("79"));
+        clickSlider(program.widget("formClassSlider"), SliderPart::RightArrow);
+        QCOMPARE(program.value("formClassSlider"), 79);
+        QCOMPARE(program.text("formClassField"), QStringLiteral("79"));
         QVERIFY(program.dialog());
         QVERIFY(program.unexpectedBoxes().empty());
     }
@@ -389,30 +388,30 @@ private slots:
     // field that gets the focus keeps its text and the focus.
     void waitingValueGoesToFirstFieldFocused() {
         Program program;
-        click(program.widget("Picture1"));
-        QCOMPARE(program.focusName(), QStringLiteral("Picture1"));
+        click(program.widget("woodPicture"));
+        QCOMPARE(program.focusName(), QStringLiteral("woodPicture"));
         press(Qt::Key_Tab);
-        QCOMPARE(program.focusName(), QStringLiteral("txtQuantity"));
-        QCOMPARE(program.text("txtQuantity"), QStringLiteral("1"));
+        QCOMPARE(program.focusName(), QStringLiteral("quantityField"));
+        QCOMPARE(program.text("quantityField"), QStringLiteral("1"));
         press(Qt::Key_Tab);
-        QCOMPARE(program.focusName(), QStringLiteral("txtClass"));
-        QCOMPARE(program.text("txtClass"), QStringLiteral("78"));
+        QCOMPARE(program.focusName(), QStringLiteral("formClassField"));
+        QCOMPARE(program.text("formClassField"), QStringLiteral("78"));
 
-        Module1::strNewValue = "35";
+        program.input().pendingValue().offer("35");
         press(Qt::Key_Tab);
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("35"));
-        QCOMPARE(program.value("HScroll3Diameter"), 35);
-        QVERIFY(Module1::strNewValue.empty());
-        QCOMPARE(program.focusName(), QStringLiteral("cmdCalculate"));
-        QCOMPARE(program.text("txtClass"), QStringLiteral("78"));
+        QCOMPARE(program.text("diameterField"), QStringLiteral("35"));
+        QCOMPARE(program.value("diameterSlider"), 35);
+        QVERIFY(program.input().pendingValue().empty());
+        QCOMPARE(program.focusName(), QStringLiteral("calculateButton"));
+        QCOMPARE(program.text("formClassField"), QStringLiteral("78"));
 
         // The value was taken once: the same field focused again keeps its text.
-        click(program.widget("Picture1"));
+        click(program.widget("woodPicture"));
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
-        QCOMPARE(program.focusName(), QStringLiteral("txtDiameter"));
-        QCOMPARE(program.text("txtDiameter"), QStringLiteral("35"));
+        QCOMPARE(program.focusName(), QStringLiteral("diameterField"));
+        QCOMPARE(program.text("diameterField"), QStringLiteral("35"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 

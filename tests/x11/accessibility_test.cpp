@@ -81,14 +81,14 @@ private slots:
     void changeDialogOnEveryOpening() {
         Program program;
         for (int n = 0; n < kOpenings; ++n) {
-            QVERIFY(program.openChangeDialog("txtDiameter"));
+            QVERIFY(program.openChangeDialog("diameterField"));
             checkAccessible(program.dialog(), changeDialogControls(), opening("dialog", n));
             checkAccessible(program.mainWindow(), mainWindowControls(), opening("dialog", n));
             if (QTest::currentTestFailed()) return;
             // Closed by an accepted value and by its frame, in turn.
             if (n % 2 == 0) {
                 typeText(QStringLiteral("30"));
-                click(program.dialogWidget("cmdOK"));
+                click(program.dialogWidget("okButton"));
             } else {
                 program.dialog()->close();
             }
@@ -110,28 +110,28 @@ private slots:
         QFETCH(QString, how);
         Program program;
         const bool inDialog = how == QLatin1String("a wrong value in the dialog");
-        if (inDialog) QVERIFY(program.openChangeDialog("txtDiameter"));
+        if (inDialog) QVERIFY(program.openChangeDialog("diameterField"));
         for (int n = 0; n < kOpenings && !QTest::currentTestFailed(); ++n) {
             const QString when = QStringLiteral("%1, opening %2").arg(how).arg(n + 1);
             if (inDialog) {
                 checkBoxOf(
                     [&] {
                         typeText(QStringLiteral("x"));
-                        click(program.dialogWidget("cmdOK"));
+                        click(program.dialogWidget("okButton"));
                     },
                     program.dialog(), changeDialogControls(), when);
                 continue;
             }
             std::function<void()> action;
             if (how == QLatin1String("Doyle before Calculate")) {
-                action = [&] { click(program.widget("txtDoyle")); };
+                action = [&] { click(program.widget("doyleBox")); };
             } else {
                 const bool f12 = how.startsWith(QLatin1String("F12"));
-                const char* target = how.endsWith(QLatin1String("Calculate")) ? "cmdCalculate"
-                                     : how.endsWith(QLatin1String("Doyle"))   ? "txtDoyle"
+                const char* target = how.endsWith(QLatin1String("Calculate")) ? "calculateButton"
+                                     : how.endsWith(QLatin1String("Doyle"))   ? "doyleBox"
                                      : how.endsWith(QLatin1String("International"))
-                                         ? "txtInternational"
-                                         : "txtScribner";
+                                         ? "internationalBox"
+                                         : "scribnerBox";
                 tabTo(target);
                 action = [f12] { press(f12 ? Qt::Key_F12 : Qt::Key_F1); };
             }
@@ -143,9 +143,9 @@ private slots:
     void speciesListOnEveryOpening() {
         Program program;
         for (int n = 0; n < kOpenings && !QTest::currentTestFailed(); ++n) {
-            tabTo("HScroll1CuFt");
+            tabTo("weightSlider");
             press(Qt::Key_F1);
-            auto* list = qobject_cast<QListWidget*>(program.widget("lstWeights"));
+            auto* list = qobject_cast<QListWidget*>(program.widget("speciesList"));
             QTRY_VERIFY(list->isVisible());
             checkAccessible(program.mainWindow(), mainWindowControls(), opening("species list", n));
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);

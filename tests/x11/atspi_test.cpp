@@ -44,7 +44,7 @@ private slots:
                                                 "7\tpush button\tOK\n");
         Program program;
         for (int n = 0; n < 20; ++n) {
-            QVERIFY(program.openChangeDialog("txtDiameter"));
+            QVERIFY(program.openChangeDialog("diameterField"));
             const QString seen = readOverTheBus(QStringLiteral("Change Value"));
             QVERIFY2(seen == expected,
                      qPrintable(QStringLiteral("opening %1:\n%2").arg(n + 1).arg(seen)));
@@ -57,7 +57,7 @@ private slots:
     // The help box of F1 on Calculate: its text reaches the bus line by line as shown.
     void helpBoxText() {
         Program program;
-        tabTo("cmdCalculate");
+        tabTo("calculateButton");
         QString seen;
         const auto box = program.expectBox(
             [] { press(Qt::Key_F1); },

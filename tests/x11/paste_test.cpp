@@ -91,16 +91,16 @@ private slots:
         QFETCH(QString, expected);
         Program program;
         ClipboardOwner owner;
-        QWidget* field = program.widget("txtDiameter");
-        toolkit::TextBox* box = &program.input().window().textBox("txtDiameter");
+        QWidget* field = program.widget("diameterField");
+        toolkit::TextBox* box = &program.input().window().textBox("diameterField");
         if (inDialog) {
-            QVERIFY(program.openChangeDialog("txtDiameter"));
-            field = program.dialogWidget("txtText1");
-            box = &program.change().window().textBox("txtText1");
+            QVERIFY(program.openChangeDialog("diameterField"));
+            field = program.dialogWidget("valueField");
+            box = &program.change().window().textBox("valueField");
             typeText(QStringLiteral("30"));
             QCOMPARE(box->text(), std::string("30"));
         } else {
-            tabTo("txtDiameter"); // a click would open the dialog
+            tabTo("diameterField"); // a click would open the dialog
         }
         QWidget* area = field;
         if (auto* scrollArea = qobject_cast<QAbstractScrollArea*>(field))
@@ -130,7 +130,7 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(QString::fromStdString(box->text()), expected);
         QCOMPARE(field->property(inDialog ? "text" : "plainText").toString(), expected);
-        if (!inDialog) QCOMPARE(program.value("HScroll3Diameter"), expected == "7" ? 7 : 24);
+        if (!inDialog) QCOMPARE(program.value("diameterSlider"), expected == "7" ? 7 : 24);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

@@ -48,8 +48,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override {
         QPointer<Base> self(this);
-        if (attached(control_, this))
-            raiseEvent(control_.onKeyDown, keyCode(*event), shiftState(event->modifiers()));
+        if (attached(control_, this)) raiseEvent(control_.onKeyDown, keyOf(*event));
         if (self && attached(control_, this) && self->isVisible()) afterKeyDown(event);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -58,8 +57,7 @@ protected:
         const bool inside = Base::rect().contains(at);
         widgetMouseRelease(event);
         if (!self || !attached(control_, this)) return;
-        raiseEvent(control_.onMouseUp, mouseButton(event->button()), shiftState(event->modifiers()),
-                   twips(at.x()), twips(at.y()));
+        raiseEvent(control_.onMouseUp);
         if (self && attached(control_, this) && clicksOnRelease() && inside &&
             event->button() == Qt::LeftButton)
             raiseEvent(control_.onClick);

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
@@ -179,11 +178,6 @@ bool PictureBox::loadPicture(const std::string& path) {
 bool PictureBox::hasPicture() const {
     auto* label = widgetOf<QLabel>(*this);
     return label && !label->pixmap().isNull();
-}
-
-bool OptionButton::value() const {
-    auto* option = widgetOf<QRadioButton>(*this);
-    return option ? option->isChecked() : row().selected;
 }
 
 } // namespace toolkit

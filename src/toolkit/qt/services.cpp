@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
-#include <array>
 
 namespace toolkit {
 
@@ -20,19 +19,16 @@ using qt::toQString;
 
 namespace {
 
-QMessageBox::Icon iconFor(int flags) {
-    switch (flags & 0x70) {
-    case 16:
-        return QMessageBox::Critical;
-    case 32:
-        return QMessageBox::Question;
-    case kExclamation:
+QMessageBox::Icon iconFor(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Warning:
         return QMessageBox::Warning;
-    case kInformation:
+    case MessageIcon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case MessageIcon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 // Qt breaks a box's lines wider than 500 pixels; these boxes show their lines as written, one
@@ -68,24 +64,11 @@ private:
     bool tooWide_ = false;
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
-void MsgBox(std::string_view prompt, int flags, std::string_view title) {
+void showMessage(std::string_view prompt, MessageIcon icon, std::string_view title) {
     QWidget* parent = QApplication::activeWindow();
-    LineForLineBox box(iconFor(flags), toQString(title.empty() ? kAppTitle : title),
+    LineForLineBox box(iconFor(icon), toQString(title.empty() ? kAppTitle : title),
                        toQString(promptLines(prompt)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setFont(qt::fontFor(qt::kWindowFont, box.font()));
@@ -95,25 +78,12 @@ void MsgBox(std::string_view prompt, int flags, std::string_view title) {
     if (owner && owner->isVisible()) owner->activateWindow();
 }
 
-std::string AppPath() {
+std::string programFolder() {
     // Qt reads the program's own path from the system, with links resolved.
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
-std::string Chr(int code) {
-    // Code page 1252 differs from Latin-1 only in 128 to 159.
-    static constexpr std::array<char32_t, 32> kHigh{
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    std::string out;
-    if (code < 0 || code > 255) return out;
-    appendUtf8(out, code >= 128 && code < 160 ? kHigh[static_cast<std::size_t>(code - 128)]
-                                              : static_cast<char32_t>(code));
-    return out;
-}
-
-void End() {
+void quit() {
     unloadAll();
     QCoreApplication::quit();
 }

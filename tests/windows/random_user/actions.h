@@ -10,7 +10,7 @@
 // again).
 #pragma once
 
-#include "mainwindow/input_layout.h"
+#include "mainwindow/inputs.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -21,25 +21,13 @@
 
 namespace kerfwise::testing::random_user {
 
-struct Pair {
-    const char* field;
-    const char* slider;
-};
-inline constexpr std::array<Pair, 8> kPairs{{
-    {"txtCuFt", "HScroll1CuFt"},
-    {"txtHeight", "HScroll2Height"},
-    {"txtDiameter", "HScroll3Diameter"},
-    {"txtWidth", "HScroll4Width"},
-    {"txtLength", "HScroll5Length"},
-    {"txtClass", "HScroll6Class"},
-    {"txtQuantity", "HScroll7Quantity"},
-    {"txtPriceBF", "HScroll8PriceBF"},
-}};
-inline constexpr std::array<const char*, 3> kBoardFootBoxes{"txtDoyle", "txtInternational",
-                                                            "txtScribner"};
+using kerfwise::InputRow;
+using kerfwise::kInputs;
+inline constexpr std::array<const char*, 3> kBoardFootBoxes{"doyleBox", "internationalBox",
+                                                            "scribnerBox"};
 // The main window's controls that take the focus, in its Tab order.
 inline std::span<const std::string_view> focusable() {
-    return inputLayout().focusOrder;
+    return kerfwise::mainWindowLayout().focusOrder;
 }
 
 enum class Kind {
@@ -48,7 +36,7 @@ enum class Kind {
     ClickSlider, // a: which shown slider, b: the part, d: the button as for ClickField
     DragThumb,   // a: which shown slider, b: pixels to the right (negative: left), c: pixels
                  // down at the end, d: a key of kKeysWhileDragging pressed half way, or 0
-    Type,        // text, key by key to the focus; a: Tab first to that field of kPairs, or -1,
+    Type,        // text, key by key to the focus; a: Tab first to that field of kInputs, or -1,
                  // c: select all first
     Key,         // a: which key of kKeys, b: with Shift
     Wheel,       // a: which shown pair, b: its field rather than its slider, c: notches

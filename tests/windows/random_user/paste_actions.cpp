@@ -15,14 +15,14 @@ constexpr std::array<const char*, 3> kWays{"Ctrl+V", "Shift+Insert", "middle cli
 // the focus.
 QWidget* target(Program& program, int a) {
     if (a == -2) {
-        QWidget* entry = program.dialogWidget("txtText1");
+        QWidget* entry = program.dialogWidget("valueField");
         if (entry) entry->activateWindow();
         settle();
         if (entry) entry->setFocus(Qt::MouseFocusReason);
         return entry;
     }
     if (a >= 0 && program.mainWindow()) {
-        QWidget* field = program.widget(kPairs[static_cast<std::size_t>(a)].field);
+        QWidget* field = program.widget(kInputs[static_cast<std::size_t>(a)].field.name.data());
         if (!field || !field->isVisible()) return nullptr;
         program.mainWindow()->activateWindow();
         settle();

@@ -12,7 +12,7 @@
 
 namespace kerfwise::testing::random_user {
 
-// Draws one such paste: a: Tab first to that field of kPairs, -1 none, -2 into the dialog's
+// Draws one such paste: a: Tab first to that field of kInputs, -1 none, -2 into the dialog's
 // entry; b: 0 Ctrl+V, 1 Shift+Insert, 2 a middle click; c: the state of kClipboardStates; d:
 // select all first; text: the text, in the text state.
 template <typename Draw> Action drawPasteKey(Draw& draw, QString text) {

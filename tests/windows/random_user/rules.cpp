@@ -2,7 +2,6 @@
 #include "rules.h"
 
 #include "actions.h"
-#include "common/module1.h"
 #include "reference/reference.h"
 
 #include <QAbstractButton>
@@ -16,8 +15,9 @@ namespace {
 namespace reference = kerfwise::reference;
 
 enum Box { TotalWeight, Doyle, International, Scribner, Cost, CostLb };
-constexpr std::array<const char*, 6> kResultBoxes{"txtTotalWeight", "txtDoyle", "txtInternational",
-                                                  "txtScribner",    "txtCost",  "txtCostLb"};
+constexpr std::array<const char*, 6> kResultBoxes{"totalWeightBox",   "doyleBox",
+                                                  "internationalBox", "scribnerBox",
+                                                  "totalCostBox",     "costPerPoundBox"};
 constexpr std::array<Box, 3> kPricedBoxes{Doyle, International, Scribner};
 
 // The caption of each field as the failure messages name it, and the field itself.
@@ -27,14 +27,14 @@ struct Named {
     const char* name; // null: no field takes the focus
 };
 constexpr std::array<Named, 9> kNamed{{
-    {reference::Field::Diameter, "Diameter (Inches)", "txtDiameter"},
-    {reference::Field::Length, "Length (Feet)", "txtLength"},
-    {reference::Field::FormClass, "Form Class", "txtClass"},
-    {reference::Field::CuFt, "Weight/C.F. (Lbs.)", "txtCuFt"},
-    {reference::Field::Quantity, "Quantity (Ea.)", "txtQuantity"},
-    {reference::Field::Thickness, "Thickness (Inches)", "txtHeight"},
-    {reference::Field::Width, "Width (Inches)", "txtWidth"},
-    {reference::Field::Price, nullptr, "txtPriceBF"}, // the caption of the mode
+    {reference::Field::Diameter, "Diameter (Inches)", "diameterField"},
+    {reference::Field::Length, "Length (Feet)", "lengthField"},
+    {reference::Field::FormClass, "Form Class", "formClassField"},
+    {reference::Field::CuFt, "Weight/C.F. (Lbs.)", "weightField"},
+    {reference::Field::Quantity, "Quantity (Ea.)", "quantityField"},
+    {reference::Field::Thickness, "Thickness (Inches)", "thicknessField"},
+    {reference::Field::Width, "Width (Inches)", "widthField"},
+    {reference::Field::Price, nullptr, "priceField"}, // the caption of the mode
     {reference::Field::BoardFeet, "Board Feet", nullptr},
 }};
 
@@ -44,14 +44,14 @@ struct Range {
     int min, max;
 };
 constexpr std::array<Range, 8> kRanges{{
-    {"HScroll1CuFt", 10, 75},
-    {"HScroll2Height", 1, 36},
-    {"HScroll3Diameter", 4, 48},
-    {"HScroll4Width", 2, 36},
-    {"HScroll5Length", 1, 40},
-    {"HScroll6Class", 66, 100},
-    {"HScroll7Quantity", 1, 25},
-    {"HScroll8PriceBF", 25, 2000},
+    {"weightSlider", 10, 75},
+    {"thicknessSlider", 1, 36},
+    {"diameterSlider", 4, 48},
+    {"widthSlider", 2, 36},
+    {"lengthSlider", 1, 40},
+    {"formClassSlider", 66, 100},
+    {"quantitySlider", 1, 25},
+    {"priceSlider", 25, 2000},
 }};
 
 Range rangeOf(std::string_view slider) {
@@ -111,13 +111,14 @@ ResultTexts resultTexts(Program& program) {
 }
 
 Witness::Witness(Program& program) : program_(program) {
-    if (auto* calculate = qobject_cast<QAbstractButton*>(program.widget("cmdCalculate"))) {
+    if (auto* calculate = qobject_cast<QAbstractButton*>(program.widget("calculateButton"))) {
         // However the button is clicked, Qt emits released right before clicked, and the program
         // handles clicked alone (connected before this): released sees what its Calculate finds.
         connect(calculate, &QAbstractButton::released, this, [this] { noteFields(); });
         connect(calculate, &QAbstractButton::clicked, this, [this] { calculated(); });
     }
-    for (const auto& [option, sawlog] : {std::pair{"Option1", true}, std::pair{"Option2", false}})
+    for (const auto& [option, sawlog] :
+         {std::pair{"sawlogOption", true}, std::pair{"lumberOption", false}})
         if (auto* button = qobject_cast<QAbstractButton*>(program.widget(option)))
             connect(button, &QAbstractButton::toggled, this, [this, sawlog = sawlog](bool on) {
                 if (on) switched(sawlog);
@@ -137,26 +138,27 @@ void Witness::begin() {
 void Witness::noteFields() {
     toolkit::Window& window = program_.input().window();
     atCalculate_.texts.clear();
-    for (const Pair& pair : kPairs)
-        atCalculate_.texts.push_back(window.textBox(pair.field).text());
-    atCalculate_.sawlog = program_.input().blnSawlog == -1;
-    atCalculate_.valueWaits = !Module1::strNewValue.empty();
+    for (const InputRow& input : kInputs)
+        atCalculate_.texts.push_back(window[input.field].text());
+    atCalculate_.sawlog = program_.input().mode() == kerfwise::Mode::Sawlog;
+    atCalculate_.valueWaits = !program_.input().pendingValue().empty();
 }
 
 // After the program's own Calculate, which may have changed a field (one that takes the focus
 // takes a waiting value): it is judged by the fields it found.
 void Witness::calculated() {
     auto field = [this](std::string_view name) {
-        for (std::size_t i = 0; i < kPairs.size(); ++i)
-            if (name == kPairs[i].field) return atCalculate_.texts.at(i);
+        for (std::size_t i = 0; i < kInputs.size(); ++i)
+            if (name == kInputs[i].field.name) return atCalculate_.texts.at(i);
         return std::string();
     };
     const bool sawlog = atCalculate_.sawlog;
     std::optional<reference::Failure> failure;
     expected_[Cost].clear();
     if (sawlog) {
-        const std::string d = field("txtDiameter"), l = field("txtLength"), f = field("txtClass"),
-                          u = field("txtCuFt"), q = field("txtQuantity");
+        const std::string d = field("diameterField"), l = field("lengthField"),
+                          f = field("formClassField"), u = field("weightField"),
+                          q = field("quantityField");
         const auto scale = reference::sawlogScale({d, l, f, u, q});
         failure = scale.failure;
         expected_[TotalWeight] = scale.totalWeight;
@@ -164,8 +166,9 @@ void Witness::calculated() {
         expected_[International] = scale.international;
         expected_[Doyle] = scale.doyle;
     } else {
-        const std::string h = field("txtHeight"), w = field("txtWidth"), l = field("txtLength"),
-                          u = field("txtCuFt"), q = field("txtQuantity"), p = field("txtPriceBF");
+        const std::string h = field("thicknessField"), w = field("widthField"),
+                          l = field("lengthField"), u = field("weightField"),
+                          q = field("quantityField"), p = field("priceField");
         const auto tally = reference::lumberTally({h, w, l, u, q, p});
         failure = tally.failure;
         expected_[TotalWeight] = tally.totalWeight;
@@ -182,7 +185,7 @@ void Witness::calculated() {
     // main window again once the message box is closed).
     QWidget* main = program_.mainWindow();
     const bool tookValue = atCalculate_.valueWaits && main && main->isActiveWindow();
-    const char* focusWanted = tookValue ? "cmdCalculate" : n.name;
+    const char* focusWanted = tookValue ? "calculateButton" : n.name;
     QWidget* focus = main ? main->focusWidget() : nullptr;
     if (!focus || focus->objectName() != QLatin1String(focusWanted))
         fault_ = Fault{"failure focus",
@@ -204,7 +207,7 @@ void Witness::switched(bool sawlog) {
 // Before the program's own mouse-up: the box and the price as the user prices them.
 void Witness::released(int which) {
     const Box box = kPricedBoxes[static_cast<std::size_t>(which)];
-    const bool sawlog = program_.input().blnSawlog == -1;
+    const bool sawlog = program_.input().mode() == kerfwise::Mode::Sawlog;
     if (box == Doyle && !sawlog) return; // it shows actual board feet there
     toolkit::Window& window = program_.input().window();
     const std::string shown = window.textBox(kResultBoxes[box]).text();
@@ -213,14 +216,15 @@ void Witness::released(int which) {
         expectedMessages_.push_back({kNothingCalculated, {}, sawlog});
         return;
     }
-    const auto priced = reference::costOfScale(shown, window.textBox("txtPriceBF").text());
+    const auto priced = reference::costOfScale(shown, window.textBox("priceField").text());
     if (priced.failure) {
         expectedMessages_.push_back({{}, *priced.failure, sawlog});
         // The named field takes the focus; where a value from the dialog still waits, that field
         // takes the value too and hands the focus on to Calculate.
         if (priced.failure->kind == reference::Failure::Kind::NotANumber)
-            focusAfterward_ =
-                Module1::strNewValue.empty() ? named(priced.failure->field).name : "cmdCalculate";
+            focusAfterward_ = program_.input().pendingValue().empty()
+                                  ? named(priced.failure->field).name
+                                  : "calculateButton";
     } else
         expected_[Cost] = priced.cost;
 }
@@ -277,25 +281,26 @@ std::optional<Fault> checkRules(Program& program, Witness* witness, const QStrin
     if (QTest::currentTestFailed()) return Fault{"Qt warning", "Qt warned or a step failed"};
     toolkit::Window& window = program.input().window();
     if (!window.loaded()) return std::nullopt;
-    const bool settled = Module1::strNewValue.empty() && !program.change().window().loaded();
-    for (const Pair& pair : kPairs) {
-        const toolkit::Slider& slider = window.slider(pair.slider);
+    const bool settled =
+        program.input().pendingValue().empty() && !program.change().window().loaded();
+    for (const InputRow& pair : kInputs) {
+        const toolkit::Slider& slider = window[pair.slider];
         const int value = slider.value();
-        const Range range = rangeOf(pair.slider);
+        const Range range = rangeOf(pair.slider.name);
         if (slider.min() != range.min || slider.max() != range.max)
-            return Fault{std::string("range of ") + pair.slider,
-                         std::string(pair.slider) + " runs from " + std::to_string(slider.min()) +
-                             " to " + std::to_string(slider.max())};
+            return Fault{"range of " + std::string(pair.slider.name),
+                         std::string(pair.slider.name) + " runs from " +
+                             std::to_string(slider.min()) + " to " + std::to_string(slider.max())};
         if (value < range.min || value > range.max)
-            return Fault{std::string("range of ") + pair.slider,
-                         std::string(pair.slider) + " stands at " + std::to_string(value)};
+            return Fault{"range of " + std::string(pair.slider.name),
+                         std::string(pair.slider.name) + " stands at " + std::to_string(value)};
         if (!settled) continue;
-        const std::string text = window.textBox(pair.field).text();
+        const std::string text = window[pair.field].text();
         const auto where = reference::sliderValue(text);
         if (where && *where >= range.min && *where <= range.max && *where != value)
-            return Fault{std::string("pair ") + pair.field,
-                         std::string(pair.field) + " holds " + readableText(text) + " but " +
-                             pair.slider + " stands at " + std::to_string(value)};
+            return Fault{"pair " + std::string(pair.field.name),
+                         std::string(pair.field.name) + " holds " + readableText(text) + " but " +
+                             std::string(pair.slider.name) + " stands at " + std::to_string(value)};
     }
     if (witness) return witness->check(boxesShown);
     // A program started again shows no result.

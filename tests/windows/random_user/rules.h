@@ -62,7 +62,7 @@ private:
 
     // What Calculate finds as it is clicked.
     struct Fields {
-        std::vector<std::string> texts; // of kPairs' fields, in that order
+        std::vector<std::string> texts; // of kInputs' fields, in that order
         bool sawlog = true;
         bool valueWaits = false;
     };

@@ -147,14 +147,16 @@ QWidget* User::shownMain(const char* name) const {
 
 std::vector<QWidget*> User::shownPairs(bool sliders) const {
     std::vector<QWidget*> out;
-    for (const Pair& pair : kPairs)
-        if (QWidget* w = shownMain(sliders ? pair.slider : pair.field)) out.push_back(w);
+    for (const InputRow& pair : kInputs)
+        if (QWidget* w = shownMain((sliders ? pair.slider.name : pair.field.name).data()))
+            out.push_back(w);
     return out;
 }
 
 void User::tabToField(int pair) const {
     if (pair < 0) return;
-    if (QWidget* field = shownMain(kPairs[static_cast<std::size_t>(pair)].field)) tabTo(field);
+    if (QWidget* field = shownMain(kInputs[static_cast<std::size_t>(pair)].field.name.data()))
+        tabTo(field);
 }
 
 QString User::clickField(const Action& action) {
@@ -248,7 +250,7 @@ QString User::paste(const Action& action) {
 }
 
 QString User::dialogType(const Action& action) {
-    QWidget* entry = program_.dialogWidget("txtText1");
+    QWidget* entry = program_.dialogWidget("valueField");
     if (!entry) return QStringLiteral("(no dialog)");
     QString how = QStringLiteral("as it stands");
     if (action.b < 2) {
@@ -267,7 +269,7 @@ QString User::dialogType(const Action& action) {
 }
 
 QString User::dialogOk(const Action& action) {
-    QWidget* ok = program_.dialogWidget("cmdOK");
+    QWidget* ok = program_.dialogWidget("okButton");
     if (!ok) return QStringLiteral("(no dialog)");
     switch (action.b) {
     case 0:
@@ -288,7 +290,7 @@ QString User::focus(const Action& action) {
     const char* name = nameText.c_str();
     QWidget* target = shownMain(name);
     if (!target) return QStringLiteral("(%1 not shown)").arg(QLatin1String(name));
-    if (action.b == 0 || target->objectName() == QLatin1String("cmdExit")) {
+    if (action.b == 0 || target->objectName() == QLatin1String("exitButton")) {
         const bool reached = tabTo(target);
         return QStringLiteral("Tab to %1%2")
             .arg(QLatin1String(name), reached ? QString() : QStringLiteral(" (not reached)"));
@@ -301,7 +303,7 @@ QString User::focus(const Action& action) {
 }
 
 QString User::speciesPick(const Action& action) {
-    QWidget* weight = shownMain("HScroll1CuFt");
+    QWidget* weight = shownMain("weightSlider");
     if (!weight) return QStringLiteral("(no weight slider)");
     tabTo(weight);
     const auto modifiers = shiftAndCtrl(action.c);
@@ -309,7 +311,7 @@ QString User::speciesPick(const Action& action) {
                        .arg(QKeySequence(Qt::Key_F1 | modifiers).toString(), focusName());
     key(Qt::Key_F1, modifiers);
     settle();
-    auto* list = qobject_cast<QListWidget*>(shownMain("lstWeights"));
+    auto* list = qobject_cast<QListWidget*>(shownMain("speciesList"));
     if (!list || list->count() == 0) return done + QStringLiteral(", no list");
     if (action.b == 0) {
         QListWidgetItem* item = list->item(action.a % list->count());
@@ -329,7 +331,7 @@ QString User::speciesPick(const Action& action) {
 }
 
 QString User::calculate(const Action& action) {
-    QWidget* button = shownMain("cmdCalculate");
+    QWidget* button = shownMain("calculateButton");
     if (!button) return QStringLiteral("(no main window)");
     switch (action.a) {
     case 0:
@@ -359,7 +361,7 @@ QString User::mouseUp(const Action& action) {
 }
 
 QString User::exit(const Action& action) {
-    QWidget* button = shownMain("cmdExit");
+    QWidget* button = shownMain("exitButton");
     if (!button) return QStringLiteral("(no main window)");
     if (action.a == 0) {
         clickAt(button, inside(button, 500, 500));
@@ -424,7 +426,7 @@ QString User::perform(const Action& action) {
     case Kind::SpeciesPick:
         return speciesPick(action);
     case Kind::Mode: {
-        QWidget* option = shownMain(action.a == 1 ? "Option1" : "Option2");
+        QWidget* option = shownMain(action.a == 1 ? "sawlogOption" : "lumberOption");
         if (!option) return QStringLiteral("(no main window)");
         clickAt(option, inside(option, 100, 500));
         return QStringLiteral("click %1").arg(option->objectName());

@@ -40,7 +40,7 @@ private:
     QWidget* mainWindow() const { return program_.mainWindow(); }
     QWidget* shownMain(const char* name) const;
     std::vector<QWidget*> shownPairs(bool sliders) const;
-    // Tab to field `pair` of kPairs when it is shown; nothing for -1.
+    // Tab to field `pair` of kInputs when it is shown; nothing for -1.
     void tabToField(int pair) const;
 
     QString clickField(const Action& action);

@@ -1,6 +1,5 @@
 #include "kerfwise_fixture.h"
 
-#include "common/module1.h"
 #include "toolkit/qt/application.h"
 
 #include <QAbstractButton>
@@ -47,10 +46,8 @@ SeenBox read(QMessageBox& box) {
 }
 
 Program::Program()
-    : change_(std::make_unique<frmChange>()), input_(std::make_unique<frmInput>(*change_)) {
-    Module1::strMinValue.clear();
-    Module1::strMaxValue.clear();
-    Module1::strNewValue.clear();
+    : change_(std::make_unique<ChangeValueDialog>()),
+      input_(std::make_unique<MainWindow>(*change_)) {
     // A box no step expects is read, recorded and closed, so a test fails instead of hanging.
     watchdog_ = new QTimer;
     watchdog_->setInterval(20);
@@ -62,7 +59,7 @@ Program::Program()
         }
     });
     watchdog_->start();
-    input_->Show();
+    input_->show();
     QWidget* main = mainWindow();
     QVERIFY(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
@@ -73,16 +70,13 @@ Program::~Program() {
     change_->window().unload();
     input_->window().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Module1::strMinValue.clear();
-    Module1::strMaxValue.clear();
-    Module1::strNewValue.clear();
 }
 
 QWidget* Program::mainWindow() const {
-    return topLevel("frmInput");
+    return topLevel("mainWindow");
 }
 QWidget* Program::dialog() const {
-    return topLevel("frmChange");
+    return topLevel("changeValueDialog");
 }
 QWidget* Program::widget(const char* name) const {
     return findIn(mainWindow(), name);
@@ -138,7 +132,7 @@ bool Program::openChangeDialog(const char* field) {
     if (!target) return false;
     click(target);
     return QTest::qWaitFor([this] {
-        QWidget* entry = dialogWidget("txtText1");
+        QWidget* entry = dialogWidget("valueField");
         return entry && QApplication::focusWidget() == entry;
     });
 }
@@ -146,10 +140,10 @@ bool Program::openChangeDialog(const char* field) {
 bool Program::enterThroughDialog(const char* field, const QString& entry) {
     if (!openChangeDialog(field)) return false;
     typeText(entry);
-    click(dialogWidget("cmdOK"));
+    click(dialogWidget("okButton"));
     return QTest::qWaitFor([this] {
         return !dialog() && mainWindow() && QApplication::activeWindow() == mainWindow() &&
-               Module1::strNewValue.empty();
+               input_->pendingValue().empty();
     });
 }
 

@@ -2,8 +2,8 @@
 // keys sent to the widget that has the focus, message boxes read and closed as they appear.
 #pragma once
 
-#include "dialog/frm_change.h"
-#include "mainwindow/frm_input.h"
+#include "dialog/change_value_dialog.h"
+#include "mainwindow/main_window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -34,8 +34,8 @@ public:
     Program();
     ~Program();
 
-    frmInput& input() { return *input_; }
-    frmChange& change() { return *change_; }
+    MainWindow& input() { return *input_; }
+    ChangeValueDialog& change() { return *change_; }
     QWidget* mainWindow() const; // null once unloaded
     QWidget* dialog() const;     // null unless the Change Value dialog is loaded
 
@@ -63,8 +63,8 @@ public:
     const std::vector<SeenBox>& unexpectedBoxes() const { return unexpected_; }
 
 private:
-    std::unique_ptr<frmChange> change_;
-    std::unique_ptr<frmInput> input_;
+    std::unique_ptr<ChangeValueDialog> change_;
+    std::unique_ptr<MainWindow> input_;
     std::vector<SeenBox> unexpected_;
     bool expecting_ = false;
     QTimer* watchdog_ = nullptr;

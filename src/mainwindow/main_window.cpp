@@ -1,0 +1,77 @@
+// The main window: its controls, the binding of their events, start-up and Exit.
+#include "mainwindow/main_window.h"
+
+#include "dialog/change_value_dialog.h"
+#include "mainwindow/inputs.h"
+#include "mainwindow/main_window_layout.h"
+#include "mainwindow/modes.h"
+#include "toolkit/services.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace kerfwise {
+
+MainWindow::MainWindow(ChangeValueDialog& changeDialog)
+    : changeDialog_(changeDialog), window_(mainWindowLayout()),
+      costPerPoundBox_(window_[mainControl<toolkit::TextBox>("costPerPoundBox")]),
+      speciesList_(window_[mainControl<toolkit::ListBox>("speciesList")]),
+      totalCostBox_(window_[mainControl<toolkit::TextBox>("totalCostBox")]),
+      scribnerBox_(window_[mainControl<toolkit::TextBox>("scribnerBox")]),
+      internationalBox_(window_[mainControl<toolkit::TextBox>("internationalBox")]),
+      woodPicture_(window_[mainControl<toolkit::PictureBox>("woodPicture")]),
+      doyleBox_(window_[mainControl<toolkit::TextBox>("doyleBox")]),
+      totalWeightBox_(window_[mainControl<toolkit::TextBox>("totalWeightBox")]),
+      calculateButton_(window_[mainControl<toolkit::Button>("calculateButton")]),
+      exitButton_(window_[mainControl<toolkit::Button>("exitButton")]) {
+    pairs_.reserve(kInputs.size());
+    for (const InputRow& row : kInputs)
+        pairs_.push_back(
+            {window_[row.field], window_[row.slider], window_[row.caption], row.input});
+    bindHandlers();
+}
+
+void MainWindow::bindHandlers() {
+    // The window opens in the first mode, whose option is the one selected in the layout.
+    window_.onLoad = [this] { onModeChosen(modes().front().mode); };
+    exitButton_.onClick = [this] { onExit(); };
+    for (const ModeRow& row : modes())
+        window_[row.option].onClick = [this, mode = row.mode] { onModeChosen(mode); };
+    calculateButton_.onClick = [this] { onCalculate(); };
+    calculateButton_.onKeyDown = [this](toolkit::Key key) { onCalculateKey(key); };
+    for (toolkit::TextBox* box : {&doyleBox_, &internationalBox_, &scribnerBox_}) {
+        box->onMouseUp = [this, box] { onBoardFeetReleased(*box); };
+        box->onKeyDown = [this, box](toolkit::Key key) { onBoardFeetKey(*box, key); };
+    }
+    pairOf(engine::Input::CuFt).slider.onKeyDown = [this](toolkit::Key key) {
+        onWeightSliderKey(key);
+    };
+    speciesList_.onClick = [this] { onSpeciesPicked(); };
+    speciesList_.onLostFocus = [this] { speciesList_.setVisible(false); };
+    for (ValuePair& pair : pairs_) {
+        pair.slider.onChange = [this, &pair] { onSliderMoved(pair); };
+        pair.slider.onScroll = [this, &pair] { onSliderMoved(pair); };
+        pair.field.onChange = [this, &pair] { onFieldEdited(pair); };
+        pair.field.onClick = [this, &pair] { onFieldClicked(pair); };
+        pair.field.onGotFocus = [this, &pair] { onFieldFocused(pair); };
+    }
+    // The accepted value waits for the next field to get the focus.
+    changeDialog_.onAccepted = [this](std::string value) { pending_.offer(std::move(value)); };
+}
+
+MainWindow::ValuePair& MainWindow::pairOf(engine::Input input) {
+    for (ValuePair& pair : pairs_)
+        if (pair.input == input) return pair;
+    std::abort(); // every input but the board feet being priced has a pair
+}
+
+void MainWindow::show() {
+    window_.show();
+}
+
+void MainWindow::onExit() {
+    window_.unload();
+    toolkit::quit();
+}
+
+} // namespace kerfwise
