@@ -15,6 +15,10 @@ KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-
     fonts-liberation2 fonts-dejavu-core libatspi2.0-dev xvfb xauth dbus dbus-x11 at-spi2-core xclip
     openbox x11-utils procps libcsv-dev appstream desktop-file-utils)
 
+# What scripts/mutate --generated needs besides the build: the libclang binding that finds the
+# mutation points in the syntax tree, and clang's own headers that it parses with.
+KERFWISE_MUTATE_PACKAGES=(python3-clang-14 libclang1-14 libclang-common-14-dev)
+
 missing_packages() {
     local pkg
     for pkg in "$@"; do
