@@ -196,8 +196,7 @@ def read_equivalents(path):
 
 
 def excerpt(mutant, context=2):
-    with open(os.path.join(ROOT, mutant["file"]), "rb") as f:
-        source = f.read()
+    source = mutant["source"]  # as it was when the mutant was found
     changed = source[:mutant["start"]] + mutant["replacement"].encode() + source[mutant["end"]:]
     before = source.decode().splitlines(keepends=True)
     after = changed.decode().splitlines(keepends=True)

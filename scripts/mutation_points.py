@@ -66,7 +66,8 @@ class Finder:
         if key in self.found or before == replacement:
             return
         line = source.count(b"\n", 0, start) + 1
-        self.found[key] = {"file": self.targets[cursor_file], "start": start, "end": end,
+        self.found[key] = {"file": self.targets[cursor_file], "source": source,
+                           "start": start, "end": end,
                            "replacement": replacement, "operator": operator,
                            "function": function, "line": line,
                            "original": one_line(original if original is not None else before)}
