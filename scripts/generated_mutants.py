@@ -2,6 +2,7 @@
 See scripts/mutate for what it does."""
 import argparse
 import difflib
+import json
 import os
 import random
 import re
@@ -21,16 +22,30 @@ EQUIVALENT_LIST = "tests/equivalent_mutants.txt"
 
 
 class Suite:
-    def __init__(self, name, targets, labels, timeout, parallel):
-        self.name, self.targets, self.labels = name, targets, labels
-        self.timeout, self.parallel = timeout, parallel
+    """The tests of some labels, and the build targets they run: the programs of the tests,
+    or everything (targets None)."""
+
+    def __init__(self, name, labels, timeout, parallel, whole_build):
+        self.name, self.labels = name, labels
+        self.timeout, self.parallel, self.whole_build = timeout, parallel, whole_build
+        self.targets = ["all"] if whole_build else None
+
+    def find_targets(self, scratch):
+        if self.targets is not None:
+            return
+        build = os.path.join(scratch, "build/ci")
+        listing = json.loads(subprocess.run(
+            ["ctest", "--preset", "ci", "-L", self.labels, "--show-only=json-v1"], cwd=scratch,
+            capture_output=True, text=True, check=True).stdout)
+        programs = {os.path.basename(t["command"][0]) for t in listing["tests"]
+                    if t.get("command") and t["command"][0].startswith(build)}
+        self.targets = sorted(programs)
 
 
 # The engine's and the load tool's suites judge their own files; everything else is the
 # window layer's. The per-test timeout turns a mutant that loops for ever into a kill.
-ENGINE_SUITE = Suite("engine and scale", ["engine_tests", "reference_tests", "scale_tests",
-                                          "kerfwise-scale"], "^(engine|scale)$", 20, 2)
-WINDOW_SUITE = Suite("windows", ["all"], "^(gui|x11)$", 300, 1)
+ENGINE_SUITE = Suite("engine and scale", "^(engine|scale)$", 20, 2, whole_build=False)
+WINDOW_SUITE = Suite("windows", "^(gui|x11)$", 300, 1, whole_build=True)
 
 
 def suite_of(path):
@@ -105,12 +120,15 @@ class Worker:
         os.makedirs(self.scratch, exist_ok=True)
         open(self.log, "w").close()
         sync_tree(self.scratch)
-        if not os.path.isfile(os.path.join(self.scratch, "build/ci/CMakeCache.txt")) and \
-                run(["cmake", "--preset", "ci"], self.scratch, self.log) != 0:
+        # Configured each time, so that a change of the preset reaches the build folder.
+        if run(["cmake", "--preset", "ci"], self.scratch, self.log) != 0:
             sys.exit(f"the unchanged tree does not configure; see {self.log}")
+        # The whole tree, so that every test has its program and each suite can name the
+        # targets it needs.
+        if self.build(["all"]) != 0:
+            sys.exit(f"the unchanged tree does not build; see {self.log}")
         for suite in suites:
-            if self.build(suite.targets) != 0:
-                sys.exit(f"the unchanged tree does not build; see {self.log}")
+            suite.find_targets(self.scratch)
 
     def tests_pass(self, suite):
         command = ["ctest", "--preset", "ci", "-L", suite.labels, "--timeout",
