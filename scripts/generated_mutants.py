@@ -46,10 +46,33 @@ class Suite:
 # window layer's. The per-test timeout turns a mutant that loops for ever into a kill.
 ENGINE_SUITE = Suite("engine and scale", "^(engine|scale)$", 20, 2, whole_build=False)
 WINDOW_SUITE = Suite("windows", "^(gui|x11)$", 300, 1, whole_build=True)
+# An engine header that the windows read too (the tables of inputs and modes hold the captions,
+# the ranges and the places of the fields) is judged by the offscreen window suite as well,
+# when the engine's and the load tool's suites let its mutant pass.
+OFFSCREEN_SUITE = Suite("offscreen windows", "^(gui|texts)$", 300, 1, whole_build=True)
+WINDOW_FOLDERS = ("src/mainwindow/", "src/toolkit/", "src/dialog/", "src/main.cpp")
 
 
-def suite_of(path):
-    return ENGINE_SUITE if path.startswith(DEFAULT_FOLDERS) else WINDOW_SUITE
+def suites_of(path):
+    """The suites that judge a mutant of path, in order: the first to fail it kills it."""
+    if not path.startswith(DEFAULT_FOLDERS):
+        return [WINDOW_SUITE]
+    return [ENGINE_SUITE, OFFSCREEN_SUITE] if path in window_headers() else [ENGINE_SUITE]
+
+
+_window_headers = None
+
+
+def window_headers():
+    """The engine's headers that a file of the window layer includes."""
+    global _window_headers
+    if _window_headers is None:
+        included = set()
+        for name in git("ls-files", *WINDOW_FOLDERS).splitlines():
+            with open(os.path.join(ROOT, name), encoding="utf-8", errors="replace") as f:
+                included.update(re.findall(r'#include "(engine/[^"]+)"', f.read()))
+        _window_headers = {"src/" + h for h in included}
+    return _window_headers
 
 
 def git(*args):
@@ -139,16 +162,18 @@ class Worker:
         path = os.path.join(self.scratch, mutant["file"])
         with open(path, "rb") as f:
             original = f.read()
-        suite = suite_of(mutant["file"])
         try:
             with open(path, "wb") as f:
                 f.write(original[:mutant["start"]] + mutant["replacement"].encode() +
                         original[mutant["end"]:])
             with open(self.log, "a") as out:
                 out.write(f"\n=== {mutant['key']} (line {mutant['line']})\n")
-            if self.build(suite.targets) != 0:
-                return "does not build"
-            return "survived" if self.tests_pass(suite) else "killed"
+            for suite in suites_of(mutant["file"]):
+                if self.build(suite.targets) != 0:
+                    return "does not build"
+                if not self.tests_pass(suite):
+                    return "killed"
+            return "survived"
         finally:
             with open(path, "wb") as f:
                 f.write(original)
@@ -234,6 +259,8 @@ def main(root, argv):
     parser.add_argument("--sample", type=int, help="judge only this many mutants, drawn at "
                         "random (reproducibly) from those generated")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keys", metavar="FILE", help="judge only the mutants whose keys "
+                        "stand in FILE (a report, for instance)")
     parser.add_argument("--list-only", action="store_true",
                         help="print the mutants' keys and lines without building any")
     options = parser.parse_args(argv)
@@ -256,7 +283,7 @@ def main(root, argv):
     jobs = options.jobs or min(MAX_WORKERS, free_cores())
     base_folder = os.path.join(os.environ.get("KERFWISE_MUTATE_DIR", "/tmp/kerfwise-mutate"),
                                "generated")
-    suites = list({suite_of(f).name: suite_of(f) for f in files}.values())
+    suites = list({s.name: s for f in files for s in suites_of(f)}.values())
     workers = [Worker(i, base_folder, max(1, BUILD_JOBS_IN_ALL // jobs)) for i in range(jobs)]
     print(f"Preparing {jobs} workers under {base_folder} ...", flush=True)
     with ThreadPoolExecutor(jobs) as pool:
@@ -270,6 +297,11 @@ def main(root, argv):
                                    os.path.join(workers[0].scratch, "build/ci"), files)
     mutants = [m for m in mutants if m["file"] in whole or m["line"] in ranges[m["file"]]]
     generated = len(mutants)
+    if options.keys:
+        with open(options.keys, encoding="utf-8") as f:
+            wanted = [line.strip() for line in f]
+        mutants = [m for m in mutants
+                   if any(w == m["key"] or w.endswith(" " + m["key"]) for w in wanted)]
     if options.list_only:
         for m in mutants:
             print(f"{m['file']}:{m['line']}: {m['key']}")
@@ -307,7 +339,7 @@ def main(root, argv):
         sync_tree(worker.scratch)
 
     return report(mutants, results, generated, whole, files, jobs,
-                  time.monotonic() - started, bool(options.sample))
+                  time.monotonic() - started, bool(options.sample or options.keys))
 
 
 def report(mutants, results, generated, whole, files, jobs, seconds, sampled):
