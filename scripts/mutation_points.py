@@ -180,7 +180,9 @@ class Finder:
             changed = value + step
             if changed < 0:
                 continue
-            text = hex(changed) if digits.lower().startswith("0x") else str(changed)
+            text = str(changed)
+            if digits.lower().startswith("0x"):
+                text = digits[:2] + (f"{changed:X}" if digits[2:].isupper() else f"{changed:x}")
             self.add(path, token.extent.start.offset, token.extent.end.offset, text + suffix,
                      "constant", function)
 
