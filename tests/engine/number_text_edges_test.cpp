@@ -52,24 +52,47 @@ TEST(TextToNumber, RefusesEveryRunBeyondTheLargestDouble) {
     EXPECT_EQ(TextToNumber(Digits("", 400, '0', "1.5")), 1.5);
 }
 
+TEST(TextToNumber, RefusesAGroupOfThreeWithAnythingButDigits) {
+    for (const char* text : {"1,a23", "1,2a3", "1,23a", "12,3a5", "-1,234,56a", "1,234,"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TextToNumber(text), std::nullopt);
+    }
+}
+
+TEST(LeadingValue, StopsWhereItsNumberEnds) {
+    const struct {
+        const char* text;
+        double expected;
+    } rows[] = {
+        {"  1,234", 1},     // what follows the number is not read with it
+        {" 1.5.5", 1.5},    //
+        {"\t-2.5-3", -2.5}, //
+        {"+7e3", 7},        // no exponent
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(LeadingValue(row.text), row.expected);
+    }
+}
+
 TEST(FormatWithPattern, ReadsTheLeadingNumberOfAnyText) {
     const struct {
         const char* numberText;
         std::string_view pattern;
         const char* expected;
     } rows[] = {
-        {"12x3", kBoardFeetPattern, "12"},             // a digit after the junk is no exponent
-        {"12-3", kBoardFeetPattern, "12"},             // nor is a sign
-        {"2.a", kLumberBoardFeetPattern, "2."},        // a point with no digit after it
-        {"5e", kBoardFeetPattern, "5"},                // an "e" that ends the text
-        {"5E", kBoardFeetPattern, "5"},                //
-        {"5e5", kBoardFeetPattern, "500,000"},         // one exponent digit, no sign
-        {"5E+05", kBoardFeetPattern, "500,000"},       // a capital "E"
-        {".6", kBoardFeetPattern, "1"},                // no integer digit, rounded up
-        {".4", kBoardFeetPattern, ""},                 //
-        {"6e-01", kBoardFeetPattern, "1"},             // the same in exponent form
-        {"-.6", kWeightPattern, "-1"},                 //
-        {"4.9999e-01", kWeightPattern, "0"},           //
+        {"12x3", kBoardFeetPattern, "12"},       // a digit after the junk is no exponent
+        {"12-3", kBoardFeetPattern, "12"},       // nor is a sign
+        {"2.a", kLumberBoardFeetPattern, "2."},  // a point with no digit after it
+        {"5e", kBoardFeetPattern, "5"},          // an "e" that ends the text
+        {"5E", kBoardFeetPattern, "5"},          //
+        {"5e5", kBoardFeetPattern, "500,000"},   // one exponent digit, no sign
+        {"5E+05", kBoardFeetPattern, "500,000"}, // a capital "E"
+        {".6", kBoardFeetPattern, "1"},          // no integer digit, rounded up
+        {".4", kBoardFeetPattern, ""},           //
+        {"6e-01", kBoardFeetPattern, "1"},       // the same in exponent form
+        {"-.6", kWeightPattern, "-1"},           //
+        {"4.9999e-01", kWeightPattern, "0"},     //
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.numberText);
