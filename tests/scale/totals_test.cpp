@@ -95,14 +95,17 @@ TEST(ScaleTotals, ATotalTooLargeToCountFailsTheRun) {
 TEST(ScaleTotals, TheFirstTotalTooLargeNamesTheFailure) {
     // 12 x 12 x 24 inches, 4e10 boards of 1,000 pounds a cubic foot: 9.6e14 pounds and 1.152e13
     // board feet a row; 10,000 rows pass 2^63 in pounds and in hundredths of a board foot.
+    // A bad row too: the run fails once for the row and once for the total.
     const ScaleRun run =
-        RunScale({"lumber"}, kLumberHeader + Repeated("12,12,24,40000000000,1000,0\n", 10000));
+        RunScale({"lumber"}, kLumberHeader + Repeated("12,12,24,40000000000,1000,0\n", 10000) +
+                                 "x,1,1,1,1,1\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "kerfwise-scale: total: Too large to calculate: the total of "
+    EXPECT_EQ(run.err, "kerfwise-scale: row 10001 (line 10002): Thickness (Inches): \"x\" is not "
+                       "a number.\nkerfwise-scale: total: Too large to calculate: the total of "
                        "total_weight.\n");
     const Table table(run.out);
-    EXPECT_EQ(table.cell(10000, "total_weight"), "");
-    EXPECT_EQ(table.cell(10000, "board_feet"), "");
+    EXPECT_EQ(table.cell(10001, "total_weight"), "");
+    EXPECT_EQ(table.cell(10001, "board_feet"), "");
 }
 
 } // namespace
