@@ -2,6 +2,7 @@
 See scripts/mutate for what it does."""
 import argparse
 import difflib
+import fcntl
 import json
 import os
 import random
@@ -283,6 +284,14 @@ def main(root, argv):
     jobs = options.jobs or min(MAX_WORKERS, free_cores())
     base_folder = os.path.join(os.environ.get("KERFWISE_MUTATE_DIR", "/tmp/kerfwise-mutate"),
                                "generated")
+    # One run at a time in these folders: two would build and mutate the same copies.
+    os.makedirs(base_folder, exist_ok=True)
+    lock = open(os.path.join(base_folder, "lock"), "w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        sys.exit(f"another scripts/mutate run is using {base_folder}; set KERFWISE_MUTATE_DIR "
+                 "to run beside it")
     suites = list({s.name: s for f in files for s in suites_of(f)}.values())
     workers = [Worker(i, base_folder, max(1, BUILD_JOBS_IN_ALL // jobs)) for i in range(jobs)]
     print(f"Preparing {jobs} workers under {base_folder} ...", flush=True)
