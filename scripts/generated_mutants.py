@@ -46,19 +46,20 @@ class Suite:
 # The engine's and the load tool's suites judge their own files; everything else is the
 # window layer's. The per-test timeout turns a mutant that loops for ever into a kill.
 ENGINE_SUITE = Suite("engine and scale", "^(engine|scale)$", 20, 2, whole_build=False)
-WINDOW_SUITE = Suite("windows", "^(gui|x11)$", 300, 1, whole_build=True)
-# An engine header that the windows read too (the tables of inputs and modes hold the captions,
-# the ranges and the places of the fields) is judged by the offscreen window suite as well,
+# The offscreen window tests first; the slower ones on a real X server only for a mutant that
+# they let pass.
+WINDOW_SUITE = Suite("offscreen windows", "^(gui|texts)$", 300, 1, whole_build=True)
+X11_SUITE = Suite("windows on X11", "^x11$", 900, 1, whole_build=True)
+# An engine header that the windows include is judged by the offscreen window suite as well,
 # when the engine's and the load tool's suites let its mutant pass.
-OFFSCREEN_SUITE = Suite("offscreen windows", "^(gui|texts)$", 300, 1, whole_build=True)
 WINDOW_FOLDERS = ("src/mainwindow/", "src/toolkit/", "src/dialog/", "src/main.cpp")
 
 
 def suites_of(path):
     """The suites that judge a mutant of path, in order: the first to fail it kills it."""
     if not path.startswith(DEFAULT_FOLDERS):
-        return [WINDOW_SUITE]
-    return [ENGINE_SUITE, OFFSCREEN_SUITE] if path in window_headers() else [ENGINE_SUITE]
+        return [WINDOW_SUITE, X11_SUITE]
+    return [ENGINE_SUITE, WINDOW_SUITE] if path in window_headers() else [ENGINE_SUITE]
 
 
 _window_headers = None
