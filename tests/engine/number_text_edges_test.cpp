@@ -81,6 +81,7 @@ TEST(FormatWithPattern, ReadsTheLeadingNumberOfAnyText) {
         std::string_view pattern;
         const char* expected;
     } rows[] = {
+        {"", kWeightPattern, "0"},               // no number at all
         {"12x3", kBoardFeetPattern, "12"},       // a digit after the junk is no exponent
         {"12-3", kBoardFeetPattern, "12"},       // nor is a sign
         {"2.a", kLumberBoardFeetPattern, "2."},  // a point with no digit after it

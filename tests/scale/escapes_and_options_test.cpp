@@ -111,14 +111,21 @@ TEST(ScaleHeader, ColumnNamesMatchWithoutRegardToCaseOnly) {
     }
 }
 
-TEST(ScaleRules, ARuleIsNamedInAnyCase) {
-    for (const char* rule : {"DOYLE", "International", "SCRIBNER", " doyle "}) {
-        SCOPED_TRACE(rule);
+TEST(ScaleRules, ARuleIsNamedInAnyCaseAndNoOtherWay) {
+    const struct {
+        const char* rule;
+        int status;
+    } rows[] = {
+        {"DOYLE", 0}, {"INTERNATIONAL", 0}, {"Scribner", 0}, {" doyle ", 0},
+        {"xoyle", 1}, {"dxyle", 1},         {"doyl", 1},     {"doylee", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rule);
         const ScaleRun run =
             RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity,price,"
                                                "rule\n24,16,78,40,1,200," +
-                                                   std::string(rule) + "\n");
-        EXPECT_EQ(run.status, 0) << run.err;
+                                                   std::string(row.rule) + "\n");
+        EXPECT_EQ(run.status, row.status) << run.err;
     }
 }
 
