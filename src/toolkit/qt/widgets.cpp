@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/bound_widget.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/picture_files.h"
 #include "toolkit/qt/qstring.h"
 #include "toolkit/text_lines.h"
 
@@ -290,7 +291,7 @@ void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
     QTextOption option = edit.document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight);
     edit.document()->setDefaultTextOption(option);
-    edit.setPlainText(toQString(toEditorLines(row.text)));
+    edit.setPlainText(toQString(toEditorLines(native.text)));
     edit.setReadOnly(row.readOnly);
     edit.setFocusPolicy(Qt::StrongFocus);
     edit.viewport()->setCursor(row.readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
@@ -300,7 +301,7 @@ void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
 
 void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
     if (row.maxLength > 0) edit.setMaxLength(row.maxLength);
-    edit.setText(toQString(row.text));
+    edit.setText(toQString(native.text));
     edit.setReadOnly(row.readOnly);
     native.connections.push_back(
         QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&control](const QString& text) {
@@ -313,9 +314,8 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
     bar.setRange(row.range.min, row.range.max);
     bar.setSingleStep(1);
     bar.setPageStep(row.range.largeChange);
-    bar.setValue(row.range.value);
+    bar.setValue(native.value);
     bar.setFocusPolicy(Qt::StrongFocus); // Qt's scroll bars take no focus by default
-    native.lastChangeValue = row.range.value;
     auto& slider = static_cast<Slider&>(control);
     // While the thumb is dragged the value follows it and Scroll is raised; Change comes for
     // every other move and once at the end of a drag.
@@ -341,7 +341,7 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
         }));
 }
 
-QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
+QWidget* newWidget(Control& control, Native& native, QWidget& parent) {
     const ControlRow& row = control.row();
     switch (row.kind) {
     case Kind::TextBox: {
@@ -357,7 +357,7 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::Label: {
         auto* label = new QLabel(&parent);
         label->setTextFormat(Qt::PlainText);
-        label->setText(toQString(row.text));
+        label->setText(toQString(native.text));
         label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
@@ -370,6 +370,8 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         auto* list = new ListWidget(control, &parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setFocusPolicy(Qt::StrongFocus);
+        for (const std::string& text : native.rows)
+            list->addItem(toQString(text));
         return list;
     }
     case Kind::PictureBox: {
@@ -377,6 +379,9 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setFocusPolicy(Qt::StrongFocus);
+        if (!native.picture.isNull())
+            picture->setPixmap(
+                sharpestFor(native.picture, native.picturePath, picture->devicePixelRatioF()));
         return picture;
     }
     case Kind::OptionButton: {
@@ -457,12 +462,12 @@ void fitToText(QWidget& widget, std::string_view widest) {
 
 void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const ControlRow> rows) {
     for (std::size_t box = 0; box < rows.size(); ++box) {
-        if (rows[box].kind != Kind::TextBox) continue;
+        if (rows[box].kind != Kind::TextBox || !widgets[box]) continue;
         const QRect grown = widgets[box]->geometry();
         const QRect place = pixelRect(rows[box].place);
         if (grown.width() <= place.width()) continue;
         for (std::size_t other = 0; other < rows.size(); ++other) {
-            if (rows[other].kind != Kind::Slider) continue;
+            if (rows[other].kind != Kind::Slider || !widgets[other]) continue;
             QWidget& slider = *widgets[other];
             const QRect at = slider.geometry();
             if (!at.intersects(grown) || at.left() < place.left()) continue;
@@ -474,29 +479,38 @@ void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const Co
     }
 }
 
-std::unique_ptr<Native> makeNative(Control& control, QWidget& parent) {
+std::unique_ptr<Native> makeNative(const ControlRow& row) {
     auto native = std::make_unique<Native>();
-    native->text = std::string(control.row().text);
-    native->place = control.row().place;
-    native->programSetting = true; // the starting values raise no event
-    QWidget* widget = makeWidget(control, *native, parent);
-    native->programSetting = false;
+    native->text = std::string(row.text);
+    native->place = row.place;
+    native->visible = row.visible;
+    native->value = row.range.value;
+    native->lastChangeValue = row.range.value;
+    native->toolTip = std::string(row.toolTip);
+    native->accessibleName = std::string(row.accessibleName);
+    return native;
+}
+
+QWidget& makeWidget(Control& control, QWidget& parent) {
+    Native& native = *control.native();
     const ControlRow& row = control.row();
+    native.programSetting = true; // the values it starts with raise no event
+    QWidget* widget = newWidget(control, native, parent);
+    native.programSetting = false;
     widget->setObjectName(toQString(row.name));
     widget->setFont(fontFor(row.font, parent.font()));
-    QRect place = pixelRect(row.place);
+    QRect place = pixelRect(native.place);
     if (row.kind == Kind::Line) place = {place.left(), place.top() - 1, place.width(), 2};
     widget->setGeometry(place);
     if (row.kind == Kind::Label || row.kind == Kind::OptionButton)
         fitToCaption(*widget, row.place, row.centred);
     fitToText(*widget, row.widestText);
-    if (!row.toolTip.empty()) widget->setToolTip(toQString(row.toolTip));
-    if (!row.accessibleName.empty()) widget->setAccessibleName(toQString(row.accessibleName));
+    if (!native.toolTip.empty()) widget->setToolTip(toQString(native.toolTip));
+    if (!native.accessibleName.empty()) widget->setAccessibleName(toQString(native.accessibleName));
     if (row.kind == Kind::Label || row.kind == Kind::Line) widget->setFocusPolicy(Qt::NoFocus);
-    if (row.kind == Kind::Frame) widget->lower(); // drawn behind the controls placed over it
-    widget->setVisible(row.visible);
-    native->widget = widget;
-    return native;
+    widget->setVisible(native.visible);
+    native.widget = widget;
+    return *widget;
 }
 
 } // namespace toolkit::qt
