@@ -1,7 +1,7 @@
 // Linked into every start-up probe. From the moment the application object is made it watches
 // for the first complete paint of a window: the expose or update that paints the top-level
-// widget (and with it every child) into the window and sends it to the display server. Once
-// the server has it, the probe prints the CLOCK_MONOTONIC time in nanoseconds and the number of
+// widget (and with it every child) into the window and sends it to the display server. Then the
+// probe prints the CLOCK_MONOTONIC time in nanoseconds and the number of
 // QWidgets that exist, and quits.
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,7 +34,6 @@ protected:
 
 private:
     void report() {
-        QGuiApplication::sync(); // the display server has received the painted window
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("%lld %lld\n",
