@@ -23,6 +23,7 @@ namespace {
 struct Start {
     double millis = 0;
     double peakMiB = 0;
+    double cpuMillis = 0; // user and system, to its exit just after the paint
     long long widgets = 0;
 };
 
@@ -63,6 +64,10 @@ bool startOnce(const std::string& program, Start& out) {
     if (painted <= before) return false;
     out.millis = static_cast<double>(painted - before) / 1e6;
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    const auto millis = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    out.cpuMillis = millis(usage.ru_utime) + millis(usage.ru_stime);
     return true;
 }
 
@@ -88,6 +93,12 @@ struct Probe {
             out.push_back(s.millis);
         return out;
     }
+    std::vector<double> cpu() const {
+        std::vector<double> out;
+        for (const Start& s : starts)
+            out.push_back(s.cpuMillis);
+        return out;
+    }
     std::vector<double> memories() const {
         std::vector<double> out;
         for (const Start& s : starts)
@@ -99,9 +110,10 @@ struct Probe {
 void printProbe(const Probe& probe) {
     const auto t = probe.times();
     const auto m = probe.memories();
-    std::printf("  %-22s %7.1f ms (%5.1f to %5.1f)  %5.1f MiB (%4.1f to %4.1f)  %3lld\n",
+    std::printf("  %-22s %7.1f ms (%5.1f to %5.1f)  %5.1f MiB (%4.1f to %4.1f)  %6.1f ms  %3lld\n",
                 probe.title, median(t), quantile(t, 0.1), quantile(t, 0.9), median(m),
-                quantile(m, 0.1), quantile(m, 0.9), probe.starts.front().widgets);
+                quantile(m, 0.1), quantile(m, 0.9), median(probe.cpu()),
+                probe.starts.front().widgets);
 }
 
 // Kerfwise's median over the floor's, with the middle half of the ratios of starts taken one
@@ -158,8 +170,8 @@ int main(int argc, char* argv[]) {
 
     std::printf("start-up to first complete paint, %d alternating starts each (%s platform)\n",
                 runs, std::getenv("QT_QPA_PLATFORM"));
-    std::printf("  %-22s %7s %-15s %9s %-12s  %s\n", "", "median", " (10% to 90%)", "peak RSS",
-                " (10% to 90%)", "QWidgets");
+    std::printf("  %-22s %7s %-15s %9s %-12s  %9s  %s\n", "", "median", " (10% to 90%)", "peak RSS",
+                " (10% to 90%)", "CPU", "QWidgets");
     for (const Probe& probe : probes)
         printProbe(probe);
     const Probe& kerfwise = probes[0];
