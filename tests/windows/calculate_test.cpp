@@ -2,6 +2,8 @@
 // does instead, and what the user is told when a field cannot be read.
 #include "kerfwise_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <vector>
 
 using namespace kerfwise::testing;
@@ -100,6 +102,25 @@ private slots:
     }
 
     // Enter in a field starts a new line in it; it presses no button.
+    // A result can be selected with the mouse and copied; the selection stays when the focus
+    // moves on, as a text box keeps it.
+    void aResultIsSelectedAndCopied() {
+        Program program;
+        click(program.widget("calculateButton"));
+        QWidget* box = program.widget("totalWeightBox");
+        const int middle = box->height() / 2;
+        QTest::mousePress(box, Qt::LeftButton, {}, {2, middle});
+        QTest::mouseMove(box, {box->width() - 2, middle});
+        QTest::mouseRelease(box, Qt::LeftButton, {}, {box->width() - 2, middle});
+        QCOMPARE(program.focusName(), QStringLiteral("totalWeightBox"));
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3,303"));
+        press(Qt::Key_Tab);
+        QCOMPARE(box->inputMethodQuery(Qt::ImCurrentSelection).toString(), QStringLiteral("3,303"));
+        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,303"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     void enterInAFieldAddsALine_data() {
         QTest::addColumn<bool>("lumber");
         QTest::addColumn<QString>("field");

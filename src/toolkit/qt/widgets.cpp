@@ -24,6 +24,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,23 @@ const QMimeData* clipboardData(QClipboard::Mode mode) {
     return QGuiApplication::clipboard()->mimeData(mode);
 }
 
-// A multi-line, right-aligned box one line high. Its text keeps carriage return and line feed
-// pairs; Enter adds such a pair and presses no button.
+// A text box's text lies this far inside its frame, and the frame is this wide.
+constexpr qreal kBoxMargin = 1;
+constexpr int kBoxFrame = 1;
+
+// The frame a focused text box draws, read-only too: a focused line edit's.
+void paintFocusedBoxFrame(QWidget& box) {
+    QPainter painter(&box);
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.state |= QStyle::State_HasFocus;
+    option.lineWidth = kBoxFrame;
+    box.style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, &box);
+}
+
+// An input field: a multi-line, right-aligned box one line high. Its text keeps carriage return
+// and line feed pairs, and Enter adds such a pair and presses no button, which is what forces
+// QPlainTextEdit (and its five widgets) on it: a line edit takes no line break.
 class TextEdit : public Bound<QPlainTextEdit> {
 public:
     using Bound::Bound;
@@ -85,14 +101,7 @@ protected:
     // painted by the box itself, its text by the viewport inside it.)
     bool event(QEvent* event) override {
         const bool handled = Bound::event(event);
-        if (event->type() == QEvent::Paint && hasFocus()) {
-            QPainter painter(this);
-            QStyleOptionFrame option;
-            option.initFrom(this);
-            option.state |= QStyle::State_HasFocus;
-            option.lineWidth = frameWidth();
-            style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
-        }
+        if (event->type() == QEvent::Paint && hasFocus()) paintFocusedBoxFrame(*this);
         return handled;
     }
     // Every way text arrives (Ctrl+V, Shift+Insert, a middle click with the primary selection,
@@ -122,6 +131,81 @@ protected:
 
 private:
     bool editingKey_ = false;
+};
+
+// A result box: read-only, so it never takes a line break, and a line edit (one widget) holds
+// it. It looks exactly as an input field does: the frame of a text box, and its text laid out
+// and drawn where a one-line text document puts it (at fractions of a pixel, which a line edit's
+// own drawing would round). The user can still select its text with the mouse and copy it.
+class ResultBox : public Bound<QLineEdit> {
+public:
+    explicit ResultBox(Control& control, QWidget* parent) : Bound(control, parent) {
+        setFrame(false);
+        setReadOnly(true);
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // The line edit's own idea of where the text lies (for the mouse) matches the drawing.
+        setTextMargins(0, 0, -2, 0);
+    }
+
+protected:
+    bool clicksOnRelease() const override { return true; }
+    // A text box keeps its selection when the focus leaves it; a line edit would drop it.
+    void focusOutEvent(QFocusEvent* event) override {
+        const int start = selectionStart();
+        const auto length = static_cast<int>(selectedText().size());
+        QPointer<ResultBox> self(this);
+        Bound::focusOutEvent(event);
+        if (self && start >= 0 && !hasSelectedText()) setSelection(start, length);
+    }
+    void afterKeyDown(QKeyEvent* event) override {
+        Bound::afterKeyDown(event);
+        // A line edit reports Enter and Esc to its window; a text box does nothing with them.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+            event->key() == Qt::Key_Escape)
+            event->accept();
+    }
+    void paintEvent(QPaintEvent*) override {
+        // The frame first, marked when focused; then what a text box's viewport draws inside it.
+        {
+            QPainter painter(this);
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.frameShape = QFrame::StyledPanel;
+            frame.state |= QStyle::State_Sunken;
+            frame.lineWidth = kBoxFrame;
+            frame.midLineWidth = 0;
+            style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+        }
+        if (hasFocus()) paintFocusedBoxFrame(*this);
+        QPainter painter(this);
+        const QRect inside = rect().adjusted(kBoxFrame, kBoxFrame, -kBoxFrame, -kBoxFrame);
+        painter.fillRect(inside, palette().brush(QPalette::Base));
+
+        QTextLayout layout(text(), font(), this);
+        QTextOption option(Qt::AlignRight);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal top = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width() - 2 * kBoxFrame - 2 * kBoxMargin);
+            line.setPosition({0, top});
+            top += line.height();
+        }
+        layout.endLayout();
+        QList<QTextLayout::FormatRange> selections;
+        if (hasSelectedText()) {
+            QTextLayout::FormatRange selected;
+            selected.start = selectionStart();
+            selected.length = static_cast<int>(selectedText().size());
+            selected.format.setBackground(palette().brush(QPalette::Highlight));
+            selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+            selections << selected;
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        painter.setClipRect(inside);
+        layout.draw(&painter, {kBoxFrame + kBoxMargin, kBoxFrame + kBoxMargin}, selections);
+    }
 };
 
 // A line edit pastes (by key, middle click or drop) only a text, inserted as typed text is.
@@ -287,7 +371,7 @@ void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setTabChangesFocus(true);
-    edit.document()->setDocumentMargin(1);
+    edit.document()->setDocumentMargin(kBoxMargin);
     QTextOption option = edit.document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight);
     edit.document()->setDefaultTextOption(option);
@@ -345,6 +429,11 @@ QWidget* newWidget(Control& control, Native& native, QWidget& parent) {
     const ControlRow& row = control.row();
     switch (row.kind) {
     case Kind::TextBox: {
+        if (row.multiLine && row.readOnly) {
+            auto* box = new ResultBox(control, &parent);
+            box->setText(toQString(native.text));
+            return box;
+        }
         if (row.multiLine) {
             auto* edit = new TextEdit(control, &parent);
             setUpTextEdit(*edit, native, row);
@@ -448,16 +537,17 @@ QFont fontFor(const Font& font, const QFont& windowDefault) {
 }
 
 void fitToText(QWidget& widget, std::string_view widest) {
-    auto* edit = qobject_cast<QPlainTextEdit*>(&widget);
-    if (!edit || widest.empty()) return;
-    // The text on one line, inside the document's margins and the frame, with room for the
-    // cursor after it.
-    const qreal margin = edit->document()->documentMargin();
+    if (widest.empty() ||
+        (!qobject_cast<QPlainTextEdit*>(&widget) && !dynamic_cast<ResultBox*>(&widget)))
+        return;
+    // The text on one line, inside the margins and the frame, with room for an input field's
+    // cursor after it (a result box keeps the same width).
+    constexpr int kCursorWidth = 1;
     const int needed =
         static_cast<int>(std::ceil(
-            QFontMetricsF(edit->font()).horizontalAdvance(toQString(widest)) + 2 * margin)) +
-        2 * edit->frameWidth() + edit->cursorWidth();
-    if (needed > edit->width()) edit->resize(needed, edit->height());
+            QFontMetricsF(widget.font()).horizontalAdvance(toQString(widest)) + 2 * kBoxMargin)) +
+        2 * kBoxFrame + kCursorWidth;
+    if (needed > widget.width()) widget.resize(needed, widget.height());
 }
 
 void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const ControlRow> rows) {
