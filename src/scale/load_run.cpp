@@ -1,9 +1,12 @@
 #include "scale/load_run.h"
 
 #include "scale/column_totals.h"
+#include "scale/input_decoding.h"
 #include "scale/row_scaling.h"
 
+#include <cstring>
 #include <optional>
+#include <span>
 
 namespace kerfwise::scale {
 namespace {
@@ -14,69 +17,161 @@ std::string Fields(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
 }
 
+std::string DelimiterName(char delimiter) {
+    return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
+}
+
+// What a damaged record's error says; `encoding` is the one the text was read in.
+std::string FaultMessage(const Record& record, std::size_t width, std::string_view encoding,
+                         std::optional<std::uint64_t> fileOffset) {
+    const std::string kept = "; line " + std::to_string(record.line) + " is kept as it stands.";
+    const std::string where =
+        (fileOffset ? " at byte offset " + std::to_string(*fileOffset) : std::string()) +
+        " (line " + std::to_string(record.faultLine) + ").";
+    switch (record.fault) {
+    case RecordFault::None:
+        break;
+    case RecordFault::NotText:
+        return "The text is not " + std::string(encoding) + where;
+    case RecordFault::NulByte:
+        return "A NUL byte stands in the text" + where;
+    case RecordFault::StrayQuote:
+        return "A double quote stands inside a field that does not begin with one, or after the "
+               "quote that closes a field" +
+               kept;
+    case RecordFault::OpenQuote:
+        return "A quoted field is not closed before the end of the input" + kept;
+    case RecordFault::TooLong:
+        return "The row is longer than " + std::to_string(kMaxRecordBytes) +
+               " bytes (is a quote left open?)" + kept;
+    case RecordFault::TooManyCells:
+        return "The row has more than " + Fields(kMaxFields) + "; the rest are left out.";
+    case RecordFault::CellsOverLines:
+        return "A quoted field runs from line " + std::to_string(record.line) + " to line " +
+               std::to_string(record.faultLine) + " and the row does not have the header's " +
+               Fields(width) + " (is a quote left open?)" + kept;
+    }
+    return {};
+}
+
+std::string TotalLabel(std::size_t calculated, std::size_t rows) {
+    const std::string of = calculated == rows ? "" : std::to_string(calculated) + " of ";
+    return "total (" + of + std::to_string(rows) + (rows == 1 ? " row)" : " rows)");
+}
+
 // The state of a run between records.
 class LoadRun {
 public:
-    LoadRun(const LoadOptions& options, const TableWriter::WriteBytes& write, const TellUser& tell)
-        : options_(options), writer_(options.format, write), tell_(tell) {}
+    LoadRun(const LoadOptions& options, const CsvReader::ReadBytes& read,
+            const TableWriter::WriteBytes& write, const TellUser& tell)
+        : options_(options), decoder_(read, options.encoding), reader_(options.delimiter),
+          writer_(options.format, write), report_(options.verbosity, tell) {}
 
+    ExitStatus run() {
+        if (!decoder_.knowsEncoding()) {
+            report_.tell("the encoding '" + options_.encoding +
+                         "' is not known (iconv -l lists "
+                         "those that are)");
+            return kCannotRun;
+        }
+        const auto problem = reader_.read(
+            [this](char* buffer, std::size_t size) { return decoder_.read(buffer, size); },
+            [this](const Record& record) { return take(record); });
+        return finish(problem);
+    }
+
+private:
     bool take(const Record& record) {
+        decoder_.forgetBefore(record.offset);
         if (!columns_) return takeHeader(record);
         ++row_;
-        if (record.fieldCount != columns_->width) {
-            cells_.assign(record.fields.begin(),
-                          record.fields.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                      record.fields.size(), columns_->width)));
-            cells_.resize(columns_->width);
-            result_.texts.assign(columns_->results.size(), {});
-            result_.error = "The row has " + Fields(record.fieldCount) + " where the header has " +
-                            std::to_string(columns_->width) + ".";
-            rowFailed(record);
-            writer_.row(cells_, result_.texts, result_.error);
+        const std::span<const std::string> fields(record.fields);
+        if (record.fault != RecordFault::None) {
+            fail(record,
+                 FaultMessage(record, columns_->width, decoder_.encoding(),
+                              decoder_.fileOffsetOf(record.faultOffset)),
+                 record.fault == RecordFault::NotText);
+        } else if (record.fields.size() != columns_->width) {
+            fail(record, "The row has " + Fields(record.fields.size()) + " where the header has " +
+                             std::to_string(columns_->width) + ".");
         } else {
             ScaleRow(*columns_, record.fields, result_);
-            if (result_.error.empty())
+            if (result_.error.empty()) {
                 totals_->add(result_.texts);
-            else
-                rowFailed(record);
-            writer_.row(record.fields, result_.texts, result_.error);
+                report_.calculated();
+            } else {
+                report_.failed(row_, record.line, result_.error);
+            }
+            writer_.row(fields, result_.texts, result_.error);
         }
+        if (options_.progress) options_.progress->update(row_, decoder_.fileBytesRead());
         return writer_.ok();
     }
 
+    // A row that cannot be calculated keeps every cell it has: those under the header's names,
+    // then the rest.
+    void fail(const Record& record, const std::string& why, bool badText = false) {
+        const std::size_t width = columns_->width;
+        cells_.assign(record.fields.begin(),
+                      record.fields.begin() +
+                          static_cast<std::ptrdiff_t>(std::min(record.fields.size(), width)));
+        cells_.resize(width);
+        result_.texts.assign(columns_->results.size(), {});
+        result_.error = why;
+        report_.failed(row_, record.line, why, badText);
+        const std::span<const std::string> extra =
+            record.fields.size() > width
+                ? std::span<const std::string>(record.fields).subspan(width)
+                : std::span<const std::string>();
+        writer_.row(cells_, result_.texts, result_.error, extra);
+    }
+
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
-        if (problem) {
-            writer_.flush();
-            tell_(problem->line == 0 ? "cannot read the input: " + problem->why
-                                     : "line " + std::to_string(problem->line) + ": " +
-                                           problem->why + "; the run stops here");
+        if (options_.progress) options_.progress->clear();
+        if (stopped_ || (!columns_ && !problem)) {
+            if (!columns_ && !stopped_)
+                report_.tell("the input is empty: it needs a header row that names its columns");
+            writer_.finish(); // JSON is an empty list
             return kCannotRun;
         }
-        if (stopped_) return kCannotRun;
+        if (problem)
+            report_.tell("line " + std::to_string(problem->line) + ": cannot read the input: " +
+                         problem->why + "; the rows before it are written");
         if (!writer_.ok()) return cannotWrite();
-        if (!columns_) {
-            tell_("the input is empty: it needs a header row that names its columns");
-            return kCannotRun;
-        }
-        if (options_.total) {
+        bool totalFailed = false;
+        if (columns_ && options_.total) {
             std::string error;
             const std::vector<std::string> totals = totals_->texts(error);
             cells_.assign(columns_->width, {});
-            cells_[0] = "total";
+            cells_[0] = TotalLabel(report_.rows() - report_.failures(), report_.rows());
             if (!error.empty()) {
-                tell_("total: " + error);
-                ++failed_;
+                report_.tell("total: " + error);
+                totalFailed = true;
             }
             writer_.row(cells_, totals, error);
         }
         if (!writer_.finish()) return cannotWrite();
-        return failed_ == 0 ? kAllCalculated : kSomeFailed;
+        report_.finish(detected(), decoder_.encoding().empty() ? "UTF-8" : decoder_.encoding());
+        if (problem) return kCannotRun;
+        return report_.failures() == 0 && !totalFailed ? kAllCalculated : kSomeFailed;
     }
 
-private:
+    Detected detected() const {
+        Detected found;
+        if (decoder_.detected()) found.encoding = decoder_.encoding();
+        if (options_.delimiter == 0) found.delimiter = DelimiterName(reader_.delimiter());
+        return found;
+    }
+
     bool takeHeader(const Record& record) {
-        if (record.fieldCount > kMaxFields) {
-            stop(record, "the header has more than " + std::to_string(kMaxFields) + " columns");
+        if (record.fault != RecordFault::None && record.fault != RecordFault::TooManyCells) {
+            stop(record, FaultMessage(record, 0, decoder_.encoding(),
+                                      decoder_.fileOffsetOf(record.faultOffset)));
+            return false;
+        }
+        if (record.fields.size() > kMaxHeaderColumns) {
+            stop(record,
+                 "the header has more than " + std::to_string(kMaxHeaderColumns) + " columns");
             return false;
         }
         std::vector<std::string> names = record.fields;
@@ -87,6 +182,7 @@ private:
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
+        reader_.expectCells(columns_->width);
         totals_.emplace(columns_->results);
         for (const ResultColumn& column : columns_->results)
             names.emplace_back(column.name);
@@ -95,31 +191,30 @@ private:
         return true;
     }
 
-    void rowFailed(const Record& record) {
-        ++failed_;
-        tell_("row " + std::to_string(row_) + " (line " + std::to_string(record.line) +
-              "): " + result_.error);
-    }
-
     void stop(const Record& header, const std::string& why) {
-        tell_("line " + std::to_string(header.line) + ": " + why);
+        report_.tell("line " + std::to_string(header.line) + ": " + why);
         stopped_ = true;
     }
 
     ExitStatus cannotWrite() {
-        tell_("cannot write the output");
+        const int error = writer_.writeError();
+        report_.tell("cannot write " + options_.outputName +
+                     (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()));
         return kCannotRun;
     }
 
+    static constexpr std::size_t kMaxHeaderColumns = 1024;
+
     const LoadOptions& options_;
+    InputDecoder decoder_;
+    CsvReader reader_;
     TableWriter writer_;
-    const TellUser& tell_;
+    RunReport report_;
     std::optional<LoadColumns> columns_;
     std::optional<ColumnTotals> totals_;
     RowResult result_;
     std::vector<std::string> cells_;
     std::size_t row_ = 0;
-    std::size_t failed_ = 0;
     bool stopped_ = false;
 };
 
@@ -127,10 +222,8 @@ private:
 
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell) {
-    LoadRun run(options, write, tell);
-    CsvReader reader;
-    const auto problem = reader.read(read, [&](const Record& record) { return run.take(record); });
-    return run.finish(problem);
+    LoadRun run(options, read, write, tell);
+    return run.run();
 }
 
 } // namespace kerfwise::scale
