@@ -1,5 +1,6 @@
 // kerfwise-scale: the window's arithmetic for a whole load, read as CSV and written a row at a
 // time. The command line is read here; everything else is in load_run.
+#include "engine/modes.h"
 #include "scale/load_run.h"
 #include "scale/output_file.h"
 
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace kerfwise::scale;
+namespace engine = kerfwise::engine;
 
 constexpr std::string_view kUsage =
     "usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n"
@@ -55,6 +57,17 @@ int UsageError(const std::string& why) {
     Tell(why);
     std::fputs("Try 'kerfwise-scale --help'.\n", stderr);
     return kCannotRun;
+}
+
+// "sawlog or lumber": the modes' commands.
+std::string KindsOfLoad() {
+    std::string text;
+    const auto modes = engine::modeRows();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (i > 0) text += i + 1 == modes.size() ? " or " : ", ";
+        text += modes[i].command;
+    }
+    return text;
 }
 
 struct CommandLine {
@@ -165,20 +178,18 @@ std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
         if (known) continue;
         if (option) return UsageError("unknown option '" + std::string(arg) + "'");
         if (!line.kind) {
-            if (arg == "sawlog")
-                line.kind = LoadKind::Sawlog;
-            else if (arg == "lumber")
-                line.kind = LoadKind::Lumber;
-            else
-                return UsageError("unknown kind of load '" + std::string(arg) +
-                                  "': it is sawlog or lumber");
+            for (const engine::ModeRow& mode : engine::modeRows())
+                if (arg == mode.command) line.kind = mode.mode;
+            if (!line.kind)
+                return UsageError("unknown kind of load '" + std::string(arg) + "': it is " +
+                                  KindsOfLoad());
         } else if (!line.file) {
             line.file = std::string(arg);
         } else {
             return UsageError("one file at most; '" + std::string(arg) + "' is one too many");
         }
     }
-    if (!line.kind) return UsageError("say what the load is: sawlog or lumber");
+    if (!line.kind) return UsageError("say what the load is: " + KindsOfLoad());
     line.options.kind = *line.kind;
     return std::nullopt;
 }
