@@ -82,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice & 2)
         input.insert(0, lumber ? "thickness,width,length,quantity,weight,price\n"
                                : "diameter,length,form_class,weight,quantity,price,rule\n");
-    const scale::LoadOptions options{lumber ? scale::LoadKind::Lumber : scale::LoadKind::Sawlog,
-                                     scale::Format::Csv, (choice & 4) != 0};
+    scale::LoadOptions options;
+    options.kind = lumber ? scale::LoadKind::Lumber : scale::LoadKind::Sawlog;
+    options.total = (choice & 4) != 0;
     const std::size_t piece = 1 + (choice >> 3); // 1 to 32 bytes a read
 
     std::size_t at = 0;

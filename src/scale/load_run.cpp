@@ -4,6 +4,7 @@
 #include "scale/input_decoding.h"
 #include "scale/row_scaling.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -12,6 +13,8 @@ namespace kerfwise::scale {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The first cell of the total row.
+constexpr std::string_view kTotal = "total";
 
 std::string Fields(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
@@ -56,7 +59,8 @@ std::string FaultMessage(const Record& record, std::size_t width, std::string_vi
 
 std::string TotalLabel(std::size_t calculated, std::size_t rows) {
     const std::string of = calculated == rows ? "" : std::to_string(calculated) + " of ";
-    return "total (" + of + std::to_string(rows) + (rows == 1 ? " row)" : " rows)");
+    return std::string(kTotal) + " (" + of + std::to_string(rows) +
+           (rows == 1 ? " row)" : " rows)");
 }
 
 // The state of a run between records.
@@ -84,8 +88,8 @@ private:
     bool take(const Record& record) {
         decoder_.forgetBefore(record.offset);
         if (!columns_) return takeHeader(record);
+        if (columns_->ownOutput && IsTotalRow(record)) return true; // a new one is added
         ++row_;
-        const std::span<const std::string> fields(record.fields);
         if (record.fault != RecordFault::None) {
             fail(record,
                  FaultMessage(record, columns_->width, decoder_.encoding(),
@@ -99,23 +103,48 @@ private:
             if (result_.error.empty()) {
                 totals_->add(result_.texts);
                 report_.calculated();
+                if (!result_.outside.empty()) report_.outsideRange(record.line, result_.outside);
             } else {
                 report_.failed(row_, record.line, result_.error);
             }
-            writer_.row(fields, result_.texts, result_.error);
+            passedCells(record.fields);
+            writer_.row(cells_, result_.texts, result_.error);
         }
         if (options_.progress) options_.progress->update(row_, decoder_.fileBytesRead());
         return writer_.ok();
+    }
+
+    // The program's own total row, in an output of its own fed back: "total" or "total (...)"
+    // first and nothing else in the columns it passes on.
+    bool IsTotalRow(const Record& record) const {
+        const auto& passed = columns_->passed;
+        if (record.fault != RecordFault::None || record.fields.size() != columns_->width ||
+            passed.empty())
+            return false;
+        const std::string& first = record.fields[passed[0]];
+        if (first != kTotal &&
+            !(first.starts_with(std::string(kTotal) + " (") && first.ends_with(")")))
+            return false;
+        return std::all_of(passed.begin() + 1, passed.end(),
+                           [&](std::size_t at) { return record.fields[at].empty(); });
+    }
+
+    // The cells of the columns written again, from a record with at least the header's cells.
+    void passedCells(const std::vector<std::string>& fields) {
+        cells_.resize(columns_->passed.size());
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            cells_[i] = fields[columns_->passed[i]];
     }
 
     // A row that cannot be calculated keeps every cell it has: those under the header's names,
     // then the rest.
     void fail(const Record& record, const std::string& why, bool badText = false) {
         const std::size_t width = columns_->width;
-        cells_.assign(record.fields.begin(),
-                      record.fields.begin() +
-                          static_cast<std::ptrdiff_t>(std::min(record.fields.size(), width)));
-        cells_.resize(width);
+        padded_.assign(record.fields.begin(),
+                       record.fields.begin() +
+                           static_cast<std::ptrdiff_t>(std::min(record.fields.size(), width)));
+        padded_.resize(width);
+        passedCells(padded_);
         result_.texts.assign(columns_->results.size(), {});
         result_.error = why;
         report_.failed(row_, record.line, why, badText);
@@ -142,8 +171,9 @@ private:
         if (columns_ && options_.total) {
             std::string error;
             const std::vector<std::string> totals = totals_->texts(error);
-            cells_.assign(columns_->width, {});
-            cells_[0] = TotalLabel(report_.rows() - report_.failures(), report_.rows());
+            cells_.assign(columns_->passed.size(), {});
+            if (!cells_.empty())
+                cells_[0] = TotalLabel(report_.rows() - report_.failures(), report_.rows());
             if (!error.empty()) {
                 report_.tell("total: " + error);
                 totalFailed = true;
@@ -178,17 +208,33 @@ private:
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why);
+            stop(record, *why + delimiterHint(names));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
+        columns_->reading = {options_.decimalComma, options_.rangeCheck,
+                             reader_.delimiter() == ';' && !options_.decimalComma};
         reader_.expectCells(columns_->width);
         totals_.emplace(columns_->results);
+        std::vector<std::string> written;
+        for (const std::size_t at : columns_->passed)
+            written.push_back(names[at]);
         for (const ResultColumn& column : columns_->results)
-            names.emplace_back(column.name);
-        names.emplace_back(kErrorColumn);
-        writer_.header(names);
+            written.emplace_back(column.name);
+        written.emplace_back(kErrorColumn);
+        writer_.header(written);
         return true;
+    }
+
+    // When the header may have been cut at the wrong character.
+    std::string delimiterHint(const std::vector<std::string>& names) const {
+        const bool holdsAnother =
+            std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                return name.find_first_of(kDelimiters) != std::string::npos;
+            });
+        if (names.size() > 1 && !holdsAnother) return {};
+        return " (the header was cut into cells at " + DelimiterName(reader_.delimiter()) +
+               ": if another character stands between them, name it with --delimiter)";
     }
 
     void stop(const Record& header, const std::string& why) {
@@ -213,7 +259,7 @@ private:
     std::optional<LoadColumns> columns_;
     std::optional<ColumnTotals> totals_;
     RowResult result_;
-    std::vector<std::string> cells_;
+    std::vector<std::string> cells_, padded_;
     std::size_t row_ = 0;
     bool stopped_ = false;
 };

@@ -34,7 +34,7 @@ void RunReport::failed(std::size_t row, std::size_t line, std::string_view why, 
 }
 
 void RunReport::outsideRange(std::size_t line, std::string_view what) {
-    if (outside_++ == 0) firstOutside_ = what;
+    if (outside_++ == 0) firstOutside_ = "line " + std::to_string(line) + ", " + std::string(what);
     if (outsideLines_.size() < kNamedLines) outsideLines_.push_back(line);
 }
 
@@ -53,12 +53,14 @@ void RunReport::finish(const Detected& detected, std::string_view encoding) cons
     if (!found.empty()) summary += "; detected " + found;
     tell_(summary);
     if (badText_ > 0)
-        tell_(Rows(badText_) + " hold bytes that are not " + std::string(encoding) +
-              ": if the file is in another encoding, name it with --encoding=NAME "
-              "(for example --encoding=WINDOWS-1252)");
+        tell_(Rows(badText_) + (badText_ == 1 ? " holds" : " hold") + " bytes that are not " +
+              std::string(encoding) +
+              ": if the file is in another encoding, name it with --encoding=NAME" +
+              (encoding == "UTF-8" ? " (a spreadsheet's is often --encoding=WINDOWS-1252)" : ""));
     if (outside_ > 0 && verbosity_ != Verbosity::Quiet)
-        tell_(Rows(outside_) + " hold values outside the window's ranges (" +
-              Lines(outsideLines_, outside_) + "), the first: " + firstOutside_);
+        tell_(Rows(outside_) + (outside_ == 1 ? " holds" : " hold") +
+              " values outside the window's ranges (" + Lines(outsideLines_, outside_) +
+              "), the first: " + firstOutside_);
 }
 
 } // namespace kerfwise::scale
