@@ -157,8 +157,10 @@ private:
 
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
         if (options_.progress) options_.progress->clear();
-        if (stopped_ || (!columns_ && !problem)) {
-            if (!columns_ && !stopped_)
+        if (!columns_) {
+            if (problem)
+                report_.tell("cannot read the input: " + problem->why);
+            else if (!stopped_)
                 report_.tell("the input is empty: it needs a header row that names its columns");
             writer_.finish(); // JSON is an empty list
             return kCannotRun;
@@ -168,7 +170,7 @@ private:
                          problem->why + "; the rows before it are written");
         if (!writer_.ok()) return cannotWrite();
         bool totalFailed = false;
-        if (columns_ && options_.total) {
+        if (options_.total) {
             std::string error;
             const std::vector<std::string> totals = totals_->texts(error);
             cells_.assign(columns_->passed.size(), {});
