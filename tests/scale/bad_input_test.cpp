@@ -119,7 +119,7 @@ TEST(ScaleBadInput, ADamagedRecordIsAnErrorRowAndTheRowsAfterItAreRead) {
          {},
          "\"a\nb\nc\",16,7\0"
          "8,40,1,200,\n"s,
-         "A NUL byte stands in the text at byte offset " + std::to_string(line3 + 13) +
+         "A NUL byte stands in the text at byte offset " + std::to_string(line3 + 12) +
              " (line 5).",
          2},
         {"a NUL byte",
@@ -177,14 +177,16 @@ TEST(ScaleBadInput, ADamagedRecordIsAnErrorRowAndTheRowsAfterItAreRead) {
         EXPECT_EQ(table.cell(2, "doyle"), "400");
         // The total covers every good row, before and after the damage.
         const std::size_t total = table.rows() - 1;
-        EXPECT_EQ(table.cell(total, "doyle"), std::to_string(400 * row.good));
+        EXPECT_EQ(table.cell(total, "doyle"), row.good == 2 ? "800" : "1,200");
         EXPECT_EQ(table.cell(total - 1, "doyle"), "400");
     }
 }
 
 TEST(ScaleBadInput, ADamagedLineIsKeptCellForCellAsItStands) {
-    const ScaleRun run = RunScale({"--no-total", "sawlog"},
-                                  kSawlogHeader + "24,16,7\"8,40,1,200,\xff\x00doyle\n" + kGoodRow);
+    const ScaleRun run = RunScale({"--encoding=UTF-8", "--no-total", "sawlog"},
+                                  kSawlogHeader + "24,16,7\"8,40,1,200,\xff\0"
+                                                  "doyle\n"s +
+                                      kGoodRow);
     const Table table(run.out);
     ASSERT_EQ(table.rows(), 2u);
     EXPECT_EQ(table.cell(0, "form_class"), "7\"8");
@@ -236,7 +238,9 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, Told({row.message}));
-        EXPECT_EQ(RunScale({"--format=json", "sawlog"}, row.input).out, "[]\n"); // still JSON
+        std::vector<std::string> json{"--format=json", "sawlog"};
+        if (cutAtAComma) json.insert(json.begin(), "--delimiter=,");
+        EXPECT_EQ(RunScale(json, row.input).out, "[]\n"); // still JSON
     }
 }
 

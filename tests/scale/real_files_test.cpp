@@ -139,13 +139,13 @@ TEST(ScaleRealFiles, DelimitersAreFoundInTheHeaderLineOrNamed) {
 TEST(ScaleRealFiles, DecimalCommasAreReadWhenAskedForAndSuggestedWhenNot) {
     const std::string load = "diameter;length;form_class;weight;quantity\n"
                              "24,5;16;78;40;1\n"
-                             "1.024;1;100;10;1\n";
+                             "24;1.000;100;10;1\n";
     const ScaleRun run = RunScale({"--decimal-comma", "--no-total", "sawlog"}, load);
     EXPECT_EQ(run.status, 0) << run.err;
     const Table table(run.out);
     EXPECT_EQ(table.cell(0, "diameter"), "24,5"); // passed on as it stands
     EXPECT_EQ(table.cell(0, "doyle"), "420");     // 24.5 and 16 give 420.25
-    EXPECT_EQ(table.cell(1, "doyle"), "63,001");  // a group point: 1024 and 1 give 63,001
+    EXPECT_EQ(table.cell(1, "doyle"), "25,000");  // a group point: a length of 1000
 
     const ScaleRun without = RunScale({"--no-total", "sawlog"}, load);
     EXPECT_EQ(without.status, 1);
