@@ -84,6 +84,22 @@ TEST(ScaleRealFiles, TheEncodingNamedIsTheOneRead) {
     EXPECT_EQ(table.cell(2, "doyle"), "400"); // the total
 }
 
+TEST(ScaleRealFiles, AByteFarIntoTheFileIsNamedByItsOffsetInTheFile) {
+    // Past what one read takes in, and after a byte order mark and converted text.
+    const std::string row = "24,16,78,40,1,plain\n";
+    std::string load = "\xEF\xBB\xBF"
+                       "diameter,length,form_class,weight,quantity,note\n";
+    for (int i = 0; i < 20000; ++i)
+        load += row;
+    const std::size_t offset = load.size() + 15;
+    load += "24,16,78,40,1,a\xFF\n" + row;
+    const ScaleRun run = RunScale({"--no-total", "sawlog"}, load);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Table(run.out).cell(20000, "error"),
+              "The text is not UTF-8 at byte offset " + std::to_string(offset) + " (line 20002).");
+    EXPECT_EQ(Table(run.out).rows(), 20002u);
+}
+
 TEST(ScaleRealFiles, UndecodableUtf8NamesTheOptionThatWouldHelp) {
     const ScaleRun run = RunScale({"--encoding=UTF-8", "--no-total", "sawlog"},
                                   "diameter,length,form_class,weight,quantity,note\n"
