@@ -229,8 +229,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const scale::ExitStatus status = scale::ScaleLoad(options, read, write, tell);
     const auto rows = OutputRows(out);
-    const std::size_t lines =
-        1 + static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
+    // Lines end at a line feed, a carriage return and line feed, or a carriage return alone.
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < input.size(); ++i)
+        lines += input[i] == '\n' ||
+                 (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'));
 
     // The same load as JSON parses, whatever happened.
     at = 0;
