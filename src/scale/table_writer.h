@@ -12,6 +12,9 @@ namespace kerfwise::scale {
 
 enum class Format { Csv, Tsv, Json };
 
+// How a message names the standard output.
+inline constexpr std::string_view kStandardOutputName = "the standard output";
+
 class TableWriter {
 public:
     // Takes a piece of the output; false when it could not be written.
