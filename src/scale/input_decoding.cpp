@@ -47,7 +47,7 @@ std::string Detect(std::string_view sample) {
 } // namespace
 
 InputDecoder::InputDecoder(ReadBytes read, std::string encoding) : read_(std::move(read)) {
-    raw_.reserve(kReadSize + kSampleSize);
+    raw_.resize(kReadSize + kSampleSize);
     if (!encoding.empty()) decideEncoding(encoding, false);
 }
 
@@ -58,13 +58,15 @@ InputDecoder::~InputDecoder() {
 bool InputDecoder::fill(std::size_t wanted) {
     while (pending() < wanted && !atEnd_) {
         if (rawStart_ > 0) {
-            raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(rawStart_));
+            std::memmove(raw_.data(), raw_.data() + rawStart_, pending());
+            rawEnd_ -= rawStart_;
             rawStart_ = 0;
         }
-        const std::size_t have = raw_.size();
-        raw_.resize(have + std::max(kReadSize, wanted - have));
-        const long count = read_(raw_.data() + have, raw_.size() - have);
-        raw_.resize(have + static_cast<std::size_t>(std::max(count, 0L)));
+        // Room for a whole read, and for what is wanted.
+        if (raw_.size() < std::max(rawEnd_ + kReadSize, wanted))
+            raw_.resize(std::max(rawEnd_ + kReadSize, wanted));
+        const long count = read_(raw_.data() + rawEnd_, raw_.size() - rawEnd_);
+        if (count > 0) rawEnd_ += static_cast<std::size_t>(count);
         if (count < 0) {
             readFailed_ = true;
             readErrno_ = errno;

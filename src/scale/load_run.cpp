@@ -74,8 +74,7 @@ public:
     ExitStatus run() {
         if (!decoder_.knowsEncoding()) {
             report_.tell("the encoding '" + options_.encoding +
-                         "' is not known (iconv -l lists "
-                         "those that are)");
+                         "' is not known (iconv -l lists those that are)");
             return kCannotRun;
         }
         const auto problem = reader_.read(
@@ -88,7 +87,7 @@ private:
     bool take(const Record& record) {
         decoder_.forgetBefore(record.offset);
         if (!columns_) return takeHeader(record);
-        if (columns_->ownOutput && IsTotalRow(record)) return true; // a new one is added
+        if (columns_->ownOutput && isTotalRow(record)) return true; // a new one is added
         ++row_;
         if (record.fault != RecordFault::None) {
             fail(record,
@@ -116,7 +115,7 @@ private:
 
     // The program's own total row, in an output of its own fed back: "total" or "total (...)"
     // first and nothing else in the columns it passes on.
-    bool IsTotalRow(const Record& record) const {
+    bool isTotalRow(const Record& record) const {
         const auto& passed = columns_->passed;
         if (record.fault != RecordFault::None || record.fields.size() != columns_->width ||
             passed.empty())
