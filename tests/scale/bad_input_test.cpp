@@ -191,10 +191,11 @@ TEST(ScaleBadInput, ADamagedRecordIsAnErrorRowAndTheRowsAfterItAreRead) {
 }
 
 TEST(ScaleBadInput, ADamagedLineIsKeptCellForCellAsItStands) {
-    const ScaleRun run = RunScale({"--encoding=UTF-8", "--no-total", "sawlog"},
-                                  kSawlogHeader + "24,16,7\"8,40,1,200,\xff\0"
-                                                  "doyle\n"s +
-                                      kGoodRow);
+    const ScaleRun run =
+        RunScale({"--encoding=UTF-8", "--no-total", "sawlog"}, kSawlogHeader +
+                                                                   "24,16,7\"8,40,1,200,\xff\0"
+                                                                   "doyle\n"s +
+                                                                   kGoodRow);
     const Table table(run.out);
     ASSERT_EQ(table.rows(), 2u);
     EXPECT_EQ(table.cell(0, "form_class"), "7\"8");
