@@ -2,6 +2,7 @@
 // does instead, and what the user is told when a field cannot be read.
 #include "kerfwise_fixture.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <vector>
@@ -118,6 +119,13 @@ private slots:
         press(Qt::Key_Tab);
         QCOMPARE(box->inputMethodQuery(Qt::ImCurrentSelection).toString(), QStringLiteral("3,303"));
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,303"));
+        // The pointer over it is an arrow, as over a box that takes no typing.
+        const auto pointerOver = [](QWidget* widget) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+            return (area ? area->viewport() : widget)->cursor().shape();
+        };
+        QCOMPARE(pointerOver(box), Qt::ArrowCursor);
+        QCOMPARE(pointerOver(program.widget("weightField")), Qt::IBeamCursor);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
