@@ -143,7 +143,6 @@ public:
         setFrame(false);
         setReadOnly(true);
         setAlignment(Qt::AlignRight | Qt::AlignTop);
-        setCursor(Qt::ArrowCursor); // as over a read-only text box: nothing to type into
         // The line edit's own idea of where the text lies (for the mouse) matches the drawing.
         setTextMargins(0, 0, -2, 0);
     }
