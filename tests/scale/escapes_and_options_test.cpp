@@ -72,9 +72,9 @@ TEST(ScaleOptions, TheCommandLineAsWritten) {
     EXPECT_EQ(kind.status, 0) << kind.err;
     EXPECT_EQ(kind.out, csv);
     // A short option is none the program knows.
-    const ScaleRun shortOption = RunScale({"-q", "lumber"}, load);
+    const ScaleRun shortOption = RunScale({"-x", "lumber"}, load);
     EXPECT_EQ(shortOption.status, 2);
-    EXPECT_NE(shortOption.err.find("unknown option '-q'"), std::string::npos) << shortOption.err;
+    EXPECT_NE(shortOption.err.find("unknown option '-x'"), std::string::npos) << shortOption.err;
     // --version and --help end the run well.
     EXPECT_EQ(RunScale({"--version"}).status, 0);
     const ScaleRun help = RunScale({"--help"});
@@ -90,11 +90,11 @@ TEST(ScaleHeader, ColumnNamesMatchWithoutRegardToCaseOnly) {
         std::string header;
         const char* message; // nullptr: the header is used
     } rows[] = {
-        {"length,form_class,weight,quantity\n", "line 1: the header has no \"diameter\" column"},
+        {"length,form_class,weight,quantity\n", "line 1: the header has no column diameter"},
         {"diameter,length,form_class,weight,quantity,Zone,zone\n",
          "line 1: the header names the column \"zone\" twice"},
         {"diameter,\xEF\xBB\xBFlength,form_class,weight,quantity\n",
-         "line 1: the header has no \"length\" column"},
+         "line 1: the header has no column length"},
         {"\xEF\xBB\xBF"
          "DIAMETER,LENGTH,FORM_CLASS,WEIGHT,QUANTITY,PRICE,RULE\n",
          nullptr},
@@ -104,7 +104,8 @@ TEST(ScaleHeader, ColumnNamesMatchWithoutRegardToCaseOnly) {
         const ScaleRun run = RunScale({"--no-total", "sawlog"}, row.header);
         if (row.message) {
             EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, "kerfwise-scale: " + std::string(row.message) + "\n");
+            EXPECT_EQ(run.err,
+                      "kerfwise-scale: standard input: " + std::string(row.message) + "\n");
         } else {
             EXPECT_EQ(run.status, 0) << run.err;
         }
@@ -154,7 +155,8 @@ TEST(ScaleExitStatus, AnOutputThatCannotBeWrittenFailsTheRun) {
     for (const TempFile* load : {&small, &large}) {
         const ScaleRun run = RunThroughShell("lumber '" + load->path() + "' >/dev/full");
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "kerfwise-scale: " + load->path() + ": cannot write the output\n");
+        EXPECT_EQ(run.err, "kerfwise-scale: " + load->path() +
+                               ": cannot write the standard output: No space left on device\n");
     }
 }
 

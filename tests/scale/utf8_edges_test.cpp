@@ -1,6 +1,6 @@
-// Which bytes a load may hold: each edge of UTF-8 (the first and last character of each
+// Which bytes a load reads as UTF-8: each edge of it (the first and last character of each
 // sequence length, the overlong forms, the surrogates, the end of Unicode, broken sequences),
-// tried in a cell that the program passes through.
+// tried in a cell that the program passes through, in a load said to be UTF-8.
 #include "table_cells.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 struct Row {
     const char* name;
     std::string bytes;
-    bool read; // false: the run stops at the line
+    bool utf8; // false: the row fails as not UTF-8
 };
 
 const Row kRows[] = {
@@ -61,18 +61,20 @@ const Row kRows[] = {
 TEST(ScaleUtf8, EachEdgeOfUtf8InACell) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        const std::string cell = "\"" + row.bytes + "\"";
-        const ScaleRun run =
-            RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity,note\n"
-                                               "24,16,78,40,1,x\n24,16,78,40,1," +
-                                                   cell + "\n");
-        if (row.read) {
+        const ScaleRun run = RunScale({"--no-total", "--encoding=UTF-8", "sawlog"},
+                                      "diameter,length,form_class,weight,quantity,note\n"
+                                      "24,16,78,40,1,x\n24,16,78,40,1,\"" +
+                                          row.bytes + "\"\n");
+        if (row.utf8) {
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(Table(run.out).cell(1, "note"), row.bytes);
         } else {
-            EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err,
-                      "kerfwise-scale: line 3: the text is not UTF-8; the run stops here\n");
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err.rfind("kerfwise-scale: standard input: row 2 (line 3): The text is "
+                                    "not UTF-8 at byte offset ",
+                                    0),
+                      0u)
+                << run.err;
         }
     }
 }
