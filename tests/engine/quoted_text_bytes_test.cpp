@@ -20,6 +20,7 @@ const Row kRows[] = {
     {"U+0080, the first C1 control", "\xc2\x80", " "},
     {"U+009F, the last C1 control", "\xc2\x9f", " "},
     {"U+00A0, the first after C1", "\xc2\xa0", "\xc2\xa0"},
+    {"U+00C0, lead 0xC3", "\xc3\x80", "\xc3\x80"},
     {"U+07FF, the last of two bytes", "\xdf\xbf", "\xdf\xbf"},
     {"lead 0xC1, overlong", "\xc1\xbf", "  "},
     {"U+0800, the first of three bytes", "\xe0\xa0\x80", "\xe0\xa0\x80"},

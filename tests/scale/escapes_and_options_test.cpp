@@ -95,6 +95,7 @@ TEST(ScaleHeader, ColumnNamesMatchWithoutRegardToCaseOnly) {
          "line 1: the header names the column \"zone\" twice"},
         {"diameter,\xEF\xBB\xBFlength,form_class,weight,quantity\n",
          "line 1: the header has no column length"},
+        {"diameter,length,form_class,weight,quantity,\n", nullptr}, // a column without a name
         {"\xEF\xBB\xBF"
          "DIAMETER,LENGTH,FORM_CLASS,WEIGHT,QUANTITY,PRICE,RULE\n",
          nullptr},
