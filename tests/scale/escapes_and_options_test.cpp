@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace kerfwise::scale::testing {
 namespace {
@@ -134,7 +135,11 @@ TEST(ScaleRules, ARuleIsNamedInAnyCaseAndNoOtherWay) {
 // Runs the program through the shell, for what RunScale cannot arrange: a full disk as the
 // output, no standard input at all. Gives the exit status and the messages.
 ScaleRun RunThroughShell(const std::string& arguments) {
-    const std::string errors = ::testing::TempDir() + "kerfwise_scale_errors";
+    // A file of its own: several runs of the suite may share the temporary folder.
+    std::string errors = ::testing::TempDir() + "kerfwise_scale_errors_XXXXXX";
+    const int fd = ::mkstemp(errors.data());
+    EXPECT_GE(fd, 0);
+    ::close(fd);
     const std::string command = "'" KERFWISE_SCALE_PROGRAM "' " + arguments + " 2>'" + errors + "'";
     const int status = std::system(command.c_str());
     ScaleRun run;
