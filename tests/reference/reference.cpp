@@ -129,6 +129,12 @@ template <typename Result> Result failed(Result result, Failure failure) {
 Failure notANumber(Field field, std::string_view text) {
     return Failure{Failure::Kind::NotANumber, field, std::string(text), {}};
 }
+Failure notANumber(const FieldTexts& fields, Field field) {
+    return notANumber(field, fields[at(field)]);
+}
+std::optional<double> read(const FieldTexts& fields, Field field) {
+    return readNumber(fields[at(field)]);
+}
 
 Failure tooLarge(const char* step) {
     return Failure{Failure::Kind::TooLarge, {}, {}, step};
@@ -214,18 +220,18 @@ std::optional<int> sliderValue(std::string_view fieldText) {
     return roundToInt16(leadingValue(fieldText));
 }
 
-SawlogResult sawlogScale(const SawlogFields& fields) {
-    SawlogResult result;
-    const auto D = readNumber(fields.diameter);
-    if (!D) return failed(result, notANumber(Field::Diameter, fields.diameter));
-    const auto L = readNumber(fields.length);
-    if (!L) return failed(result, notANumber(Field::Length, fields.length));
-    const auto F = readNumber(fields.formClass);
-    if (!F) return failed(result, notANumber(Field::FormClass, fields.formClass));
-    const auto U = readNumber(fields.cuFt);
-    if (!U) return failed(result, notANumber(Field::CuFt, fields.cuFt));
-    const auto Q = readNumber(fields.quantity);
-    if (!Q) return failed(result, notANumber(Field::Quantity, fields.quantity));
+ResultTexts sawlogTexts(const FieldTexts& fields) {
+    ResultTexts result;
+    const auto D = read(fields, Field::Diameter);
+    if (!D) return failed(result, notANumber(fields, Field::Diameter));
+    const auto L = read(fields, Field::Length);
+    if (!L) return failed(result, notANumber(fields, Field::Length));
+    const auto F = read(fields, Field::FormClass);
+    if (!F) return failed(result, notANumber(fields, Field::FormClass));
+    const auto U = read(fields, Field::Weight);
+    if (!U) return failed(result, notANumber(fields, Field::Weight));
+    const auto Q = read(fields, Field::Quantity);
+    if (!Q) return failed(result, notANumber(fields, Field::Quantity));
     const double d = *D, l = *L, f = *F, u = *U, q = *Q;
 
     // Weight: r = ((D / 2) / F) x 100; a = r^2 x 3.14; v = (L x a) / 144; Q x (U x v).
@@ -254,27 +260,24 @@ SawlogResult sawlogScale(const SawlogFields& fields) {
     const auto doyle = shown(q * ((l * ((d - 4) * (d - 4))) / 16), Pattern::BoardFeet);
     if (!doyle) return failed(result, tooLarge("Doyle board feet"));
 
-    result.totalWeight = *weight;
-    result.scribner = *scribner;
-    result.international = *international;
-    result.doyle = *doyle;
+    result.texts = {*weight, *doyle, *international, *scribner};
     return result;
 }
 
-LumberResult lumberTally(const LumberFields& fields) {
-    LumberResult result;
-    const auto H = readNumber(fields.thickness);
-    if (!H) return failed(result, notANumber(Field::Thickness, fields.thickness));
-    const auto W = readNumber(fields.width);
-    if (!W) return failed(result, notANumber(Field::Width, fields.width));
-    const auto L = readNumber(fields.length);
-    if (!L) return failed(result, notANumber(Field::Length, fields.length));
-    const auto U = readNumber(fields.cuFt);
-    if (!U) return failed(result, notANumber(Field::CuFt, fields.cuFt));
-    const auto Q = readNumber(fields.quantity);
-    if (!Q) return failed(result, notANumber(Field::Quantity, fields.quantity));
-    const auto P = readNumber(fields.price);
-    if (!P) return failed(result, notANumber(Field::Price, fields.price));
+ResultTexts lumberTexts(const FieldTexts& fields) {
+    ResultTexts result;
+    const auto H = read(fields, Field::Thickness);
+    if (!H) return failed(result, notANumber(fields, Field::Thickness));
+    const auto W = read(fields, Field::Width);
+    if (!W) return failed(result, notANumber(fields, Field::Width));
+    const auto L = read(fields, Field::Length);
+    if (!L) return failed(result, notANumber(fields, Field::Length));
+    const auto U = read(fields, Field::Weight);
+    if (!U) return failed(result, notANumber(fields, Field::Weight));
+    const auto Q = read(fields, Field::Quantity);
+    if (!Q) return failed(result, notANumber(fields, Field::Quantity));
+    const auto P = read(fields, Field::Price);
+    if (!P) return failed(result, notANumber(fields, Field::Price));
     const double h = *H, w = *W, l = *L, u = *U, q = *Q, p = *P;
 
     // Weight: Q x (U x ((L x (H x W)) / 144)).
@@ -290,16 +293,41 @@ LumberResult lumberTally(const LumberFields& fields) {
     if (!cost) return failed(result, tooLarge("total cost"));
 
     // Cost per pound: the cost as shown over the weight as shown; none when the weight shows 0.
+    std::string perPound;
     const double weightShown = *readNumber(*weight);
     if (weightShown != 0) {
-        const auto perPound = shown(*readNumber(*cost) / weightShown, Pattern::Money);
-        if (!perPound) return failed(result, tooLarge("cost per pound"));
-        result.costPerLb = *perPound;
+        const auto shownPerPound = shown(*readNumber(*cost) / weightShown, Pattern::Money);
+        if (!shownPerPound) return failed(result, tooLarge("cost per pound"));
+        perPound = *shownPerPound;
     }
-    result.totalWeight = *weight;
-    result.boardFeet = *boardFeet;
-    result.cost = *cost;
+    result.texts = {*weight, *boardFeet, *cost, perPound};
     return result;
+}
+
+// The named fields' texts, and the others' as the window starts.
+SawlogResult sawlogScale(const SawlogFields& named) {
+    FieldTexts fields = startTexts();
+    fields[at(Field::Diameter)] = named.diameter;
+    fields[at(Field::Length)] = named.length;
+    fields[at(Field::FormClass)] = named.formClass;
+    fields[at(Field::Weight)] = named.weight;
+    fields[at(Field::Quantity)] = named.quantity;
+    const ResultTexts shown = sawlogTexts(fields);
+    if (shown.failure) return {shown.failure, {}, {}, {}, {}};
+    return {{}, shown.texts[0], shown.texts[3], shown.texts[2], shown.texts[1]};
+}
+
+LumberResult lumberTally(const LumberFields& named) {
+    FieldTexts fields = startTexts();
+    fields[at(Field::Thickness)] = named.thickness;
+    fields[at(Field::Width)] = named.width;
+    fields[at(Field::Length)] = named.length;
+    fields[at(Field::Weight)] = named.weight;
+    fields[at(Field::Quantity)] = named.quantity;
+    fields[at(Field::Price)] = named.price;
+    const ResultTexts shown = lumberTexts(fields);
+    if (shown.failure) return {shown.failure, {}, {}, {}, {}};
+    return {{}, shown.texts[0], shown.texts[1], shown.texts[2], shown.texts[3]};
 }
 
 CostResult costOfScale(std::string_view boardFeet, std::string_view pricePerThousand) {
