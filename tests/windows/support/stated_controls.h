@@ -9,6 +9,8 @@
 
 namespace kerfwise::testing {
 
+namespace reference = kerfwise::reference;
+
 inline QByteArray fieldOf(const reference::Input& input) {
     return QByteArray(input.name.data(), static_cast<qsizetype>(input.name.size())) + "Field";
 }
