@@ -35,7 +35,7 @@ std::optional<reference::Field> FieldOf(const engine::Failure& failure) {
     case Input::FormClass:
         return Field::FormClass;
     case Input::Weight:
-        return Field::CuFt;
+        return Field::Weight;
     case Input::Quantity:
         return Field::Quantity;
     case Input::Thickness:

@@ -91,11 +91,13 @@ struct Result {
     std::string_view box;
     std::string_view caption;     // of the box, as a screen reader names it
     std::string_view fromDefault; // empty: Calculate leaves the box empty
+    std::string_view column;      // kerfwise-scale's column of it
 };
 
 struct ModeStatement {
     Mode mode;
     std::string_view caption;      // of its option button
+    std::string_view command;      // kerfwise-scale's first argument for it
     std::string_view option;       // the option button's control name
     std::string_view picture;      // a file beside the program
     std::span<const Field> inputs; // the inputs it shows, in the order its arithmetic reads them
@@ -110,16 +112,16 @@ struct ModeStatement {
 };
 
 inline constexpr auto kSawlogResults = std::to_array<Result>({
-    {"totalWeightBox", "Total Weight", "3,303"},
-    {"doyleBox", "Doyle", "400"},
-    {"internationalBox", "International", "425"},
-    {"scribnerBox", "Scribner", "400"},
+    {"totalWeightBox", "Total Weight", "3,303", "total_weight"},
+    {"boardFeetBox", "Doyle", "400", "doyle"},
+    {"internationalBox", "International", "425", "international"},
+    {"scribnerBox", "Scribner", "400", "scribner"},
 });
 inline constexpr auto kLumberResults = std::to_array<Result>({
-    {"totalWeightBox", "Total Weight", "36"},
-    {"doyleBox", "Actual", "10.67"},
-    {"totalCostBox", "Total Cost", "21.34"},
-    {"costPerPoundBox", "Cost/Lb.", ".59"},
+    {"totalWeightBox", "Total Weight", "36", "total_weight"},
+    {"boardFeetBox", "Actual", "10.67", "board_feet"},
+    {"totalCostBox", "Total Cost", "21.34", "cost"},
+    {"costPerPoundBox", "Cost/Lb.", ".59", "cost_per_lb"},
 });
 
 inline constexpr auto kSawlogInputs =
@@ -128,21 +130,23 @@ inline constexpr auto kSawlogInputs =
 inline constexpr auto kLumberInputs = std::to_array<Field>(
     {Field::Thickness, Field::Width, Field::Length, Field::Weight, Field::Quantity, Field::Price});
 inline constexpr auto kSawlogEmptied = std::to_array<std::string_view>(
-    {"totalWeightBox", "totalCostBox", "doyleBox", "internationalBox", "scribnerBox"});
+    {"totalWeightBox", "totalCostBox", "boardFeetBox", "internationalBox", "scribnerBox"});
 inline constexpr auto kLumberEmptied =
-    std::to_array<std::string_view>({"totalWeightBox", "doyleBox", "totalCostBox"});
+    std::to_array<std::string_view>({"totalWeightBox", "boardFeetBox", "totalCostBox"});
 
 inline constexpr auto kModes = std::to_array<ModeStatement>({
-    {Mode::Sawlog, "Sawlog", "sawlogOption", "Kerfwise1.bmp", kSawlogInputs, "Price/MBF ($)",
-     "Price per 1000 BF in Dollars", true, kSawlogResults, kSawlogEmptied, &sawlogTexts},
-    {Mode::Lumber, "Lumber", "lumberOption", "Kerfwise2.bmp", kLumberInputs, "Price/B.F. (\u00a2)",
-     "Price per BF in Cents", false, kLumberResults, kLumberEmptied, &lumberTexts},
+    {Mode::Sawlog, "Sawlog", "sawlog", "sawlogOption", "Kerfwise1.bmp", kSawlogInputs,
+     "Price/MBF ($)", "Price per 1000 BF in Dollars", true, kSawlogResults, kSawlogEmptied,
+     &sawlogTexts},
+    {Mode::Lumber, "Lumber", "lumber", "lumberOption", "Kerfwise2.bmp", kLumberInputs,
+     "Price/B.F. (\u00a2)", "Price per BF in Cents", false, kLumberResults, kLumberEmptied,
+     &lumberTexts},
 });
 
 // Every result box of the window, whichever mode writes it; the total cost is the one priced.
 inline constexpr std::string_view kTotalCostBox = "totalCostBox";
 inline constexpr auto kResultBoxes =
-    std::to_array<std::string_view>({"totalWeightBox", "doyleBox", "internationalBox",
+    std::to_array<std::string_view>({"totalWeightBox", "boardFeetBox", "internationalBox",
                                      "scribnerBox", "totalCostBox", "costPerPoundBox"});
 
 constexpr const Input& inputOf(Field field) {

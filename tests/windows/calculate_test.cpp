@@ -9,8 +9,8 @@ using namespace kerfwise::testing;
 namespace {
 
 const std::vector<const char*> kSawlogResults{"totalWeightBox", "scribnerBox", "internationalBox",
-                                              "doyleBox", "totalCostBox"};
-const std::vector<const char*> kLumberResults{"totalWeightBox", "doyleBox", "totalCostBox",
+                                              "boardFeetBox", "totalCostBox"};
+const std::vector<const char*> kLumberResults{"totalWeightBox", "boardFeetBox", "totalCostBox",
                                               "costPerPoundBox"};
 
 // Replaces a field's text from the keyboard, as a user who tabbed to it: select all, then type
@@ -47,7 +47,7 @@ private slots:
             {"Space on Calculate", "Space", "calculateButton"},
             {"Alt+C on an option", "Alt+C", "sawlogOption"},
             {"Alt+C on a slider", "Alt+C", "weightSlider"},
-            {"Alt+C on a result box", "Alt+C", "doyleBox"},
+            {"Alt+C on a result box", "Alt+C", "boardFeetBox"},
             {"Alt+C on an input field", "Alt+C", "diameterField"},
         };
         for (const auto& r : rows)
@@ -60,7 +60,7 @@ private slots:
         // Two logs first, priced, then back to one.
         clickSlider(program.widget("quantitySlider"), SliderPart::RightArrow);
         click(program.widget("calculateButton"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("800"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("800"));
         click(program.widget("internationalBox"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("170.00"));
         clickSlider(program.widget("quantitySlider"), SliderPart::LeftArrow);
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,303"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
         QCOMPARE(program.text("totalCostBox"), QString());
         QCOMPARE(program.text("costPerPoundBox"), QString());
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
@@ -91,7 +91,7 @@ private slots:
         click(program.widget("lumberOption"));
         click(program.widget("calculateButton"));
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("36"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("10.67"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("21.34"));
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
         QCOMPARE(program.text("internationalBox"), QString());
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("20,644"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("2,720"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("2,780"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("3,136"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("3,136"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -206,7 +206,7 @@ private slots:
         click(program.widget("calculateButton"));
         QVERIFY(!program.text("totalWeightBox").isEmpty());
         if (!lumber) {
-            click(program.widget("doyleBox"));
+            click(program.widget("boardFeetBox"));
             QCOMPARE(program.text("totalCostBox"), QStringLiteral("80.00"));
         }
 

@@ -22,7 +22,7 @@ private slots:
         const char* sawlog[] = {
             "sawlogOption",   "lumberOption",     "quantitySlider", "formClassSlider",
             "diameterSlider", "weightSlider",     "priceSlider",    "lengthSlider",
-            "doyleBox",       "internationalBox", "scribnerBox",    "totalWeightBox",
+            "boardFeetBox",       "internationalBox", "scribnerBox",    "totalWeightBox",
             "totalCostBox",   "calculateButton",  "exitButton",     "woodPicture",
             "quantityField",  "formClassField",   "diameterField",  "weightField",
             "priceField",     "lengthField"};

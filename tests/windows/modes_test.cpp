@@ -27,7 +27,7 @@ const char* const kSharedControls[] = {
     "weightCaption",    "weightField",  "weightSlider",       "lengthCaption",
     "lengthField",      "lengthSlider", "quantityCaption",    "quantityField",
     "quantitySlider",   "priceCaption", "priceField",         "priceSlider",
-    "boardFeetCaption", "doyleBox",     "totalWeightCaption", "totalWeightBox",
+    "boardFeetCaption", "boardFeetBox",     "totalWeightCaption", "totalWeightBox",
     "totalCostCaption", "totalCostBox", "woodPicture",        "woodTypeFrame",
     "sawlogOption",     "lumberOption", "calculateButton",    "exitButton",
     "dividerLine",
@@ -65,7 +65,7 @@ void checkMode(Program& program, bool sawlog) {
                     : QStringLiteral("Price per BF in Cents"));
     QCOMPARE(program.widget("priceField")->accessibleName(), price);
     QCOMPARE(program.widget("priceSlider")->accessibleName(), price);
-    QCOMPARE(program.widget("doyleBox")->accessibleName(),
+    QCOMPARE(program.widget("boardFeetBox")->accessibleName(),
              sawlog ? QStringLiteral("Doyle") : QStringLiteral("Actual"));
 
     const QImage picture = pictureFile(sawlog ? "Kerfwise1.bmp" : "Kerfwise2.bmp");
@@ -122,7 +122,7 @@ private slots:
 
         choose(program, false, byKey);
         checkMode(program, false);
-        for (const char* box : {"totalWeightBox", "doyleBox", "totalCostBox", "costPerPoundBox"})
+        for (const char* box : {"totalWeightBox", "boardFeetBox", "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
@@ -134,7 +134,7 @@ private slots:
         choose(program, true, byKey);
         checkMode(program, true);
         for (const char* box :
-             {"totalWeightBox", "doyleBox", "internationalBox", "scribnerBox", "totalCostBox"})
+             {"totalWeightBox", "boardFeetBox", "internationalBox", "scribnerBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
         QCOMPARE(program.text("formClassField"), QStringLiteral("78"));
@@ -153,7 +153,7 @@ private slots:
         click(program.widget("lumberOption"));
         checkMode(program, false);
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
-        for (const char* box : {"totalWeightBox", "doyleBox", "totalCostBox"})
+        for (const char* box : {"totalWeightBox", "boardFeetBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QVERIFY(program.unexpectedBoxes().empty());
     }

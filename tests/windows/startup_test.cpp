@@ -54,7 +54,7 @@ private slots:
                                    "thicknessCaption", "widthCaption", "actualCaption",
                                    "costPerPoundBox", "costPerPoundCaption", "speciesList"})
             QVERIFY2(!program.shown(hidden), hidden);
-        for (const char* result : {"totalWeightBox", "doyleBox", "internationalBox", "scribnerBox",
+        for (const char* result : {"totalWeightBox", "boardFeetBox", "internationalBox", "scribnerBox",
                                    "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(result).isEmpty(), result);
         QCOMPARE(program.widget("priceCaption")->property("text").toString(),
@@ -106,7 +106,7 @@ private slots:
             {"priceField", QStringLiteral("Price per 1000 BF in Dollars")},
             {"internationalBox", clickForCost},
             {"scribnerBox", clickForCost},
-            {"doyleBox", QString()},
+            {"boardFeetBox", QString()},
             {"calculateButton", QStringLiteral("For Help, press here, then F1 or F12")},
             {"exitButton", QStringLiteral("Close Kerfwise!")},
         };
@@ -131,7 +131,7 @@ private slots:
             {"quantitySlider", "Quantity (Ea.)"},
             {"priceField", "Price/MBF ($)"},
             {"priceSlider", "Price/MBF ($)"},
-            {"doyleBox", "Doyle"},
+            {"boardFeetBox", "Doyle"},
             {"internationalBox", "International"},
             {"scribnerBox", "Scribner"},
             {"totalWeightBox", "Total Weight"},
@@ -150,7 +150,7 @@ private slots:
                                 << QStringList{
                                        "sawlogOption",     "lumberOption",    "quantitySlider",
                                        "formClassSlider",  "diameterSlider",  "weightSlider",
-                                       "priceSlider",      "lengthSlider",    "doyleBox",
+                                       "priceSlider",      "lengthSlider",    "boardFeetBox",
                                        "internationalBox", "scribnerBox",     "totalWeightBox",
                                        "totalCostBox",     "calculateButton", "exitButton",
                                        "woodPicture",      "quantityField",   "formClassField",
@@ -160,7 +160,7 @@ private slots:
                                 << QStringList{
                                        "sawlogOption",   "lumberOption",   "thicknessSlider",
                                        "widthSlider",    "quantitySlider", "weightSlider",
-                                       "priceSlider",    "lengthSlider",   "doyleBox",
+                                       "priceSlider",    "lengthSlider",   "boardFeetBox",
                                        "totalWeightBox", "totalCostBox",   "calculateButton",
                                        "exitButton",     "woodPicture",    "thicknessField",
                                        "widthField",     "quantityField",  "weightField",
@@ -200,13 +200,13 @@ private slots:
             QVERIFY(!picture.loadPicture(here + "/Kerfwise1.bmp"));
             QVERIFY(!picture.loadPicture(here + "/Kerfwise2.bmp"));
             click(program.widget("calculateButton"));
-            QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+            QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
             click(program.widget("lumberOption"));
             QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
             QVERIFY(program.shown("thicknessField"));
             QVERIFY(!picture.hasPicture());
             click(program.widget("calculateButton"));
-            QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
+            QCOMPARE(program.text("boardFeetBox"), QStringLiteral("10.67"));
             QVERIFY(program.unexpectedBoxes().empty());
             return;
         }

@@ -18,7 +18,7 @@ const auto kMainWindowOwn = std::to_array<AccessibleControl>({
     {"scribnerBox", R::EditableText, "Scribner"},
     {"internationalBox", R::EditableText, "International"},
     {"woodPicture", R::Graphic, "Picture of the wood type"},
-    {"doyleBox", R::EditableText, "Doyle"},
+    {"boardFeetBox", R::EditableText, "Doyle"},
     {"totalWeightBox", R::EditableText, "Total Weight"},
     {"lumberOption", R::RadioButton, "Lumber"},
     {"sawlogOption", R::RadioButton, "Sawlog"},

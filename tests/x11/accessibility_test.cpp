@@ -124,11 +124,11 @@ private slots:
             }
             std::function<void()> action;
             if (how == QLatin1String("Doyle before Calculate")) {
-                action = [&] { click(program.widget("doyleBox")); };
+                action = [&] { click(program.widget("boardFeetBox")); };
             } else {
                 const bool f12 = how.startsWith(QLatin1String("F12"));
                 const char* target = how.endsWith(QLatin1String("Calculate")) ? "calculateButton"
-                                     : how.endsWith(QLatin1String("Doyle"))   ? "doyleBox"
+                                     : how.endsWith(QLatin1String("Doyle"))   ? "boardFeetBox"
                                      : how.endsWith(QLatin1String("International"))
                                          ? "internationalBox"
                                          : "scribnerBox";

@@ -105,7 +105,7 @@ void Window::load() {
     qt::makeRoomForGrownBoxes(widgets, layout_.controls);
     QWidget* previous = nullptr;
     for (std::string_view name : layout_.focusOrder) {
-        QWidget* next = control(name).native()->widget;
+        QWidget* next = find<Control>(name).native()->widget;
         if (previous) QWidget::setTabOrder(previous, next);
         previous = next;
     }
@@ -132,7 +132,7 @@ void Window::show(const Window* centreOver) {
         // The focus is marked from the start, not only once the keyboard has moved it.
         widget.setAttribute(Qt::WA_KeyboardFocusChange);
         for (std::string_view name : layout_.focusOrder) {
-            QWidget* candidate = control(name).native()->widget;
+            QWidget* candidate = find<Control>(name).native()->widget;
             if (candidate->isVisibleTo(&widget) && candidate->isEnabled()) {
                 candidate->setFocus(Qt::ActiveWindowFocusReason);
                 break;
@@ -176,14 +176,8 @@ ListBox& Window::listBox(std::string_view name) {
 PictureBox& Window::pictureBox(std::string_view name) {
     return find<PictureBox>(name);
 }
-OptionButton& Window::optionButton(std::string_view name) {
-    return find<OptionButton>(name);
-}
 Button& Window::button(std::string_view name) {
     return find<Button>(name);
-}
-Control& Window::control(std::string_view name) {
-    return find<Control>(name);
 }
 
 void unloadAll() {

@@ -24,7 +24,7 @@
 namespace kerfwise::testing::random_user {
 
 using reference::kInputs;
-inline constexpr std::array<const char*, 3> kBoardFootBoxes{"doyleBox", "internationalBox",
+inline constexpr std::array<const char*, 3> kBoardFootBoxes{"boardFeetBox", "internationalBox",
                                                             "scribnerBox"};
 // The main window's controls that take the focus, in its Tab order.
 inline std::span<const std::string_view> focusable() {

@@ -26,7 +26,7 @@ std::size_t boxIndex(std::string_view box) {
     return kResultBoxes.size(); // not a result box
 }
 // The board-foot boxes a mouse-up prices, by their place in kResultBoxes.
-constexpr std::array<std::string_view, 3> kPricedBoxes{"doyleBox", "internationalBox",
+constexpr std::array<std::string_view, 3> kPricedBoxes{"boardFeetBox", "internationalBox",
                                                        "scribnerBox"};
 
 const QString kNothingCalculated =
