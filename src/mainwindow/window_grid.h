@@ -44,9 +44,9 @@ inline constexpr std::array<Column, 3> kColumns{{
 // The options of the modes, one under the other.
 inline constexpr Twips kOptionLeft = 768;
 inline constexpr Twips kFirstOptionTop = 600;
-inline constexpr Twips kOptionPitch = 408;
+inline constexpr Twips kOptionPitch = 432;
 inline constexpr Twips kOptionWidth = 900;
-inline constexpr Twips kOptionHeight = 276;
+inline constexpr Twips kOptionHeight = 228;
 
 constexpr int rowCount() {
     int rows = kDrawnRows;
