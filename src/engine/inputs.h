@@ -58,6 +58,9 @@ struct InputRow {
     // kerfwise-scale's column; a header may also give the caption, or one of the aliases.
     std::string_view column;
     std::span<const std::string_view> aliases;
+    // A load may leave the column out, and every row then reads startText: an input added after
+    // loads were written keeps them readable.
+    bool loadsMayOmit = false;
 };
 
 namespace input_aliases {

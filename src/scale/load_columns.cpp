@@ -71,7 +71,7 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
         if (pricesRules && name == kRule) columns.rule = at;
     }
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (columns.inputs[i] == names.size())
+        if (columns.inputs[i] == names.size() && !engine::inputRow(inputs[i]).loadsMayOmit)
             return "the header has no " + Quoted(engine::inputRow(inputs[i]).column) + " column";
     if (columns.price.has_value() != columns.rule.has_value())
         return columns.price ? "a \"price\" column needs a \"rule\" column to say what it prices"

@@ -26,7 +26,8 @@ struct ResultColumn {
 struct LoadColumns {
     LoadKind kind;
     std::size_t width = 0;           // fields of the header, and so of every record
-    std::vector<std::size_t> inputs; // position of each input, in the order its mode reads them
+    std::vector<std::size_t> inputs; // position of each input, in the order its mode reads them;
+                                     // `width` for one the load leaves out
     std::optional<std::size_t> price, rule; // board feet priced by a rule: when both are there
     std::vector<ResultColumn> results;
 };

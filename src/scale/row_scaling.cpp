@@ -1,5 +1,6 @@
 #include "scale/row_scaling.h"
 
+#include "engine/inputs.h"
 #include "engine/modes.h"
 
 namespace kerfwise::scale {
@@ -50,7 +51,9 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
 
     engine::InputTexts texts;
     for (std::size_t i = 0; i < mode.inputs.size(); ++i)
-        texts[mode.inputs[i]] = fields[columns.inputs[i]];
+        texts[mode.inputs[i]] = columns.inputs[i] < columns.width
+                                    ? std::string_view(fields[columns.inputs[i]])
+                                    : engine::inputRow(mode.inputs[i]).startText;
     const auto calculated = mode.calculate(texts);
     if (!calculated)
         return Fail(result, engine::FailureMessage(calculated.error(), mode.priceUnit));
