@@ -86,6 +86,11 @@ inline constexpr auto kInputs = std::to_array<Input>({
     {Field::Price, "price", "", "", 25, 2000, 25, 200, "200\r\n", "price"},
 });
 
+// The inputs in the order a reader meets them in the window: row by row, left to right.
+inline constexpr auto kReadingOrder =
+    std::to_array<Field>({Field::Thickness, Field::Width, Field::Quantity, Field::FormClass,
+                          Field::Diameter, Field::Weight, Field::Price, Field::Length});
+
 // A result box and what it shows after Calculate from the starting texts.
 struct Result {
     std::string_view box;

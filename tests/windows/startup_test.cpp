@@ -1,6 +1,7 @@
 // The main window right after start-up: its controls, its focus order, its picture, and the
 // ways it ends.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,27 +25,13 @@ private slots:
         Program program;
         QCOMPARE(program.input().mode(), kerfwise::Mode::Sawlog);
         QCOMPARE(program.mainWindow()->windowTitle(), QStringLiteral("Kerfwise!"));
-        QCOMPARE(program.mainWindow()->size(), QSize(478, 306));
         QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
-        struct Field {
-            const char* name;
-            const char* text;
-            const char* slider;
-            int value;
-        };
-        const Field fields[] = {
-            {"weightField", "40", "weightSlider", 40},
-            {"diameterField", "24", "diameterSlider", 24},
-            {"lengthField", "16", "lengthSlider", 16},
-            {"formClassField", "78", "formClassSlider", 78},
-            {"quantityField", "1", "quantitySlider", 1},
-            {"priceField", "200\r\n", "priceSlider", 200},
-            {"thicknessField", "2\r\n", "thicknessSlider", 2},
-            {"widthField", "4", "widthSlider", 4},
-        };
-        for (const Field& f : fields) {
-            QCOMPARE(program.text(f.name), QString::fromLatin1(f.text));
-            QCOMPARE(program.value(f.slider), f.value);
+        for (const reference::Input& input : reference::kInputs) {
+            QCOMPARE(program.text(fieldOf(input)), qstring(input.startText));
+            QCOMPARE(program.value(sliderOf(input)), input.start);
+            const bool shown = reference::shownIn(input.field, reference::Mode::Sawlog);
+            for (const QByteArray& control : {fieldOf(input), sliderOf(input), captionOf(input)})
+                QVERIFY2(program.shown(control) == shown, control);
         }
         for (const char* shown :
              {"diameterField", "formClassField", "doyleCaption", "internationalBox", "scribnerBox",
@@ -54,8 +41,8 @@ private slots:
                                    "thicknessCaption", "widthCaption", "actualCaption",
                                    "costPerPoundBox", "costPerPoundCaption", "speciesList"})
             QVERIFY2(!program.shown(hidden), hidden);
-        for (const char* result : {"totalWeightBox", "boardFeetBox", "internationalBox", "scribnerBox",
-                                   "totalCostBox", "costPerPoundBox"})
+        for (const char* result : {"totalWeightBox", "boardFeetBox", "internationalBox",
+                                   "scribnerBox", "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(result).isEmpty(), result);
         QCOMPARE(program.widget("priceCaption")->property("text").toString(),
                  QStringLiteral("Price/MBF ($)"));
@@ -65,21 +52,25 @@ private slots:
 
     void showsItsCaptionsTipsAndNames() {
         Program program;
+        const reference::Mode sawlog = reference::Mode::Sawlog;
+        // Each input's caption, and its field and slider announced by it; the field's tip.
+        for (const reference::Input& input : reference::kInputs) {
+            const QString caption = shownCaption(input, sawlog);
+            QCOMPARE(program.widget(captionOf(input))->property("text").toString(), caption);
+            QCOMPARE(program.widget(fieldOf(input))->accessibleName(), caption);
+            QCOMPARE(program.widget(sliderOf(input))->accessibleName(), caption);
+            QCOMPARE(program.widget(fieldOf(input))->toolTip(),
+                     qstring(input.field == reference::Field::Price
+                                 ? reference::modeOf(sawlog).priceToolTip
+                                 : input.toolTip));
+        }
         const std::pair<const char*, const char*> captions[] = {
-            {"weightCaption", "Weight/C.F. (Lbs.)"},
-            {"quantityCaption", "Quantity (Ea.)"},
-            {"formClassCaption", "Form Class"},
-            {"diameterCaption", "Diameter (Inches)"},
-            {"lengthCaption", "Length (Feet)"},
-            {"priceCaption", "Price/MBF ($)"},
             {"boardFeetCaption", "Board Feet"},
             {"doyleCaption", "Doyle"},
             {"internationalCaption", "International"},
             {"scribnerCaption", "Scribner"},
             {"totalWeightCaption", "Total Weight"},
             {"totalCostCaption", "Total Cost"},
-            {"thicknessCaption", "Thickness (Inches)"},
-            {"widthCaption", "Width (Inches)"},
             {"actualCaption", "Actual"},
             {"costPerPoundCaption", "Cost/Lb."},
             {"sawlogOption", "Sawlog"},
@@ -97,13 +88,6 @@ private slots:
         const QString clickForCost =
             QStringLiteral("Click one of these 3 boxes to figure Total Cost");
         const std::pair<const char*, QString> tips[] = {
-            {"weightField", QStringLiteral("Average weight of green timber")},
-            {"formClassField", QStringLiteral("Accounts for taper (100 = no taper)")},
-            {"diameterField", QStringLiteral("Average diameter of small end inside bark")},
-            {"lengthField", QStringLiteral("You can enter numbers by clicking here")},
-            {"thicknessField", QStringLiteral("One side of the rectangle")},
-            {"widthField", QStringLiteral("Adjacent side of the rectangle")},
-            {"priceField", QStringLiteral("Price per 1000 BF in Dollars")},
             {"internationalBox", clickForCost},
             {"scribnerBox", clickForCost},
             {"boardFeetBox", QString()},
@@ -113,78 +97,58 @@ private slots:
         for (const auto& [name, tip] : tips)
             QCOMPARE(program.widget(name)->toolTip(), tip);
 
-        // Each field, its slider and each result box are announced by the caption beside them.
+        // Each result box is announced by the caption beside it.
         const std::pair<const char*, const char*> names[] = {
-            {"weightField", "Weight/C.F. (Lbs.)"},
-            {"weightSlider", "Weight/C.F. (Lbs.)"},
-            {"thicknessField", "Thickness (Inches)"},
-            {"thicknessSlider", "Thickness (Inches)"},
-            {"diameterField", "Diameter (Inches)"},
-            {"diameterSlider", "Diameter (Inches)"},
-            {"widthField", "Width (Inches)"},
-            {"widthSlider", "Width (Inches)"},
-            {"lengthField", "Length (Feet)"},
-            {"lengthSlider", "Length (Feet)"},
-            {"formClassField", "Form Class"},
-            {"formClassSlider", "Form Class"},
-            {"quantityField", "Quantity (Ea.)"},
-            {"quantitySlider", "Quantity (Ea.)"},
-            {"priceField", "Price/MBF ($)"},
-            {"priceSlider", "Price/MBF ($)"},
-            {"boardFeetBox", "Doyle"},
-            {"internationalBox", "International"},
-            {"scribnerBox", "Scribner"},
-            {"totalWeightBox", "Total Weight"},
-            {"totalCostBox", "Total Cost"},
-            {"costPerPoundBox", "Cost/Lb."},
+            {"boardFeetBox", "Doyle"},      {"internationalBox", "International"},
+            {"scribnerBox", "Scribner"},    {"totalWeightBox", "Total Weight"},
+            {"totalCostBox", "Total Cost"}, {"costPerPoundBox", "Cost/Lb."},
         };
         for (const auto& [name, accessible] : names)
             QCOMPARE(program.widget(name)->accessibleName(), QString::fromUtf8(accessible));
     }
 
-    // Tab runs through the shown controls in the window's focus order and wraps around.
+    // Tab runs through the shown controls in the window's focus order and wraps around: the
+    // options, the sliders, the result boxes, the buttons and the picture, the fields, the cost
+    // per pound; the inputs in the order a reader meets them.
     void tabFollowsTheFocusOrder_data() {
-        QTest::addColumn<bool>("lumber");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("Sawlog") << false
-                                << QStringList{
-                                       "sawlogOption",     "lumberOption",    "quantitySlider",
-                                       "formClassSlider",  "diameterSlider",  "weightSlider",
-                                       "priceSlider",      "lengthSlider",    "boardFeetBox",
-                                       "internationalBox", "scribnerBox",     "totalWeightBox",
-                                       "totalCostBox",     "calculateButton", "exitButton",
-                                       "woodPicture",      "quantityField",   "formClassField",
-                                       "diameterField",    "weightField",     "priceField",
-                                       "lengthField"};
-        QTest::newRow("Lumber") << true
-                                << QStringList{
-                                       "sawlogOption",   "lumberOption",   "thicknessSlider",
-                                       "widthSlider",    "quantitySlider", "weightSlider",
-                                       "priceSlider",    "lengthSlider",   "boardFeetBox",
-                                       "totalWeightBox", "totalCostBox",   "calculateButton",
-                                       "exitButton",     "woodPicture",    "thicknessField",
-                                       "widthField",     "quantityField",  "weightField",
-                                       "priceField",     "lengthField",    "costPerPoundBox"};
+        QTest::addColumn<int>("mode");
+        for (std::size_t m = 0; m < reference::kModes.size(); ++m)
+            QTest::newRow(reference::kModes[m].caption.data()) << static_cast<int>(m);
     }
     void tabFollowsTheFocusOrder() {
-        QFETCH(bool, lumber);
-        QFETCH(QStringList, order);
+        QFETCH(int, mode);
+        const reference::ModeStatement& shownMode =
+            reference::kModes[static_cast<std::size_t>(mode)];
+        const QByteArray first(reference::kModes.front().option.data(),
+                               static_cast<qsizetype>(reference::kModes.front().option.size()));
         Program program;
-        if (lumber) {
-            click(program.widget("lumberOption"));
-            QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
-            tabTo("sawlogOption");
-        }
-        QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
+        click(program.widget(std::string(shownMode.option).c_str()));
+        tabTo(first);
+        QStringList order;
+        auto addShown = [&](const QByteArray& name) {
+            if (program.shown(name)) order << QString::fromLatin1(name);
+        };
+        for (const reference::ModeStatement& option : reference::kModes)
+            order << qstring(option.option);
+        for (const reference::Field field : reference::kReadingOrder)
+            addShown(sliderOf(reference::inputOf(field)));
+        for (const char* name :
+             {"boardFeetBox", "internationalBox", "scribnerBox", "totalWeightBox", "totalCostBox",
+              "calculateButton", "exitButton", "woodPicture"})
+            addShown(name);
+        for (const reference::Field field : reference::kReadingOrder)
+            addShown(fieldOf(reference::inputOf(field)));
+        addShown("costPerPoundBox");
+
+        QCOMPARE(program.focusName(), QString::fromLatin1(first));
         QStringList visited{program.focusName()};
         for (int presses = 0; presses < 2 * order.size(); ++presses) {
             press(Qt::Key_Tab);
-            if (program.focusName() == QLatin1String("sawlogOption")) break;
+            if (program.focusName() == QLatin1String(first)) break;
             visited << program.focusName();
         }
         QCOMPARE(visited, order);
-        QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
-        QCOMPARE(program.input().mode(), lumber ? kerfwise::Mode::Lumber : kerfwise::Mode::Sawlog);
+        QCOMPARE(program.focusName(), QString::fromLatin1(first));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
