@@ -1,6 +1,7 @@
 #include "bench_inputs.h"
 
 #include "engine/engine.h"
+#include "engine/inputs.h"
 #include "engine/modes.h"
 
 #include <algorithm>
@@ -43,8 +44,17 @@ std::vector<std::vector<double>> GridOf(Mode mode) {
         return {{2, 4, 16, 40, 1, 200},     {1, 6, 8, 35, 1, 150},   {2, 6, 40, 40, 25, 200},
                 {36, 36, 40, 75, 25, 2000}, {1, 2, 1, 10, 1, 25},    {1, 2, 1, 40, 1, 50},
                 {4, 10, 12, 45, 12, 325},   {2.5, 8, 14, 38, 9, 180}};
+    default: // a mode without a grid of its own: its inputs at their start, least and greatest
+        break;
     }
-    return {};
+    std::vector<std::vector<double>> grid(3);
+    for (const Input input : modeRow(mode).inputs) {
+        const SliderRange& range = inputRow(input).range;
+        grid[0].push_back(range.start);
+        grid[1].push_back(range.minimum);
+        grid[2].push_back(range.maximum);
+    }
+    return grid;
 }
 
 std::string Plain(std::string text) {
