@@ -1,5 +1,5 @@
-// The species weight list: F1 on the weight slider opens it in Sawlog mode, and a pick puts
-// the species' weight into the weight field.
+// The species weight list: F1 on the weight slider opens it where its place is free (Sawlog
+// mode), and a pick puts the species' weight into the weight field.
 #include "mainwindow/main_window.h"
 #include "mainwindow/species_rows.h"
 
