@@ -14,6 +14,15 @@
 #include <string_view>
 
 namespace kerfwise {
+
+// The inputs a mode shows: those its calculation reads, and the price where it prices board feet.
+constexpr bool modeShows(const engine::ModeRow& mode, engine::Input input) {
+    if (input == engine::Input::Price && mode.pricesBoardFeet) return true;
+    for (const engine::Input read : mode.inputs)
+        if (read == input) return true;
+    return false;
+}
+
 namespace main_window_layout {
 
 using engine::Output;
@@ -115,11 +124,11 @@ inline constexpr auto kControls = [] {
                                      .place = window_grid::optionPlace(i),
                                      .text = engine::kModeRows[i].caption,
                                      .selected = i == 0};
-    const engine::Mode first = engine::kModeRows.front().mode;
+    const engine::ModeRow& first = engine::kModeRows.front();
     for (std::size_t i = 0; i < engine::kInputRows.size(); ++i) {
         const engine::InputRow& input = engine::kInputRows[i];
         const std::size_t at = kInputControlsAt + kParts * i;
-        const bool visible = input.modes.contains(first);
+        const bool visible = modeShows(first, input.id);
         const std::string_view caption = startCaption(input);
         rows[at + CaptionPart] = {.kind = Kind::Label,
                                   .name = kNames[at + CaptionPart].view(),

@@ -4,6 +4,7 @@
 #include "engine/inputs.h"
 #include "mainwindow/inputs.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_layout.h"
 #include "mainwindow/result_boxes.h"
 #include "toolkit/services.h"
 
@@ -22,7 +23,8 @@ constexpr toolkit::Rect kSpeciesListPlace{4632, 216, 0, 1390};
 // in the cells it covers.
 bool leavesSpeciesListPlaceFree(engine::Mode mode) {
     for (const engine::InputRow& input : engine::kInputRows)
-        if (input.modes.contains(mode) && input.cell.column == 2 && input.cell.row < 2)
+        if (modeShows(engine::modeRow(mode), input.id) && input.cell.column == 2 &&
+            input.cell.row < 2)
             return false;
     return true;
 }
@@ -66,7 +68,7 @@ void MainWindow::showModeControls(const engine::ModeRow& row) {
     // to a control about to go.
     std::vector<toolkit::Control*> shown;
     for (const InputRow& input : kInputs) {
-        const bool inMode = engine::inputRow(input.input).modes.contains(row.mode);
+        const bool inMode = modeShows(row, input.input);
         for (toolkit::Control* control : {static_cast<toolkit::Control*>(&window_[input.caption]),
                                           static_cast<toolkit::Control*>(&window_[input.field]),
                                           static_cast<toolkit::Control*>(&window_[input.slider])}) {
