@@ -15,23 +15,22 @@ struct ResultPlace {
     toolkit::Handle<toolkit::Label> caption;
 };
 
+consteval ResultPlace place(engine::Output output, std::string_view box, std::string_view caption) {
+    return {output, mainControl<toolkit::TextBox>(box), mainControl<toolkit::Label>(caption)};
+}
+
 // In the order of engine::Output.
+// clang-format off
 inline constexpr auto kResultPlaces = std::to_array<ResultPlace>({
-    {engine::Output::TotalWeight, mainControl<toolkit::TextBox>("totalWeightBox"),
-     mainControl<toolkit::Label>("totalWeightCaption")},
-    {engine::Output::Doyle, mainControl<toolkit::TextBox>("boardFeetBox"),
-     mainControl<toolkit::Label>("doyleCaption")},
-    {engine::Output::International, mainControl<toolkit::TextBox>("internationalBox"),
-     mainControl<toolkit::Label>("internationalCaption")},
-    {engine::Output::Scribner, mainControl<toolkit::TextBox>("scribnerBox"),
-     mainControl<toolkit::Label>("scribnerCaption")},
-    {engine::Output::BoardFeet, mainControl<toolkit::TextBox>("boardFeetBox"),
-     mainControl<toolkit::Label>("actualCaption")},
-    {engine::Output::Cost, mainControl<toolkit::TextBox>("totalCostBox"),
-     mainControl<toolkit::Label>("totalCostCaption")},
-    {engine::Output::CostPerPound, mainControl<toolkit::TextBox>("costPerPoundBox"),
-     mainControl<toolkit::Label>("costPerPoundCaption")},
+    place(engine::Output::TotalWeight, "totalWeightBox", "totalWeightCaption"),
+    place(engine::Output::Doyle, "boardFeetBox", "doyleCaption"),
+    place(engine::Output::International, "internationalBox", "internationalCaption"),
+    place(engine::Output::Scribner, "scribnerBox", "scribnerCaption"),
+    place(engine::Output::BoardFeet, "boardFeetBox", "actualCaption"),
+    place(engine::Output::Cost, "totalCostBox", "totalCostCaption"),
+    place(engine::Output::CostPerPound, "costPerPoundBox", "costPerPoundCaption"),
 });
+// clang-format on
 static_assert(kResultPlaces.size() == engine::kOutputCount &&
                   engine::detail::InIdOrder(kResultPlaces,
                                             [](const ResultPlace& r) { return r.output; }),

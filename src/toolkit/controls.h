@@ -53,6 +53,7 @@ private:
 class TextBox : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::TextBox;
     std::string text() const;
     void setText(std::string_view text); // raises onChange when the text differs
     void setToolTip(std::string_view tip);
@@ -62,6 +63,7 @@ public:
 class Label : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::Label;
     std::string caption() const;
     void setCaption(std::string_view caption);
 };
@@ -69,6 +71,7 @@ public:
 class Slider : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::Slider;
     int value() const;
     int min() const { return row().range.min; }
     int max() const { return row().range.max; }
@@ -82,6 +85,7 @@ public:
 class ListBox : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::ListBox;
     void addItem(std::string_view row); // a sorted list puts it in its place
     void clear();
     int count() const;
@@ -95,6 +99,7 @@ public:
 class PictureBox : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::PictureBox;
     // Loads a bitmap file; a missing or unreadable file, or one that is not a regular file (a
     // FIFO, a device, a folder: never opened to wait on), leaves the box empty and gives false.
     bool loadPicture(const std::string& path);
@@ -104,23 +109,27 @@ public:
 class OptionButton : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::OptionButton;
     // onClick: the user selected it.
 };
 
 class Button : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::Button;
     // onClick: mouse, Enter or space while focused, or its access key.
 };
 
 class Frame : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::Frame;
 };
 
 class Line : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::Line;
 };
 
 } // namespace toolkit
