@@ -106,30 +106,16 @@ public:
     bool hasPicture() const;
 };
 
-class OptionButton : public Control {
+// The controls with nothing of their own: their kind and the events every control has.
+template <Kind K> class PlainControl : public Control {
 public:
     using Control::Control;
-    static constexpr Kind kKind = Kind::OptionButton;
-    // onClick: the user selected it.
+    static constexpr Kind kKind = K;
 };
-
-class Button : public Control {
-public:
-    using Control::Control;
-    static constexpr Kind kKind = Kind::Button;
-    // onClick: mouse, Enter or space while focused, or its access key.
-};
-
-class Frame : public Control {
-public:
-    using Control::Control;
-    static constexpr Kind kKind = Kind::Frame;
-};
-
-class Line : public Control {
-public:
-    using Control::Control;
-    static constexpr Kind kKind = Kind::Line;
-};
+using OptionButton = PlainControl<Kind::OptionButton>; // onClick: the user selected it
+// onClick: mouse, Enter or space while focused, or its access key.
+using Button = PlainControl<Kind::Button>;
+using Frame = PlainControl<Kind::Frame>;
+using Line = PlainControl<Kind::Line>;
 
 } // namespace toolkit
