@@ -1,6 +1,7 @@
 // Calculate in both modes: the ways the user presses it, what it writes, what Enter in a field
 // does instead, and what the user is told when a field cannot be read.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
 
 #include <vector>
 
@@ -22,6 +23,17 @@ void retype(const char* field, const QString& text) {
         press(Qt::Key_Delete);
     else
         typeText(text);
+}
+
+// The results of a calculation from the starting texts in `mode`; the other boxes empty.
+void checkDefaultResults(Program& program, reference::Mode mode) {
+    const auto& results = reference::modeOf(mode).results;
+    for (const std::string_view box : reference::kResultBoxes) {
+        QString expected;
+        for (const reference::Result& result : results)
+            if (result.box == box) expected = qstring(result.fromDefault);
+        QCOMPARE(program.text(std::string(box).c_str()), expected);
+    }
 }
 
 } // namespace
@@ -76,26 +88,24 @@ private slots:
         else
             press(Qt::Key_C, Qt::AltModifier);
 
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,303"));
-        QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
-        QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
-        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
-        QCOMPARE(program.text("totalCostBox"), QString());
-        QCOMPARE(program.text("costPerPoundBox"), QString());
+        checkDefaultResults(program, reference::Mode::Sawlog);
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
-    void lumberFromTheDefaults() {
+    // Each mode, chosen at start and calculated from the starting texts, shows its results.
+    void everyModeFromTheDefaults_data() {
+        QTest::addColumn<int>("mode");
+        for (std::size_t m = 0; m < reference::kModes.size(); ++m)
+            QTest::newRow(reference::kModes[m].caption.data()) << static_cast<int>(m);
+    }
+    void everyModeFromTheDefaults() {
+        QFETCH(int, mode);
+        const reference::ModeStatement& shown = reference::kModes[static_cast<std::size_t>(mode)];
         Program program;
-        click(program.widget("lumberOption"));
+        click(program.widget(std::string(shown.option).c_str()));
         click(program.widget("calculateButton"));
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("36"));
-        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("10.67"));
-        QCOMPARE(program.text("totalCostBox"), QStringLiteral("21.34"));
-        QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
-        QCOMPARE(program.text("internationalBox"), QString());
-        QCOMPARE(program.text("scribnerBox"), QString());
+        checkDefaultResults(program, shown.mode);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
