@@ -94,16 +94,12 @@ private slots:
     }
 
     // Each mode, chosen at start and calculated from the starting texts, shows its results.
-    void everyModeFromTheDefaults_data() {
-        QTest::addColumn<int>("mode");
-        for (std::size_t m = 0; m < reference::kModes.size(); ++m)
-            QTest::newRow(reference::kModes[m].caption.data()) << static_cast<int>(m);
-    }
+    void everyModeFromTheDefaults_data() { addModeRows(); }
     void everyModeFromTheDefaults() {
         QFETCH(int, mode);
-        const reference::ModeStatement& shown = reference::kModes[static_cast<std::size_t>(mode)];
+        const reference::ModeStatement& shown = modeRow(mode);
         Program program;
-        click(program.widget(std::string(shown.option).c_str()));
+        chooseMode(program, shown);
         click(program.widget("calculateButton"));
         checkDefaultResults(program, shown.mode);
         QVERIFY(program.unexpectedBoxes().empty());

@@ -22,7 +22,7 @@ private slots:
         const char* sawlog[] = {
             "sawlogOption",   "lumberOption",     "quantitySlider", "formClassSlider",
             "diameterSlider", "weightSlider",     "priceSlider",    "lengthSlider",
-            "boardFeetBox",       "internationalBox", "scribnerBox",    "totalWeightBox",
+            "boardFeetBox",   "internationalBox", "scribnerBox",    "totalWeightBox",
             "totalCostBox",   "calculateButton",  "exitButton",     "woodPicture",
             "quantityField",  "formClassField",   "diameterField",  "weightField",
             "priceField",     "lengthField"};

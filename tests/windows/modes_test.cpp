@@ -27,7 +27,7 @@ const char* const kSharedControls[] = {
     "weightCaption",    "weightField",  "weightSlider",       "lengthCaption",
     "lengthField",      "lengthSlider", "quantityCaption",    "quantityField",
     "quantitySlider",   "priceCaption", "priceField",         "priceSlider",
-    "boardFeetCaption", "boardFeetBox",     "totalWeightCaption", "totalWeightBox",
+    "boardFeetCaption", "boardFeetBox", "totalWeightCaption", "totalWeightBox",
     "totalCostCaption", "totalCostBox", "woodPicture",        "woodTypeFrame",
     "sawlogOption",     "lumberOption", "calculateButton",    "exitButton",
     "dividerLine",
@@ -122,7 +122,8 @@ private slots:
 
         choose(program, false, byKey);
         checkMode(program, false);
-        for (const char* box : {"totalWeightBox", "boardFeetBox", "totalCostBox", "costPerPoundBox"})
+        for (const char* box :
+             {"totalWeightBox", "boardFeetBox", "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));

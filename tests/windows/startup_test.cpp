@@ -110,19 +110,14 @@ private slots:
     // Tab runs through the shown controls in the window's focus order and wraps around: the
     // options, the sliders, the result boxes, the buttons and the picture, the fields, the cost
     // per pound; the inputs in the order a reader meets them.
-    void tabFollowsTheFocusOrder_data() {
-        QTest::addColumn<int>("mode");
-        for (std::size_t m = 0; m < reference::kModes.size(); ++m)
-            QTest::newRow(reference::kModes[m].caption.data()) << static_cast<int>(m);
-    }
+    void tabFollowsTheFocusOrder_data() { addModeRows(); }
     void tabFollowsTheFocusOrder() {
         QFETCH(int, mode);
-        const reference::ModeStatement& shownMode =
-            reference::kModes[static_cast<std::size_t>(mode)];
+        const reference::ModeStatement& shownMode = modeRow(mode);
         const QByteArray first(reference::kModes.front().option.data(),
                                static_cast<qsizetype>(reference::kModes.front().option.size()));
         Program program;
-        click(program.widget(std::string(shownMode.option).c_str()));
+        chooseMode(program, shownMode);
         tabTo(first);
         QStringList order;
         auto addShown = [&](const QByteArray& name) {

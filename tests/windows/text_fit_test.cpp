@@ -71,7 +71,7 @@ private slots:
             {"priceField", false, "99999"},         {"thicknessField", true, "35.5"},
             {"thicknessField", true, "99999"},      {"widthField", true, "35.5"},
             {"widthField", true, "99999"},          {"totalWeightBox", false, "2,162,534"},
-            {"boardFeetBox", false, "121,000"},         {"internationalBox", false, "110,425"},
+            {"boardFeetBox", false, "121,000"},     {"internationalBox", false, "110,425"},
             {"scribnerBox", false, "107,500"},      {"totalCostBox", false, "242,000.00"},
             {"totalWeightBox", true, "675,000"},    {"boardFeetBox", true, "108,000."},
             {"totalCostBox", true, "2,160,000.00"}, {"costPerPoundBox", true, "24.00"},

@@ -55,17 +55,12 @@ private slots:
 
     // Every slider: its range, arrow step, large change and starting value, in every mode;
     // each shown slider is moved by its keys to prove them (page keys, Home, End).
-    void everySliderHasItsRangeInEveryMode_data() {
-        QTest::addColumn<int>("mode");
-        for (std::size_t m = 0; m < reference::kModes.size(); ++m)
-            QTest::newRow(reference::kModes[m].caption.data()) << static_cast<int>(m);
-    }
+    void everySliderHasItsRangeInEveryMode_data() { addModeRows(); }
     void everySliderHasItsRangeInEveryMode() {
         QFETCH(int, mode);
-        const reference::ModeStatement& shownMode =
-            reference::kModes[static_cast<std::size_t>(mode)];
+        const reference::ModeStatement& shownMode = modeRow(mode);
         Program program;
-        click(program.widget(std::string(shownMode.option).c_str()));
+        chooseMode(program, shownMode);
         for (const reference::Input& row : reference::kInputs) {
             const QByteArray slider = sliderOf(row), field = fieldOf(row);
             auto* bar = qobject_cast<QScrollBar*>(program.widget(slider));
