@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <system_error>
 #include <utility>
 
@@ -129,11 +130,15 @@ template <typename Result> Result failed(Result result, Failure failure) {
 Failure notANumber(Field field, std::string_view text) {
     return Failure{Failure::Kind::NotANumber, field, std::string(text), {}};
 }
-Failure notANumber(const FieldTexts& fields, Field field) {
-    return notANumber(field, fields[at(field)]);
-}
-std::optional<double> read(const FieldTexts& fields, Field field) {
-    return readNumber(fields[at(field)]);
+// Reads the fields in the order given into their numbers; the first that is no number fails.
+std::optional<Failure> readAll(const FieldTexts& fields,
+                               std::initializer_list<std::pair<Field, double*>> wanted) {
+    for (const auto& [field, number] : wanted) {
+        const auto read = readNumber(fields[at(field)]);
+        if (!read) return notANumber(field, fields[at(field)]);
+        *number = *read;
+    }
+    return std::nullopt;
 }
 
 Failure tooLarge(const char* step) {
@@ -222,17 +227,13 @@ std::optional<int> sliderValue(std::string_view fieldText) {
 
 ResultTexts sawlogTexts(const FieldTexts& fields) {
     ResultTexts result;
-    const auto D = read(fields, Field::Diameter);
-    if (!D) return failed(result, notANumber(fields, Field::Diameter));
-    const auto L = read(fields, Field::Length);
-    if (!L) return failed(result, notANumber(fields, Field::Length));
-    const auto F = read(fields, Field::FormClass);
-    if (!F) return failed(result, notANumber(fields, Field::FormClass));
-    const auto U = read(fields, Field::Weight);
-    if (!U) return failed(result, notANumber(fields, Field::Weight));
-    const auto Q = read(fields, Field::Quantity);
-    if (!Q) return failed(result, notANumber(fields, Field::Quantity));
-    const double d = *D, l = *L, f = *F, u = *U, q = *Q;
+    double d = 0, l = 0, f = 0, u = 0, q = 0;
+    if (auto failure = readAll(fields, {{Field::Diameter, &d},
+                                        {Field::Length, &l},
+                                        {Field::FormClass, &f},
+                                        {Field::Weight, &u},
+                                        {Field::Quantity, &q}}))
+        return failed(result, *failure);
 
     // Weight: r = ((D / 2) / F) x 100; a = r^2 x 3.14; v = (L x a) / 144; Q x (U x v).
     const double r = ((d / 2) / f) * 100;
@@ -266,19 +267,14 @@ ResultTexts sawlogTexts(const FieldTexts& fields) {
 
 ResultTexts lumberTexts(const FieldTexts& fields) {
     ResultTexts result;
-    const auto H = read(fields, Field::Thickness);
-    if (!H) return failed(result, notANumber(fields, Field::Thickness));
-    const auto W = read(fields, Field::Width);
-    if (!W) return failed(result, notANumber(fields, Field::Width));
-    const auto L = read(fields, Field::Length);
-    if (!L) return failed(result, notANumber(fields, Field::Length));
-    const auto U = read(fields, Field::Weight);
-    if (!U) return failed(result, notANumber(fields, Field::Weight));
-    const auto Q = read(fields, Field::Quantity);
-    if (!Q) return failed(result, notANumber(fields, Field::Quantity));
-    const auto P = read(fields, Field::Price);
-    if (!P) return failed(result, notANumber(fields, Field::Price));
-    const double h = *H, w = *W, l = *L, u = *U, q = *Q, p = *P;
+    double h = 0, w = 0, l = 0, u = 0, q = 0, p = 0;
+    if (auto failure = readAll(fields, {{Field::Thickness, &h},
+                                        {Field::Width, &w},
+                                        {Field::Length, &l},
+                                        {Field::Weight, &u},
+                                        {Field::Quantity, &q},
+                                        {Field::Price, &p}}))
+        return failed(result, *failure);
 
     // Weight: Q x (U x ((L x (H x W)) / 144)).
     const auto weight = shown(q * (u * ((l * (h * w)) / 144)), Pattern::Weight);
