@@ -119,22 +119,7 @@ private slots:
         Program program;
         chooseMode(program, shownMode);
         tabTo(first);
-        QStringList order;
-        auto addShown = [&](const QByteArray& name) {
-            if (program.shown(name)) order << QString::fromLatin1(name);
-        };
-        for (const reference::ModeStatement& option : reference::kModes)
-            order << qstring(option.option);
-        for (const reference::Field field : reference::kReadingOrder)
-            addShown(sliderOf(reference::inputOf(field)));
-        for (const char* name :
-             {"boardFeetBox", "internationalBox", "scribnerBox", "totalWeightBox", "totalCostBox",
-              "calculateButton", "exitButton", "woodPicture"})
-            addShown(name);
-        for (const reference::Field field : reference::kReadingOrder)
-            addShown(fieldOf(reference::inputOf(field)));
-        addShown("costPerPoundBox");
-
+        const QStringList order = tabStops(shownMode);
         QCOMPARE(program.focusName(), QString::fromLatin1(first));
         QStringList visited{program.focusName()};
         for (int presses = 0; presses < 2 * order.size(); ++presses) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <string>
 
@@ -44,6 +45,34 @@ inline const reference::ModeStatement& modeRow(int mode) {
 // Chooses a mode by clicking its option.
 inline void chooseMode(Program& program, const reference::ModeStatement& mode) {
     click(program.widget(std::string(mode.option).c_str()));
+}
+
+// The controls Tab reaches in a mode, in order: the options, the sliders, the result boxes, the
+// buttons and the picture, the fields and, last, the cost per pound; the inputs the mode shows in
+// the order a reader meets them, the result boxes of its results and the total cost.
+inline QStringList tabStops(const reference::ModeStatement& mode) {
+    QStringList stops;
+    auto shows = [&mode](std::string_view box) {
+        if (box == reference::kTotalCostBox) return true;
+        for (const reference::Result& result : mode.results)
+            if (result.box == box) return true;
+        return false;
+    };
+    for (const reference::ModeStatement& option : reference::kModes)
+        stops << qstring(option.option);
+    for (const reference::Field field : reference::kReadingOrder)
+        if (reference::shownIn(field, mode.mode))
+            stops << QString::fromLatin1(sliderOf(reference::inputOf(field)));
+    for (const std::string_view box :
+         {"boardFeetBox", "internationalBox", "scribnerBox", "totalWeightBox", "totalCostBox"})
+        if (shows(box)) stops << qstring(box);
+    stops << QStringLiteral("calculateButton") << QStringLiteral("exitButton")
+          << QStringLiteral("woodPicture");
+    for (const reference::Field field : reference::kReadingOrder)
+        if (reference::shownIn(field, mode.mode))
+            stops << QString::fromLatin1(fieldOf(reference::inputOf(field)));
+    if (shows("costPerPoundBox")) stops << QStringLiteral("costPerPoundBox");
+    return stops;
 }
 
 } // namespace kerfwise::testing
