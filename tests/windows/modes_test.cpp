@@ -1,6 +1,7 @@
-// The two wood types: what choosing each one shows, hides, relabels and empties, and what it
+// The modes: what choosing each one shows, hides, relabels and empties, and what it
 // leaves alone.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -11,26 +12,21 @@ using namespace kerfwise::testing;
 
 namespace {
 
-// The controls of one mode only: shown in Sawlog mode and hidden in Lumber mode, or the reverse.
-const std::pair<const char*, bool> kModeControls[] = {
-    {"thicknessCaption", false},    {"thicknessField", false},  {"thicknessSlider", false},
-    {"widthCaption", false},        {"widthField", false},      {"widthSlider", false},
-    {"diameterCaption", true},      {"diameterField", true},    {"diameterSlider", true},
-    {"formClassCaption", true},     {"formClassField", true},   {"formClassSlider", true},
-    {"doyleCaption", true},         {"actualCaption", false},   {"internationalCaption", true},
-    {"internationalBox", true},     {"scribnerCaption", true},  {"scribnerBox", true},
-    {"costPerPoundCaption", false}, {"costPerPoundBox", false},
+// The caption over each result box, by what it says; a mode shows those of its results.
+const std::pair<const char*, const char*> kResultCaptions[] = {
+    {"totalWeightCaption", "Total Weight"},
+    {"doyleCaption", "Doyle"},
+    {"internationalCaption", "International"},
+    {"scribnerCaption", "Scribner"},
+    {"actualCaption", "Actual"},
+    {"totalCostCaption", "Total Cost"},
+    {"costPerPoundCaption", "Cost/Lb."},
 };
 
-// Shown in both modes.
+// Shown in every mode.
 const char* const kSharedControls[] = {
-    "weightCaption",    "weightField",  "weightSlider",       "lengthCaption",
-    "lengthField",      "lengthSlider", "quantityCaption",    "quantityField",
-    "quantitySlider",   "priceCaption", "priceField",         "priceSlider",
-    "boardFeetCaption", "boardFeetBox", "totalWeightCaption", "totalWeightBox",
-    "totalCostCaption", "totalCostBox", "woodPicture",        "woodTypeFrame",
-    "sawlogOption",     "lumberOption", "calculateButton",    "exitButton",
-    "dividerLine",
+    "boardFeetCaption", "totalCostCaption", "totalCostBox",    "woodPicture", "woodTypeFrame",
+    "sawlogOption",     "lumberOption",     "calculateButton", "exitButton",  "dividerLine",
 };
 
 QImage shownPicture(const Program& program) {
@@ -46,29 +42,45 @@ QImage pictureFile(const char* name) {
     return file.convertToFormat(QImage::Format_RGB32);
 }
 
-// What the window shows of its mode.
-void checkMode(Program& program, bool sawlog) {
-    QCOMPARE(program.input().mode(), sawlog ? kerfwise::Mode::Sawlog : kerfwise::Mode::Lumber);
-    for (const auto& [name, inSawlog] : kModeControls)
-        QVERIFY2(program.shown(name) == (inSawlog == sawlog), name);
+// What the window shows of its mode: its inputs, its results under their captions, its price
+// caption and picture, its option chosen.
+void checkMode(Program& program, reference::Mode mode) {
+    const reference::ModeStatement& shown = reference::modeOf(mode);
+    QCOMPARE(static_cast<int>(program.input().mode()), static_cast<int>(mode));
+    for (const reference::Input& input : reference::kInputs)
+        for (const QByteArray& control : {fieldOf(input), sliderOf(input), captionOf(input)})
+            QVERIFY2(program.shown(control) == reference::shownIn(input.field, mode), control);
+    for (const auto& [label, caption] : kResultCaptions) {
+        bool ofMode = QLatin1String(label) == QLatin1String("totalCostCaption");
+        for (const reference::Result& result : shown.results)
+            ofMode = ofMode || result.caption == caption;
+        QVERIFY2(program.shown(label) == ofMode, label);
+    }
+    for (const std::string_view box : reference::kResultBoxes) {
+        const reference::Result* result = nullptr;
+        for (const reference::Result& r : shown.results)
+            if (r.box == box) result = &r;
+        const std::string name(box);
+        QVERIFY2(program.shown(name.c_str()) == (result || box == reference::kTotalCostBox),
+                 name.c_str());
+        if (result)
+            QCOMPARE(program.widget(name.c_str())->accessibleName(), qstring(result->caption));
+    }
     for (const char* name : kSharedControls)
         QVERIFY2(program.shown(name), name);
     QVERIFY(!program.shown("speciesList"));
-    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("sawlogOption"))->isChecked(), sawlog);
-    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("lumberOption"))->isChecked(), !sawlog);
+    for (const reference::ModeStatement& option : reference::kModes)
+        QCOMPARE(qobject_cast<QAbstractButton*>(program.widget(std::string(option.option).c_str()))
+                     ->isChecked(),
+                 option.mode == mode);
 
-    const QString price =
-        sawlog ? QStringLiteral("Price/MBF ($)") : QString::fromUtf8("Price/B.F. (\u00a2)");
+    const QString price = qstring(shown.priceCaption);
     QCOMPARE(program.widget("priceCaption")->property("text").toString(), price);
-    QCOMPARE(program.widget("priceField")->toolTip(),
-             sawlog ? QStringLiteral("Price per 1000 BF in Dollars")
-                    : QStringLiteral("Price per BF in Cents"));
+    QCOMPARE(program.widget("priceField")->toolTip(), qstring(shown.priceToolTip));
     QCOMPARE(program.widget("priceField")->accessibleName(), price);
     QCOMPARE(program.widget("priceSlider")->accessibleName(), price);
-    QCOMPARE(program.widget("boardFeetBox")->accessibleName(),
-             sawlog ? QStringLiteral("Doyle") : QStringLiteral("Actual"));
 
-    const QImage picture = pictureFile(sawlog ? "Kerfwise1.bmp" : "Kerfwise2.bmp");
+    const QImage picture = pictureFile(std::string(shown.picture).c_str());
     QVERIFY(!picture.isNull());
     QCOMPARE(shownPicture(program), picture);
 
@@ -102,7 +114,7 @@ private slots:
 
     void startsInSawlogMode() {
         Program program;
-        checkMode(program, true);
+        checkMode(program, reference::Mode::Sawlog);
     }
 
     // Lumber after a Sawlog calculation empties the weight, Doyle and cost boxes and keeps the
@@ -121,7 +133,7 @@ private slots:
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("85.00"));
 
         choose(program, false, byKey);
-        checkMode(program, false);
+        checkMode(program, reference::Mode::Lumber);
         for (const char* box :
              {"totalWeightBox", "boardFeetBox", "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
@@ -133,7 +145,7 @@ private slots:
         QCOMPARE(program.value("priceSlider"), 200);
 
         choose(program, true, byKey);
-        checkMode(program, true);
+        checkMode(program, reference::Mode::Sawlog);
         for (const char* box :
              {"totalWeightBox", "boardFeetBox", "internationalBox", "scribnerBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
@@ -152,7 +164,7 @@ private slots:
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
         click(program.widget("sawlogOption"));
         click(program.widget("lumberOption"));
-        checkMode(program, false);
+        checkMode(program, reference::Mode::Lumber);
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
         for (const char* box : {"totalWeightBox", "boardFeetBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
