@@ -2,6 +2,7 @@
 // does instead, and what the user is told when a field cannot be read.
 #include "kerfwise_fixture.h"
 #include "stated_controls.h"
+#include "window_test.h"
 
 #include <vector>
 
@@ -38,12 +39,10 @@ void checkDefaultResults(Program& program, reference::Mode mode) {
 
 } // namespace
 
-class CalculateTest : public QObject {
+class CalculateTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // Each way of pressing Calculate replaces the earlier results and the cost priced from
     // them with the figures of the inputs now shown.
     void sawlogFromTheDefaults_data() {

@@ -1,6 +1,7 @@
 // The help and notice boxes: F1 and F12 on the Calculate button, F1 on the three board-foot
 // boxes, read from the real message box.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 using namespace kerfwise::testing;
 
@@ -110,12 +111,10 @@ QString textOf(Box box) {
 
 } // namespace
 
-class HelpBoxesTest : public QObject {
+class HelpBoxesTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void keyShowsItsBox_data() {
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<bool>("lumber");     // the window in Lumber mode

@@ -1,16 +1,15 @@
 // Whole journeys through the windows, from the user's first click to the figures on the screen.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QLabel>
 
 using namespace kerfwise::testing;
 
-class JourneysTest : public QObject {
+class JourneysTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // A diameter typed into the dialog, Calculate by Enter, the Scribner volume priced.
     void theTypicalEvent() {
         Program program;

@@ -4,6 +4,7 @@
 // things stand, and a change of the look changes this table and the screenshots together.
 #include "kerfwise_fixture.h"
 #include "stated_controls.h"
+#include "window_test.h"
 
 #include <QRect>
 #include <array>
@@ -73,12 +74,10 @@ constexpr std::size_t kShotInputs = 8, kShotModes = 2;
 
 } // namespace
 
-class LookTest : public QObject {
+class LookTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void everyControlStandsWhereTheScreenshotsShowIt() {
         if (reference::kInputs.size() != kShotInputs || reference::kModes.size() != kShotModes)
             QSKIP("the window has grown since the screenshots were taken: take them again with "

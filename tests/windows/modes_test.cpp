@@ -2,6 +2,7 @@
 // leaves alone.
 #include "kerfwise_fixture.h"
 #include "stated_controls.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -106,12 +107,10 @@ void choose(Program& program, bool sawlog, bool byKey) {
 
 } // namespace
 
-class ModesTest : public QObject {
+class ModesTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void startsInSawlogMode() {
         Program program;
         checkMode(program, reference::Mode::Sawlog);

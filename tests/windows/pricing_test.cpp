@@ -1,6 +1,7 @@
 // Pricing a board-foot box: releasing any mouse button over it puts the cost of the board feet
 // it shows into Total Cost; an empty box brings a message instead.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <utility>
 
@@ -13,12 +14,10 @@ const QString kNothingCalculated =
 
 } // namespace
 
-class PricingTest : public QObject {
+class PricingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // Each box prices its own rule, whatever the button, and replaces the cost priced before.
     void pricesTheBoxUnderTheMouse_data() {
         QTest::addColumn<QString>("box");

@@ -3,6 +3,7 @@
 // missing or of the wrong size, the picture itself.
 #include "kerfwise_fixture.h"
 #include "stated_controls.h"
+#include "window_test.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,12 +24,10 @@ QPixmap shownPicture(Program& program) {
 
 } // namespace
 
-class SharpPicturesTest : public QObject {
+class SharpPicturesTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void eachModeShowsItsPictureSharp_data() { addModeRows(); }
     void eachModeShowsItsPictureSharp() {
         QFETCH(int, mode);

@@ -2,6 +2,7 @@
 // ways it ends.
 #include "kerfwise_fixture.h"
 #include "stated_controls.h"
+#include "window_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,12 +16,10 @@
 
 using namespace kerfwise::testing;
 
-class StartupTest : public QObject {
+class StartupTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void opensInSawlogModeWithTheDefaults() {
         Program program;
         QCOMPARE(program.input().mode(), kerfwise::Mode::Sawlog);

@@ -1,6 +1,7 @@
 // Every text the windows show fits its box whole, measured with the font the box uses, and no
 // two controls that are shown at the same time lie over each other.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -42,12 +43,10 @@ void openSpeciesList(Program& program) {
 
 } // namespace
 
-class TextFitTest : public QObject {
+class TextFitTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // The widest text each box can be given: a slider's largest value, a value with a decimal
     // from the dialog, five typed digits, and the largest result of each mode (a diameter of 48,
     // length 40, form class 66, weight 75, 25 logs, a price of 2000; for lumber 36 by 36 inches).

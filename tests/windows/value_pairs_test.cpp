@@ -2,6 +2,7 @@
 // slider, types or pastes into the field, or a value comes back from the Change Value dialog.
 #include "kerfwise_fixture.h"
 #include "stated_controls.h"
+#include "window_test.h"
 
 using namespace kerfwise::testing;
 
@@ -14,12 +15,10 @@ QString digitsOf(const Program& program, const char* slider) {
 
 } // namespace
 
-class ValuePairsTest : public QObject {
+class ValuePairsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void arrowAndTroughClicksMoveSliderAndField() {
         Program program;
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));

@@ -3,6 +3,7 @@
 // every window has a valid interface for that very widget, with its role and name.
 #include "accessibility_checks.h"
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -72,12 +73,10 @@ void checkBoxOf(const std::function<void()>& action, QWidget* under,
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void changeDialogOnEveryOpening() {
         Program program;
         for (int n = 0; n < kOpenings; ++n) {
