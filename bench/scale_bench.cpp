@@ -122,8 +122,23 @@ bool Report(const char* what, double ratio, double goal) {
 
 } // namespace
 
+constexpr std::string_view kUsage =
+    "usage: scale_bench\n"
+    "\n"
+    "Times kerfwise-scale on a million sawlog rows against reading and writing the same CSV,\n"
+    "and its peak memory against a run of a thousand rows. Prints each ratio with its goal and\n"
+    "exits 1 when one is missed.\n"
+    "\n"
+    "  -h, --help  this text\n";
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--copy") return Copy(argv[2]);
+    if (argc > 1) {
+        const std::string_view arg = argv[1];
+        const bool help = arg == "--help" || arg == "-h";
+        std::fwrite(kUsage.data(), 1, kUsage.size(), help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
 
     const std::string self = "/proc/self/exe";
     char selfPath[4096] = {};

@@ -1,125 +1,267 @@
 #include "scale/load_run.h"
 
 #include "scale/column_totals.h"
+#include "scale/input_decoding.h"
 #include "scale/row_scaling.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <span>
 
 namespace kerfwise::scale {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The first cell of the total row.
+constexpr std::string_view kTotal = "total";
 
 std::string Fields(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
 }
 
+std::string DelimiterName(char delimiter) {
+    return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
+}
+
+// What a damaged record's error says; `encoding` is the one the text was read in.
+std::string FaultMessage(const Record& record, std::size_t width, std::string_view encoding,
+                         std::optional<std::uint64_t> fileOffset) {
+    const std::string kept = "; line " + std::to_string(record.line) + " is kept as it stands.";
+    const std::string where =
+        (fileOffset ? " at byte offset " + std::to_string(*fileOffset) : std::string()) +
+        " (line " + std::to_string(record.faultLine) + ").";
+    switch (record.fault) {
+    case RecordFault::None:
+        break;
+    case RecordFault::NotText:
+        return "The text is not " + std::string(encoding) + where;
+    case RecordFault::NulByte:
+        return "A NUL byte stands in the text" + where;
+    case RecordFault::StrayQuote:
+        return "A double quote stands inside a field that does not begin with one, or after the "
+               "quote that closes a field" +
+               kept;
+    case RecordFault::OpenQuote:
+        return "A quoted field is not closed before the end of the input" + kept;
+    case RecordFault::TooLong:
+        return "The row is longer than " + std::to_string(kMaxRecordBytes) +
+               " bytes (is a quote left open?)" + kept;
+    case RecordFault::TooManyCells:
+        return "The row has more than " + Fields(kMaxFields) + "; the rest are left out.";
+    case RecordFault::CellsOverLines:
+        return "A quoted field runs from line " + std::to_string(record.line) + " to line " +
+               std::to_string(record.faultLine) + " and the row does not have the header's " +
+               Fields(width) + " (is a quote left open?)" + kept;
+    }
+    return {};
+}
+
+std::string TotalLabel(std::size_t calculated, std::size_t rows) {
+    const std::string of = calculated == rows ? "" : std::to_string(calculated) + " of ";
+    return std::string(kTotal) + " (" + of + std::to_string(rows) +
+           (rows == 1 ? " row)" : " rows)");
+}
+
 // The state of a run between records.
 class LoadRun {
 public:
-    LoadRun(const LoadOptions& options, const TableWriter::WriteBytes& write, const TellUser& tell)
-        : options_(options), writer_(options.format, write), tell_(tell) {}
+    LoadRun(const LoadOptions& options, const CsvReader::ReadBytes& read,
+            const TableWriter::WriteBytes& write, const TellUser& tell)
+        : options_(options), decoder_(read, options.encoding), reader_(options.delimiter),
+          writer_(options.format, write), report_(options.verbosity, tell) {}
 
+    ExitStatus run() {
+        if (!decoder_.knowsEncoding()) {
+            report_.tell("the encoding '" + options_.encoding +
+                         "' is not known (iconv -l lists those that are)");
+            return kCannotRun;
+        }
+        const auto problem = reader_.read(
+            [this](char* buffer, std::size_t size) { return decoder_.read(buffer, size); },
+            [this](const Record& record) { return take(record); });
+        return finish(problem);
+    }
+
+private:
     bool take(const Record& record) {
+        decoder_.forgetBefore(record.offset);
         if (!columns_) return takeHeader(record);
+        if (columns_->ownOutput && isTotalRow(record)) return true; // a new one is added
         ++row_;
-        if (record.fieldCount != columns_->width) {
-            cells_.assign(record.fields.begin(),
-                          record.fields.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                      record.fields.size(), columns_->width)));
-            cells_.resize(columns_->width);
-            result_.texts.assign(columns_->results.size(), {});
-            result_.error = "The row has " + Fields(record.fieldCount) + " where the header has " +
-                            std::to_string(columns_->width) + ".";
-            rowFailed(record);
-            writer_.row(cells_, result_.texts, result_.error);
+        if (record.fault != RecordFault::None) {
+            fail(record,
+                 FaultMessage(record, columns_->width, decoder_.encoding(),
+                              decoder_.fileOffsetOf(record.faultOffset)),
+                 record.fault == RecordFault::NotText);
+        } else if (record.fields.size() != columns_->width) {
+            fail(record, "The row has " + Fields(record.fields.size()) + " where the header has " +
+                             std::to_string(columns_->width) + ".");
         } else {
             ScaleRow(*columns_, record.fields, result_);
-            if (result_.error.empty())
+            if (result_.error.empty()) {
                 totals_->add(result_.texts);
-            else
-                rowFailed(record);
-            writer_.row(record.fields, result_.texts, result_.error);
+                report_.calculated();
+                if (!result_.outside.empty()) report_.outsideRange(record.line, result_.outside);
+            } else {
+                report_.failed(row_, record.line, result_.error);
+            }
+            passedCells(record.fields);
+            writer_.row(cells_, result_.texts, result_.error);
         }
+        if (options_.progress) options_.progress->update(row_, decoder_.fileBytesRead());
         return writer_.ok();
     }
 
+    // The program's own total row, in an output of its own fed back: "total" or "total (...)"
+    // first and nothing else in the columns it passes on.
+    bool isTotalRow(const Record& record) const {
+        const auto& passed = columns_->passed;
+        if (record.fault != RecordFault::None || record.fields.size() != columns_->width ||
+            passed.empty())
+            return false;
+        const std::string& first = record.fields[passed[0]];
+        if (first != kTotal &&
+            !(first.starts_with(std::string(kTotal) + " (") && first.ends_with(")")))
+            return false;
+        return std::all_of(passed.begin() + 1, passed.end(),
+                           [&](std::size_t at) { return record.fields[at].empty(); });
+    }
+
+    // The cells of the columns written again, from a record with at least the header's cells.
+    void passedCells(const std::vector<std::string>& fields) {
+        cells_.resize(columns_->passed.size());
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            cells_[i] = fields[columns_->passed[i]];
+    }
+
+    // A row that cannot be calculated keeps every cell it has: those under the header's names,
+    // then the rest.
+    void fail(const Record& record, const std::string& why, bool badText = false) {
+        const std::size_t width = columns_->width;
+        padded_.assign(record.fields.begin(),
+                       record.fields.begin() +
+                           static_cast<std::ptrdiff_t>(std::min(record.fields.size(), width)));
+        padded_.resize(width);
+        passedCells(padded_);
+        result_.texts.assign(columns_->results.size(), {});
+        result_.error = why;
+        report_.failed(row_, record.line, why, badText);
+        const std::span<const std::string> extra =
+            record.fields.size() > width
+                ? std::span<const std::string>(record.fields).subspan(width)
+                : std::span<const std::string>();
+        writer_.row(cells_, result_.texts, result_.error, extra);
+    }
+
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
-        if (problem) {
-            writer_.flush();
-            tell_(problem->line == 0 ? "cannot read the input: " + problem->why
-                                     : "line " + std::to_string(problem->line) + ": " +
-                                           problem->why + "; the run stops here");
-            return kCannotRun;
-        }
-        if (stopped_) return kCannotRun;
-        if (!writer_.ok()) return cannotWrite();
+        if (options_.progress) options_.progress->clear();
         if (!columns_) {
-            tell_("the input is empty: it needs a header row that names its columns");
+            if (problem)
+                report_.tell("cannot read the input: " + problem->why);
+            else if (!stopped_)
+                report_.tell("the input is empty: it needs a header row that names its columns");
+            writer_.finish(); // JSON is an empty list
             return kCannotRun;
         }
+        if (problem)
+            report_.tell("line " + std::to_string(problem->line) + ": cannot read the input: " +
+                         problem->why + "; the rows before it are written");
+        if (!writer_.ok()) return cannotWrite();
+        bool totalFailed = false;
         if (options_.total) {
             std::string error;
             const std::vector<std::string> totals = totals_->texts(error);
-            cells_.assign(columns_->width, {});
-            cells_[0] = "total";
+            cells_.assign(columns_->passed.size(), {});
+            if (!cells_.empty())
+                cells_[0] = TotalLabel(report_.rows() - report_.failures(), report_.rows());
             if (!error.empty()) {
-                tell_("total: " + error);
-                ++failed_;
+                report_.tell("total: " + error);
+                totalFailed = true;
             }
             writer_.row(cells_, totals, error);
         }
         if (!writer_.finish()) return cannotWrite();
-        return failed_ == 0 ? kAllCalculated : kSomeFailed;
+        report_.finish(detected(), decoder_.encoding().empty() ? "UTF-8" : decoder_.encoding());
+        if (problem) return kCannotRun;
+        return report_.failures() == 0 && !totalFailed ? kAllCalculated : kSomeFailed;
     }
 
-private:
+    Detected detected() const {
+        Detected found;
+        if (decoder_.detected()) found.encoding = decoder_.encoding();
+        if (options_.delimiter == 0) found.delimiter = DelimiterName(reader_.delimiter());
+        return found;
+    }
+
     bool takeHeader(const Record& record) {
-        if (record.fieldCount > kMaxFields) {
-            stop(record, "the header has more than " + std::to_string(kMaxFields) + " columns");
+        if (record.fault != RecordFault::None && record.fault != RecordFault::TooManyCells) {
+            stop(record, FaultMessage(record, 0, decoder_.encoding(),
+                                      decoder_.fileOffsetOf(record.faultOffset)));
+            return false;
+        }
+        if (record.fields.size() > kMaxHeaderColumns) {
+            stop(record,
+                 "the header has more than " + std::to_string(kMaxHeaderColumns) + " columns");
             return false;
         }
         std::vector<std::string> names = record.fields;
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why);
+            stop(record, *why + delimiterHint(names));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
+        columns_->reading = {options_.decimalComma, options_.rangeCheck,
+                             reader_.delimiter() == ';' && !options_.decimalComma};
+        reader_.expectCells(columns_->width);
         totals_.emplace(columns_->results);
+        std::vector<std::string> written;
+        for (const std::size_t at : columns_->passed)
+            written.push_back(names[at]);
         for (const ResultColumn& column : columns_->results)
-            names.emplace_back(column.name);
-        names.emplace_back(kErrorColumn);
-        writer_.header(names);
+            written.emplace_back(column.name);
+        written.emplace_back(kErrorColumn);
+        writer_.header(written);
         return true;
     }
 
-    void rowFailed(const Record& record) {
-        ++failed_;
-        tell_("row " + std::to_string(row_) + " (line " + std::to_string(record.line) +
-              "): " + result_.error);
+    // When the header may have been cut at the wrong character.
+    std::string delimiterHint(const std::vector<std::string>& names) const {
+        const bool holdsAnother =
+            std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                return name.find_first_of(kDelimiters) != std::string::npos;
+            });
+        if (names.size() > 1 && !holdsAnother) return {};
+        return " (the header was cut into cells at " + DelimiterName(reader_.delimiter()) +
+               ": if another character stands between them, name it with --delimiter)";
     }
 
     void stop(const Record& header, const std::string& why) {
-        tell_("line " + std::to_string(header.line) + ": " + why);
+        report_.tell("line " + std::to_string(header.line) + ": " + why);
         stopped_ = true;
     }
 
     ExitStatus cannotWrite() {
-        tell_("cannot write the output");
+        const int error = writer_.writeError();
+        report_.tell("cannot write " + options_.outputName +
+                     (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()));
         return kCannotRun;
     }
 
+    static constexpr std::size_t kMaxHeaderColumns = 1024;
+
     const LoadOptions& options_;
+    InputDecoder decoder_;
+    CsvReader reader_;
     TableWriter writer_;
-    const TellUser& tell_;
+    RunReport report_;
     std::optional<LoadColumns> columns_;
     std::optional<ColumnTotals> totals_;
     RowResult result_;
-    std::vector<std::string> cells_;
+    std::vector<std::string> cells_, padded_;
     std::size_t row_ = 0;
-    std::size_t failed_ = 0;
     bool stopped_ = false;
 };
 
@@ -127,10 +269,8 @@ private:
 
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell) {
-    LoadRun run(options, write, tell);
-    CsvReader reader;
-    const auto problem = reader.read(read, [&](const Record& record) { return run.take(record); });
-    return run.finish(problem);
+    LoadRun run(options, read, write, tell);
+    return run.run();
 }
 
 } // namespace kerfwise::scale

@@ -2,7 +2,9 @@
 // time. The command line is read here; everything else is in load_run.
 #include "engine/modes.h"
 #include "scale/load_run.h"
+#include "scale/output_file.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,9 +20,8 @@ namespace {
 using namespace kerfwise::scale;
 namespace engine = kerfwise::engine;
 
-constexpr std::string_view kProgram = "kerfwise-scale";
 constexpr std::string_view kUsage =
-    "usage: kerfwise-scale [--format=csv|tsv|json] [--no-total] sawlog|lumber [FILE]\n"
+    "usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n"
     "\n"
     "Works out a load given as CSV with a header row, from FILE or the standard input, and\n"
     "writes each row with the texts the Kerfwise window shows for it, then a total row.\n"
@@ -27,17 +29,25 @@ constexpr std::string_view kUsage =
     "  sawlog   columns diameter, length, form_class, weight, quantity; price and rule\n"
     "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
     "  lumber   columns thickness, width, length, quantity, weight, price (cents per BF)\n"
+    "  Headers may also be the window's captions, with or without the unit.\n"
     "\n"
     "  --format=csv|tsv|json  the form of the output (csv by default)\n"
+    "  -o, --output=FILE      write FILE, replacing it only when the run is done\n"
     "  --no-total             no total row\n"
-    "  --help, --version\n"
+    "  --encoding=NAME        the file's encoding (detected by default; iconv -l lists them)\n"
+    "  --delimiter=C          ',' ';' '|' or tab between cells (detected by default)\n"
+    "  --decimal-comma        numbers are written 24,5 for 24.5\n"
+    "  --no-range-check       calculate negative and zero sizes, weights and quantities too\n"
+    "  -q, --quiet            tell only what failed\n"
+    "  -v, --verbose          tell every row that failed, not only the first 20\n"
+    "  -h, --help             this text\n"
+    "  -V, --version          the version\n"
     "\n"
     "Exit status: 0 every row calculated, 1 some rows failed, 2 the run could not be made.\n"
     "See kerfwise-scale(1).\n";
 
 void Tell(std::string_view message) {
-    std::string line(kProgram);
-    line += ": ";
+    std::string line = "kerfwise-scale: ";
     line += message;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -47,18 +57,6 @@ int UsageError(const std::string& why) {
     Tell(why);
     std::fputs("Try 'kerfwise-scale --help'.\n", stderr);
     return kCannotRun;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // "sawlog or lumber": the modes' commands.
@@ -72,79 +70,186 @@ std::string KindsOfLoad() {
     return text;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+struct CommandLine {
     LoadOptions options;
     std::optional<LoadKind> kind;
     std::optional<std::string> file;
+    std::string output = "-";
+};
+
+// An option that takes a value: what it does with it, or why the value is refused.
+using TakeValue = std::string (*)(CommandLine& line, std::string_view value);
+
+std::string TakeFormat(CommandLine& line, std::string_view value) {
+    constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats{
+        {{"csv", Format::Csv}, {"tsv", Format::Tsv}, {"json", Format::Json}}};
+    for (const auto& [name, format] : kFormats)
+        if (value == name) {
+            line.options.format = format;
+            return {};
+        }
+    return "unknown format '" + std::string(value) + "': it is csv, tsv or json";
+}
+
+std::string TakeDelimiter(CommandLine& line, std::string_view value) {
+    if (value == "tab" || value == "TAB" || value == "\\t") value = "\t";
+    if (value.size() != 1 || kDelimiters.find(value[0]) == std::string_view::npos)
+        return "unknown delimiter '" + std::string(value) + "': it is ',' ';' '|' or tab";
+    line.options.delimiter = value[0];
+    return {};
+}
+
+std::string TakeEncoding(CommandLine& line, std::string_view value) {
+    if (value.empty()) return "--encoding needs a name, such as WINDOWS-1252";
+    line.options.encoding = value;
+    return {};
+}
+
+std::string TakeOutput(CommandLine& line, std::string_view value) {
+    if (value.empty()) return "--output needs a file name";
+    line.output = value;
+    return {};
+}
+
+struct ValueOption {
+    std::string_view name;  // with its dashes
+    std::string_view brief; // its one-letter form, or empty
+    std::string_view needs; // what the message says when the value is missing
+    TakeValue take;
+};
+constexpr std::array<ValueOption, 4> kValueOptions{{
+    {"--format", "", "--format needs a value: csv, tsv or json", TakeFormat},
+    {"--delimiter", "", "--delimiter needs a value: ',' ';' '|' or tab", TakeDelimiter},
+    {"--encoding", "", "--encoding needs a name, such as WINDOWS-1252", TakeEncoding},
+    {"--output", "-o", "--output needs a file name", TakeOutput},
+}};
+
+struct FlagOption {
+    std::string_view name, brief;
+    void (*set)(LoadOptions& options);
+};
+constexpr std::array<FlagOption, 5> kFlags{{
+    {"--no-total", "", [](LoadOptions& o) { o.total = false; }},
+    {"--decimal-comma", "", [](LoadOptions& o) { o.decimalComma = true; }},
+    {"--no-range-check", "", [](LoadOptions& o) { o.rangeCheck = false; }},
+    {"--quiet", "-q", [](LoadOptions& o) { o.verbosity = Verbosity::Quiet; }},
+    {"--verbose", "-v", [](LoadOptions& o) { o.verbosity = Verbosity::Verbose; }},
+}};
+
+// Reads the arguments into `line`. Gives an exit status when the run ends here.
+std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (!optionsEnded && arg == "--") {
+        const bool option = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        if (option && arg == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && arg == "--help") {
+            continue;
+        }
+        if (option && (arg == "--help" || arg == "-h")) {
             std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
             return 0;
-        } else if (!optionsEnded && arg == "--version") {
+        }
+        if (option && (arg == "--version" || arg == "-V")) {
             std::printf("kerfwise-scale %s\n", KERFWISE_VERSION);
             return 0;
-        } else if (!optionsEnded && arg == "--no-total") {
-            options.total = false;
-        } else if (!optionsEnded && (arg == "--format" || arg.starts_with("--format="))) {
-            std::string_view value;
-            if (arg == "--format") {
-                if (i + 1 == argc) return UsageError("--format needs a value: csv, tsv or json");
-                value = argv[++i];
-            } else {
-                value = arg.substr(std::string_view("--format=").size());
+        }
+        bool known = false;
+        for (const FlagOption& flag : kFlags)
+            if (option && (arg == flag.name || (!flag.brief.empty() && arg == flag.brief))) {
+                flag.set(line.options);
+                known = true;
             }
-            if (value == "csv")
-                options.format = Format::Csv;
-            else if (value == "tsv")
-                options.format = Format::Tsv;
-            else if (value == "json")
-                options.format = Format::Json;
-            else
-                return UsageError("unknown format '" + std::string(value) +
-                                  "': it is csv, tsv or json");
-        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return UsageError("unknown option '" + std::string(arg) + "'");
-        } else if (!kind) {
+        for (const ValueOption& value : kValueOptions) {
+            if (!option || known) break;
+            std::optional<std::string_view> given;
+            if (arg == value.name || (!value.brief.empty() && arg == value.brief)) {
+                if (i + 1 == argc) return UsageError(std::string(value.needs));
+                given = argv[++i];
+            } else if (arg.starts_with(value.name) && arg.size() > value.name.size() &&
+                       arg[value.name.size()] == '=') {
+                given = arg.substr(value.name.size() + 1);
+            }
+            if (!given) continue;
+            known = true;
+            if (const std::string why = value.take(line, *given); !why.empty())
+                return UsageError(why);
+        }
+        if (known) continue;
+        if (option) return UsageError("unknown option '" + std::string(arg) + "'");
+        if (!line.kind) {
             for (const engine::ModeRow& mode : engine::modeRows())
-                if (arg == mode.command) kind = mode.mode;
-            if (!kind)
+                if (arg == mode.command) line.kind = mode.mode;
+            if (!line.kind)
                 return UsageError("unknown kind of load '" + std::string(arg) + "': it is " +
                                   KindsOfLoad());
-        } else if (!file) {
-            file = std::string(arg);
+        } else if (!line.file) {
+            line.file = std::string(arg);
         } else {
             return UsageError("one file at most; '" + std::string(arg) + "' is one too many");
         }
     }
-    if (!kind) return UsageError("say what the load is: " + KindsOfLoad());
-    options.kind = *kind;
+    if (!line.kind) return UsageError("say what the load is: " + KindsOfLoad());
+    line.options.kind = *line.kind;
+    return std::nullopt;
+}
 
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line;
+    if (const auto status = ReadArguments(argc, argv, line)) return *status;
+
+    const bool fromFile = line.file && *line.file != "-";
+    const std::string inputName = fromFile ? *line.file : "standard input";
     int fd = STDIN_FILENO;
-    if (file && *file != "-") {
-        fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fromFile) {
+        fd = ::open(line.file->c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            Tell("cannot read " + *file + ": " + std::strerror(errno));
+            Tell("cannot read " + *line.file + ": " + std::strerror(errno));
             return kCannotRun;
         }
     }
+    struct stat input {};
+    const bool inputKnown = ::fstat(fd, &input) == 0;
+
+    OutputFile output;
+    if (const std::string why = output.open(line.output, inputKnown ? &input : nullptr);
+        !why.empty()) {
+        Tell(why);
+        return kCannotRun;
+    }
+    line.options.outputName = output.name();
+
+    std::optional<ProgressLine> progress;
+    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet) {
+        const std::uint64_t size =
+            inputKnown && S_ISREG(input.st_mode) ? static_cast<std::uint64_t>(input.st_size) : 0;
+        progress.emplace(size, [](std::string_view bytes) {
+            std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+        });
+        line.options.progress = &*progress;
+    }
+
     const auto read = [fd](char* buffer, std::size_t size) -> long {
         for (;;) {
             const ssize_t count = ::read(fd, buffer, size);
             if (count >= 0 || errno != EINTR) return static_cast<long>(count);
         }
     };
-    const auto write = [](std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); };
-    // With a file, every message names it first, as a compiler does.
+    const auto write = [&output](std::string_view bytes) { return output.write(bytes); };
+    // Every message names the input first, as a compiler does.
     const auto tell = [&](std::string_view message) {
-        Tell(file && *file != "-" ? *file + ": " + std::string(message) : std::string(message));
+        if (progress) progress->clear();
+        Tell(inputName + ": " + std::string(message));
     };
-    const ExitStatus status = ScaleLoad(options, read, write, tell);
+    ExitStatus status = ScaleLoad(line.options, read, write, tell);
     if (fd != STDIN_FILENO) ::close(fd);
+    if (status == kCannotRun) {
+        output.abandon();
+    } else if (!output.commit()) {
+        Tell("cannot write " + output.name() + ": " + std::strerror(errno));
+        status = kCannotRun;
+    }
     return status;
 }

@@ -1,6 +1,7 @@
 #include "scale/table_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace kerfwise::scale {
 namespace {
@@ -15,7 +16,13 @@ TableWriter::TableWriter(Format format, WriteBytes write)
 }
 
 bool TableWriter::flush() {
-    if (!buffer_.empty() && !failed_ && !write_(buffer_)) failed_ = true;
+    if (!buffer_.empty() && !failed_) {
+        errno = 0;
+        if (!write_(buffer_)) {
+            failed_ = true;
+            writeError_ = errno;
+        }
+    }
     buffer_.clear();
     return !failed_;
 }
@@ -108,6 +115,7 @@ void TableWriter::cell(std::size_t column, std::string_view text) {
 }
 
 void TableWriter::header(const std::vector<std::string>& names) {
+    started_ = true;
     if (format_ == Format::Json) {
         names_ = names;
         buffer_ += "[";
@@ -118,8 +126,8 @@ void TableWriter::header(const std::vector<std::string>& names) {
     buffer_ += '\n';
 }
 
-void TableWriter::row(const std::vector<std::string>& inputCells,
-                      const std::vector<std::string>& results, std::string_view error) {
+void TableWriter::row(std::span<const std::string> inputCells, std::span<const std::string> results,
+                      std::string_view error, std::span<const std::string> extra) {
     if (format_ == Format::Json) buffer_ += rows_ == 0 ? "\n" : ",\n";
     std::size_t column = 0;
     for (const std::string& text : inputCells)
@@ -127,13 +135,24 @@ void TableWriter::row(const std::vector<std::string>& inputCells,
     for (const std::string& text : results)
         cell(column++, text);
     cell(column, error);
+    if (format_ == Format::Json && !extra.empty()) {
+        buffer_ += ",\"extra_cells\":[";
+        for (std::size_t i = 0; i < extra.size(); ++i) {
+            if (i > 0) buffer_ += ',';
+            jsonString(extra[i]);
+        }
+        buffer_ += ']';
+    } else {
+        for (const std::string& text : extra)
+            cell(++column, text);
+    }
     buffer_ += format_ == Format::Json ? "}" : "\n";
     ++rows_;
     if (buffer_.size() >= kFlushSize) flush();
 }
 
 bool TableWriter::finish() {
-    if (format_ == Format::Json) buffer_ += rows_ == 0 ? "]\n" : "\n]\n";
+    if (format_ == Format::Json) buffer_ += !started_ ? "[]\n" : rows_ == 0 ? "]\n" : "\n]\n";
     return flush();
 }
 

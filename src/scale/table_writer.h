@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 namespace kerfwise::scale {
 
 enum class Format { Csv, Tsv, Json };
+
+// How a message names the standard output.
+inline constexpr std::string_view kStandardOutputName = "the standard output";
 
 class TableWriter {
 public:
@@ -19,15 +23,19 @@ public:
     TableWriter(Format format, WriteBytes write);
 
     // The names of the columns, first; then the rows, each with one cell per column, given as
-    // the cells of the input followed by those the program adds.
+    // the cells of the input followed by those the program adds. The cells of a row beyond its
+    // header's are written after them (in JSON as a list, "extra_cells").
     void header(const std::vector<std::string>& names);
-    void row(const std::vector<std::string>& inputCells, const std::vector<std::string>& results,
-             std::string_view error);
+    void row(std::span<const std::string> inputCells, std::span<const std::string> results,
+             std::string_view error, std::span<const std::string> extra = {});
     // Ends the output (JSON closes its list) and hands on what is left. False when some of the
     // output could not be written.
     bool finish();
     bool flush();
     bool ok() const { return !failed_; }
+    // The errno of the write that failed.
+    int writeError() const { return writeError_; }
+    bool started() const { return started_; }
 
 private:
     void cell(std::size_t column, std::string_view text);
@@ -41,6 +49,8 @@ private:
     std::vector<std::string> names_;
     std::size_t rows_ = 0;
     bool failed_ = false;
+    bool started_ = false;
+    int writeError_ = 0;
 };
 
 } // namespace kerfwise::scale

@@ -106,7 +106,8 @@ TEST_P(ScaleReferenceBatch, EveryRowShowsTheReferenceTexts) {
         rows.push_back(row);
         load += CsvLine(row);
     }
-    const ScaleRun run = RunScale({"--no-total", std::string(mode.command)}, load);
+    const ScaleRun run =
+        RunScale({"--no-total", "--no-range-check", std::string(mode.command)}, load);
     ASSERT_NE(run.status, 2) << run.err;
     const Table table(run.out);
     ASSERT_EQ(table.rows(), kRows);
