@@ -301,27 +301,30 @@ ResultTexts lumberTexts(const FieldTexts& fields) {
 }
 
 // The named fields' texts, and the others' as the window starts.
-SawlogResult sawlogScale(const SawlogFields& named) {
+FieldTexts withStartTexts(std::initializer_list<std::pair<Field, std::string_view>> named) {
     FieldTexts fields = startTexts();
-    fields[at(Field::Diameter)] = named.diameter;
-    fields[at(Field::Length)] = named.length;
-    fields[at(Field::FormClass)] = named.formClass;
-    fields[at(Field::Weight)] = named.weight;
-    fields[at(Field::Quantity)] = named.quantity;
-    const ResultTexts shown = sawlogTexts(fields);
+    for (const auto& [field, text] : named)
+        fields[at(field)] = text;
+    return fields;
+}
+
+SawlogResult sawlogScale(const SawlogFields& named) {
+    const ResultTexts shown = sawlogTexts(withStartTexts({{Field::Diameter, named.diameter},
+                                                          {Field::Length, named.length},
+                                                          {Field::FormClass, named.formClass},
+                                                          {Field::Weight, named.weight},
+                                                          {Field::Quantity, named.quantity}}));
     if (shown.failure) return {shown.failure, {}, {}, {}, {}};
     return {{}, shown.texts[0], shown.texts[3], shown.texts[2], shown.texts[1]};
 }
 
 LumberResult lumberTally(const LumberFields& named) {
-    FieldTexts fields = startTexts();
-    fields[at(Field::Thickness)] = named.thickness;
-    fields[at(Field::Width)] = named.width;
-    fields[at(Field::Length)] = named.length;
-    fields[at(Field::Weight)] = named.weight;
-    fields[at(Field::Quantity)] = named.quantity;
-    fields[at(Field::Price)] = named.price;
-    const ResultTexts shown = lumberTexts(fields);
+    const ResultTexts shown = lumberTexts(withStartTexts({{Field::Thickness, named.thickness},
+                                                          {Field::Width, named.width},
+                                                          {Field::Length, named.length},
+                                                          {Field::Weight, named.weight},
+                                                          {Field::Quantity, named.quantity},
+                                                          {Field::Price, named.price}}));
     if (shown.failure) return {shown.failure, {}, {}, {}, {}};
     return {{}, shown.texts[0], shown.texts[1], shown.texts[2], shown.texts[3]};
 }
