@@ -79,9 +79,15 @@ private:
     std::array<Text, Count> texts_{};
 };
 
-// The texts of the input fields, e.g. {{Input::Diameter, "24"}, {Input::Length, "16"}}; they
-// are views, so the texts they look at must outlive the calculation's call.
-using InputTexts = TextsById<Input, kFieldCount, std::string_view>;
+// The texts of the input fields, e.g. {{Input::Diameter, "24"}, {Input::Length, "16"}}; a field
+// not given holds its starting text, as in a window just opened (so a calculation given the
+// fields of an older caller still reads a field added since). They are views, so the texts they
+// look at must outlive the calculation's call.
+class InputTexts : public TextsById<Input, kFieldCount, std::string_view> {
+public:
+    InputTexts();
+    InputTexts(std::initializer_list<std::pair<Input, std::string_view>> entries);
+};
 using OutputTexts = TextsById<Output, kOutputCount, std::string>;
 
 // Why a calculation gave no texts.

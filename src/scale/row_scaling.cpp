@@ -88,7 +88,8 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
     std::array<Read, engine::kFieldCount + 1> read{};
     std::size_t count = 0;
     for (std::size_t i = 0; i < mode.inputs.size(); ++i)
-        read[count++] = {mode.inputs[i], columns.inputs[i]};
+        if (columns.inputs[i] < columns.width) // one the load leaves out keeps its starting text
+            read[count++] = {mode.inputs[i], columns.inputs[i]};
     if (columns.price) read[count++] = {engine::Input::Price, *columns.price};
     result.scratch.resize(count);
     engine::InputTexts texts;
