@@ -35,6 +35,8 @@ struct Shape {
 };
 
 constexpr int kMaxDecimals = 2;
+// More "0" positions before the point than a value below 1e17 has digits are left to the rule.
+constexpr int kMaxIntegerZeros = 24;
 
 std::optional<Shape> ReadShape(std::string_view pattern) {
     Shape shape;
@@ -44,10 +46,12 @@ std::optional<Shape> ReadShape(std::string_view pattern) {
             if (afterPoint) return std::nullopt;
             afterPoint = shape.hasPoint = true;
         } else if (c == ',') {
-            shape.grouped = shape.grouped || !afterPoint;
+            if (afterPoint) return std::nullopt; // counted as a decimal by the rule
+            shape.grouped = true;
         } else if (c == '#' || c == '0') {
             if (!afterPoint) {
                 shape.minIntegerDigits += c == '0';
+                if (shape.minIntegerDigits > kMaxIntegerZeros) return std::nullopt;
             } else {
                 if (shape.decimals == kMaxDecimals) return std::nullopt;
                 shape.zeroAt[static_cast<std::size_t>(shape.decimals++)] = c == '0';
@@ -72,7 +76,7 @@ std::string Write(const Shape& shape, bool negative, std::uint64_t units) {
     int count = 0;
     for (; integer != 0; integer /= 10)
         digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + integer % 10);
-    while (count < shape.minIntegerDigits && count < static_cast<int>(digits.size()))
+    while (count < shape.minIntegerDigits)
         digits[static_cast<std::size_t>(count++)] = '0';
 
     // Decimals under "#" positions are dropped from the right while they are zeros.

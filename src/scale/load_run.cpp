@@ -67,7 +67,7 @@ public:
                 tell_("total: " + error);
                 ++failed_;
             }
-            writer_.row(cells_, totals, error);
+            writer_.row(cells_, totals, error, true);
         }
         if (!writer_.finish()) return cannotWrite();
         return failed_ == 0 ? kAllCalculated : kSomeFailed;
@@ -88,10 +88,13 @@ private:
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
         totals_.emplace(columns_->results);
-        for (const ResultColumn& column : columns_->results)
+        std::vector<std::string_view> patterns;
+        for (const ResultColumn& column : columns_->results) {
             names.emplace_back(column.name);
+            patterns.push_back(column.pattern);
+        }
         names.emplace_back(kErrorColumn);
-        writer_.header(names);
+        writer_.header(names, patterns);
         return true;
     }
 
@@ -107,7 +110,8 @@ private:
     }
 
     ExitStatus cannotWrite() {
-        tell_("cannot write the output");
+        const std::string why = writer_.why();
+        tell_(why.empty() ? "cannot write the output" : why);
         return kCannotRun;
     }
 

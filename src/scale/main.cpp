@@ -17,7 +17,7 @@ using namespace kerfwise::scale;
 
 constexpr std::string_view kProgram = "kerfwise-scale";
 constexpr std::string_view kUsage =
-    "usage: kerfwise-scale [--format=csv|tsv|json] [--no-total] sawlog|lumber [FILE]\n"
+    "usage: kerfwise-scale [--format=csv|tsv|json|xlsx] [--no-total] sawlog|lumber [FILE]\n"
     "\n"
     "Works out a load given as CSV with a header row, from FILE or the standard input, and\n"
     "writes each row with the texts the Kerfwise window shows for it, then a total row.\n"
@@ -26,7 +26,9 @@ constexpr std::string_view kUsage =
     "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
     "  lumber   columns thickness, width, length, quantity, weight, price (cents per BF)\n"
     "\n"
-    "  --format=csv|tsv|json  the form of the output (csv by default)\n"
+    "  --format=csv|tsv|json|xlsx\n"
+    "                         the form of the output (csv by default); xlsx is a spreadsheet\n"
+    "                         whose results are numbers shown as the window shows them\n"
     "  --no-total             no total row\n"
     "  --help, --version\n"
     "\n"
@@ -92,9 +94,11 @@ int main(int argc, char** argv) {
                 options.format = Format::Tsv;
             else if (value == "json")
                 options.format = Format::Json;
+            else if (value == "xlsx")
+                options.format = Format::Xlsx;
             else
                 return UsageError("unknown format '" + std::string(value) +
-                                  "': it is csv, tsv or json");
+                                  "': it is csv, tsv, json or xlsx");
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return UsageError("unknown option '" + std::string(arg) + "'");
         } else if (!kind) {
@@ -112,6 +116,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!kind) return UsageError("say what the load is: sawlog or lumber");
+    // A spreadsheet's bytes would only garble a terminal.
+    if (options.format == Format::Xlsx && isatty(STDOUT_FILENO))
+        return UsageError("a spreadsheet is not written to a terminal; send it to a file");
     options.kind = *kind;
 
     int fd = STDIN_FILENO;

@@ -1,5 +1,7 @@
 #include "scale/table_writer.h"
 
+#include "scale/xlsx_table.h"
+
 #include <algorithm>
 
 namespace kerfwise::scale {
@@ -11,7 +13,20 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 TableWriter::TableWriter(Format format, WriteBytes write)
     : format_(format), write_(std::move(write)) {
-    buffer_.reserve(kFlushSize * 2);
+    if (format_ == Format::Xlsx)
+        xlsx_ = std::make_unique<XlsxTable>();
+    else
+        buffer_.reserve(kFlushSize * 2);
+}
+
+TableWriter::~TableWriter() = default;
+
+bool TableWriter::ok() const {
+    return !failed_ && (!xlsx_ || xlsx_->ok());
+}
+
+std::string TableWriter::why() const {
+    return xlsx_ && !xlsx_->ok() ? xlsx_->why() : std::string();
 }
 
 bool TableWriter::flush() {
@@ -104,10 +119,14 @@ void TableWriter::cell(std::size_t column, std::string_view text) {
         buffer_ += ':';
         jsonString(text);
         break;
+    case Format::Xlsx: // written by its own table
+        break;
     }
 }
 
-void TableWriter::header(const std::vector<std::string>& names) {
+void TableWriter::header(const std::vector<std::string>& names,
+                         const std::vector<std::string_view>& resultPatterns) {
+    if (xlsx_) return xlsx_->header(names, resultPatterns);
     if (format_ == Format::Json) {
         names_ = names;
         buffer_ += "[";
@@ -119,7 +138,8 @@ void TableWriter::header(const std::vector<std::string>& names) {
 }
 
 void TableWriter::row(const std::vector<std::string>& inputCells,
-                      const std::vector<std::string>& results, std::string_view error) {
+                      const std::vector<std::string>& results, std::string_view error, bool total) {
+    if (xlsx_) return xlsx_->row(inputCells, results, error, total);
     if (format_ == Format::Json) buffer_ += rows_ == 0 ? "\n" : ",\n";
     std::size_t column = 0;
     for (const std::string& text : inputCells)
@@ -133,6 +153,13 @@ void TableWriter::row(const std::vector<std::string>& inputCells,
 }
 
 bool TableWriter::finish() {
+    if (xlsx_) {
+        const bool written = xlsx_->finish([this](std::string_view piece) {
+            failed_ = failed_ || !write_(piece);
+            return !failed_;
+        });
+        return written && !failed_;
+    }
     if (format_ == Format::Json) buffer_ += rows_ == 0 ? "]\n" : "\n]\n";
     return flush();
 }

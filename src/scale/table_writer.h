@@ -1,15 +1,19 @@
-// Writing a load's rows as CSV, TSV or JSON, into a buffer that is handed on in large pieces.
+// Writing a load's rows as CSV, TSV or JSON, into a buffer that is handed on in large pieces, or
+// as a spreadsheet that is handed on when it is finished.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kerfwise::scale {
 
-enum class Format { Csv, Tsv, Json };
+enum class Format { Csv, Tsv, Json, Xlsx };
+
+class XlsxTable;
 
 class TableWriter {
 public:
@@ -17,17 +21,22 @@ public:
     using WriteBytes = std::function<bool(std::string_view bytes)>;
 
     TableWriter(Format format, WriteBytes write);
+    ~TableWriter();
 
-    // The names of the columns, first; then the rows, each with one cell per column, given as
-    // the cells of the input followed by those the program adds.
-    void header(const std::vector<std::string>& names);
+    // The names of the columns, first, with the display patterns of the result columns; then
+    // the rows, each with one cell per column, given as the cells of the input followed by
+    // those the program adds. The total row comes last.
+    void header(const std::vector<std::string>& names,
+                const std::vector<std::string_view>& resultPatterns = {});
     void row(const std::vector<std::string>& inputCells, const std::vector<std::string>& results,
-             std::string_view error);
+             std::string_view error, bool total = false);
     // Ends the output (JSON closes its list) and hands on what is left. False when some of the
     // output could not be written.
     bool finish();
     bool flush();
-    bool ok() const { return !failed_; }
+    bool ok() const;
+    // Why the output could not be written, when that is known.
+    std::string why() const;
 
 private:
     void cell(std::size_t column, std::string_view text);
@@ -41,6 +50,7 @@ private:
     std::vector<std::string> names_;
     std::size_t rows_ = 0;
     bool failed_ = false;
+    std::unique_ptr<XlsxTable> xlsx_;
 };
 
 } // namespace kerfwise::scale

@@ -199,8 +199,8 @@ TEST(FormatValue, WritesTheRulesTextForRandomDoubles) {
 
 TEST(FormatValue, WritesTheRulesTextForOtherPatterns) {
     // Patterns of the same alphabet, and those that the fast way does not take.
-    Comparison comparison(
-        {"0", "#", "0.0", "#.#", "0.00", "#,##0.0#", "000,000", "#.##0", ".", "", "0.000", "x"});
+    Comparison comparison({"0", "#", "0.0", "#.#", "0.00", "#,##0.0#", "000,000", "#.##0", ".", "",
+                           "0.000", "x", ".,0#", "0.#.#", "000000000000000000000000000000000"});
     std::mt19937_64 random(Seed());
     std::uniform_real_distribution<double> exponent(-6, 16);
     for (int i = 0; i < 50'000; ++i) {
