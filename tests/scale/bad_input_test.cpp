@@ -158,7 +158,7 @@ TEST(ScaleExitStatus, UsageErrorsSayWhy) {
     } rows[] = {
         {{}, "say what the load is: sawlog or lumber"},
         {{"logs"}, "unknown kind of load 'logs': it is sawlog or lumber"},
-        {{"--format=xml", "sawlog"}, "unknown format 'xml': it is csv, tsv or json"},
+        {{"--format=xml", "sawlog"}, "unknown format 'xml': it is csv, tsv, json or xlsx"},
         {{"sawlog", "--format"}, "--format needs a value: csv, tsv or json"},
         {{"--totals", "sawlog"}, "unknown option '--totals'"},
         {{"sawlog", "a.csv", "b.csv"}, "one file at most; 'b.csv' is one too many"},
