@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         } else if (!optionsEnded && (arg == "--format" || arg.starts_with("--format="))) {
             std::string_view value;
             if (arg == "--format") {
-                if (i + 1 == argc) return UsageError("--format needs a value: csv, tsv or json");
+                if (i + 1 == argc) return UsageError("--format needs a value: csv, tsv, json or xlsx");
                 value = argv[++i];
             } else {
                 value = arg.substr(std::string_view("--format=").size());

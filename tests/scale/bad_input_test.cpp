@@ -159,7 +159,7 @@ TEST(ScaleExitStatus, UsageErrorsSayWhy) {
         {{}, "say what the load is: sawlog or lumber"},
         {{"logs"}, "unknown kind of load 'logs': it is sawlog or lumber"},
         {{"--format=xml", "sawlog"}, "unknown format 'xml': it is csv, tsv, json or xlsx"},
-        {{"sawlog", "--format"}, "--format needs a value: csv, tsv or json"},
+        {{"sawlog", "--format"}, "--format needs a value: csv, tsv, json or xlsx"},
         {{"--totals", "sawlog"}, "unknown option '--totals'"},
         {{"sawlog", "a.csv", "b.csv"}, "one file at most; 'b.csv' is one too many"},
     };
