@@ -1,9 +1,11 @@
 #include "bench_inputs.h"
 
 #include "engine/engine.h"
+#include "engine/modes.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace kerfwise::bench {
 
@@ -16,13 +18,33 @@ double Shown(std::string_view text) {
     return TextToNumber(text).value_or(0);
 }
 
-// The four sawlog results of the engine for these fields, each as it shows it.
-std::array<double, 4> SawlogResults(double d, double l, double f, double u, double q) {
-    const auto scale = SawlogScale(NumberToText(d), NumberToText(l), NumberToText(f),
-                                   NumberToText(u), NumberToText(q));
-    if (!scale) return {};
-    return {Shown(scale->totalWeight), Shown(scale->scribner), Shown(scale->international),
-            Shown(scale->doyle)};
+// A mode's row of fields, from numbers in the order its calculation reads them.
+CalculationRow RowOf(Mode mode, std::span<const double> numbers) {
+    const ModeRow& row = modeRow(mode);
+    CalculationRow out;
+    for (std::size_t i = 0; i < row.inputs.size(); ++i)
+        out.fields[static_cast<std::size_t>(row.inputs[i])] = NumberToText(numbers[i]);
+    if (const auto calculated = row.calculate(out.texts()))
+        for (const Output result : row.results)
+            out.results.push_back(Shown((*calculated)[result]));
+    else
+        out.results.assign(row.results.size(), 0);
+    return out;
+}
+
+// The grids of CalculationRows, in the order each mode's calculation reads its fields.
+std::vector<std::vector<double>> GridOf(Mode mode) {
+    switch (mode) {
+    case Mode::Sawlog:
+        return {{24, 16, 78, 40, 1},   {48, 40, 66, 75, 25}, {4, 1, 100, 10, 1},
+                {20, 5, 78, 40, 1},    {12, 8, 78, 40, 1},   {30, 16, 78, 40, 1},
+                {24.5, 16, 78, 40, 3}, {36, 12, 85, 52, 7}};
+    case Mode::Lumber:
+        return {{2, 4, 16, 40, 1, 200},     {1, 6, 8, 35, 1, 150},   {2, 6, 40, 40, 25, 200},
+                {36, 36, 40, 75, 25, 2000}, {1, 2, 1, 10, 1, 25},    {1, 2, 1, 40, 1, 50},
+                {4, 10, 12, 45, 12, 325},   {2.5, 8, 14, 38, 9, 180}};
+    }
+    return {};
 }
 
 std::string Plain(std::string text) {
@@ -49,12 +71,13 @@ const std::vector<double>& ResultValues() {
         for (double d = 4; d <= 48; d += 5.5)
             for (double l = 1; l <= 40; l += 7)
                 for (double f : {66.0, 78.0, 100.0}) {
-                    out.push_back(SawlogResults(d, l, f, 40, 1 + l / 8)[0]);
-                    out.push_back(SawlogResults(d, l, f, 40, 3)[3]);
-                    // a lumber cost per pound
-                    const auto tally =
-                        LumberTally("2", NumberToText(d), NumberToText(l), "40", "1", "37");
-                    out.push_back(tally ? Shown(tally->costPerLb) : 0);
+                    // a weight, a Doyle count and a lumber cost per pound
+                    const double weightRow[] = {d, l, f, 40, 1 + l / 8};
+                    out.push_back(RowOf(Mode::Sawlog, weightRow).results[0]);
+                    const double doyleRow[] = {d, l, f, 40, 3};
+                    out.push_back(RowOf(Mode::Sawlog, doyleRow).results[1]);
+                    const double lumberRow[] = {2, d, l, 40, 1, 37};
+                    out.push_back(RowOf(Mode::Lumber, lumberRow).results[3]);
                 }
         return out;
     }();
@@ -65,7 +88,7 @@ const std::vector<std::string>& NumberTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> out = {"24", "16", "78", "40", "1", "2\r\n", "200\r\n", "24.5"};
         const std::string_view patterns[] = {kWeightPattern, kScribnerPattern, kBoardFeetPattern,
-                                             kActualPattern, kMoneyPattern};
+                                             kLumberBoardFeetPattern, kMoneyPattern};
         const auto& values = ResultValues();
         for (std::size_t i = 0; i < values.size(); ++i) {
             std::string shown = FormatWithPattern(NumberToText(values[i]), patterns[i % 5]);
@@ -88,50 +111,22 @@ const std::vector<std::string>& PlainNumberTexts() {
     return texts;
 }
 
-const std::vector<SawlogFields>& SawlogRows() {
-    static const std::vector<SawlogFields> rows = [] {
-        std::vector<SawlogFields> out;
-        const double grid[][5] = {{24, 16, 78, 40, 1},   {48, 40, 66, 75, 25}, {4, 1, 100, 10, 1},
-                                  {20, 5, 78, 40, 1},    {12, 8, 78, 40, 1},   {30, 16, 78, 40, 1},
-                                  {24.5, 16, 78, 40, 3}, {36, 12, 85, 52, 7}};
-        for (const auto& g : grid) {
-            const auto results = SawlogResults(g[0], g[1], g[2], g[3], g[4]);
-            out.push_back({NumberToText(g[0]),
-                           NumberToText(g[1]),
-                           NumberToText(g[2]),
-                           NumberToText(g[3]),
-                           NumberToText(g[4]),
-                           {results[0], results[1], results[2], results[3]}});
-        }
-        return out;
-    }();
-    return rows;
+engine::InputTexts CalculationRow::texts() const {
+    engine::InputTexts out;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out[static_cast<Input>(i)] = fields[i];
+    return out;
 }
 
-const std::vector<LumberFields>& LumberRows() {
-    static const std::vector<LumberFields> rows = [] {
-        std::vector<LumberFields> out;
-        const double grid[][6] = {{2, 4, 16, 40, 1, 200},   {1, 6, 8, 35, 1, 150},
-                                  {2, 6, 40, 40, 25, 200},  {36, 36, 40, 75, 25, 2000},
-                                  {1, 2, 1, 10, 1, 25},     {1, 2, 1, 40, 1, 50},
-                                  {4, 10, 12, 45, 12, 325}, {2.5, 8, 14, 38, 9, 180}};
-        for (const auto& g : grid) {
-            LumberFields row{NumberToText(g[0]),
-                             NumberToText(g[1]),
-                             NumberToText(g[2]),
-                             NumberToText(g[3]),
-                             NumberToText(g[4]),
-                             NumberToText(g[5]),
-                             {}};
-            if (const auto tally = LumberTally(row.thickness, row.width, row.length, row.cuFt,
-                                               row.quantity, row.price))
-                row.results = {Shown(tally->totalWeight), Shown(tally->boardFeet),
-                               Shown(tally->cost), Shown(tally->costPerLb)};
-            out.push_back(std::move(row));
-        }
+const std::vector<CalculationRow>& CalculationRows(Mode mode) {
+    static const auto rows = [] {
+        std::array<std::vector<CalculationRow>, kModeCount> out;
+        for (const ModeRow& row : modeRows())
+            for (const auto& numbers : GridOf(row.mode))
+                out[static_cast<std::size_t>(row.mode)].push_back(RowOf(row.mode, numbers));
         return out;
     }();
-    return rows;
+    return rows[static_cast<std::size_t>(mode)];
 }
 
 } // namespace kerfwise::bench

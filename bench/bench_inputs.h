@@ -1,6 +1,8 @@
 // Realistic inputs for the benchmarks: results and field texts such as the program meets.
 #pragma once
 
+#include "engine/engine.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -16,17 +18,14 @@ const std::vector<std::string>& NumberTexts();
 // The same texts as plain digits: group marks and surrounding blanks removed.
 const std::vector<std::string>& PlainNumberTexts();
 
-struct SawlogFields {
-    std::string diameter, length, formClass, cuFt, quantity;
-    std::array<double, 4>
-        results; // weight, Scribner, International and Doyle, as the engine shows them
+// Field texts for one mode's calculation, and its results as the engine shows them.
+struct CalculationRow {
+    std::array<std::string, engine::kFieldCount> fields; // by input; those not read are empty
+    std::vector<double> results;                         // in the order of the mode's results
+    engine::InputTexts texts() const;
 };
-const std::vector<SawlogFields>& SawlogRows();
 
-struct LumberFields {
-    std::string thickness, width, length, cuFt, quantity, price;
-    std::array<double, 4> results; // weight, board feet, cost and cost per pound, as shown
-};
-const std::vector<LumberFields>& LumberRows();
+// Typical and extreme rows of a mode, over its sliders' ranges.
+const std::vector<CalculationRow>& CalculationRows(engine::Mode mode);
 
 } // namespace kerfwise::bench

@@ -2,11 +2,13 @@
 // texts and writing four results with the standard conversions, and nothing else.
 #include "bench_inputs.h"
 #include "engine/engine.h"
+#include "engine/modes.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
 #include <charconv>
 #include <string>
+#include <vector>
 
 namespace kerfwise::bench {
 namespace {
@@ -17,7 +19,7 @@ double Read(const std::string& text) {
     return value;
 }
 
-void WriteAll(const std::array<double, 4>& results) {
+void WriteAll(const std::vector<double>& results) {
     std::array<char, 32> buffer{};
     for (const double result : results) {
         const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), result,
@@ -27,46 +29,40 @@ void WriteAll(const std::array<double, 4>& results) {
     }
 }
 
+// A mode's calculation over its rows.
+void Calculation(benchmark::State& state, engine::Mode mode) {
+    const auto& rows = CalculationRows(mode);
+    const auto calculate = engine::modeRow(mode).calculate;
+    for (auto _ : state)
+        for (const auto& row : rows)
+            benchmark::DoNotOptimize(calculate(row.texts()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+}
+
+// The same rows' field texts read and their results written with the standard conversions.
+void ConversionsFloor(benchmark::State& state, engine::Mode mode) {
+    const auto& rows = CalculationRows(mode);
+    const auto inputs = engine::modeRow(mode).inputs;
+    for (auto _ : state)
+        for (const auto& row : rows) {
+            for (const engine::Input input : inputs)
+                benchmark::DoNotOptimize(Read(row.fields[static_cast<std::size_t>(input)]));
+            WriteAll(row.results);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+}
+
 void SawlogScale(benchmark::State& state) {
-    const auto& rows = SawlogRows();
-    for (auto _ : state)
-        for (const auto& row : rows)
-            benchmark::DoNotOptimize(engine::SawlogScale(row.diameter, row.length, row.formClass,
-                                                         row.cuFt, row.quantity));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+    Calculation(state, engine::Mode::Sawlog);
 }
-
 void SawlogConversionsFloor(benchmark::State& state) {
-    const auto& rows = SawlogRows();
-    for (auto _ : state)
-        for (const auto& row : rows) {
-            for (const auto* text :
-                 {&row.diameter, &row.length, &row.formClass, &row.cuFt, &row.quantity})
-                benchmark::DoNotOptimize(Read(*text));
-            WriteAll(row.results);
-        }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+    ConversionsFloor(state, engine::Mode::Sawlog);
 }
-
 void LumberTally(benchmark::State& state) {
-    const auto& rows = LumberRows();
-    for (auto _ : state)
-        for (const auto& row : rows)
-            benchmark::DoNotOptimize(engine::LumberTally(row.thickness, row.width, row.length,
-                                                         row.cuFt, row.quantity, row.price));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+    Calculation(state, engine::Mode::Lumber);
 }
-
 void LumberConversionsFloor(benchmark::State& state) {
-    const auto& rows = LumberRows();
-    for (auto _ : state)
-        for (const auto& row : rows) {
-            for (const auto* text :
-                 {&row.thickness, &row.width, &row.length, &row.cuFt, &row.quantity, &row.price})
-                benchmark::DoNotOptimize(Read(*text));
-            WriteAll(row.results);
-        }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+    ConversionsFloor(state, engine::Mode::Lumber);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ std::optional<reference::Field> FieldOf(const engine::Failure& failure) {
         return Field::Length;
     case Input::FormClass:
         return Field::FormClass;
-    case Input::CuFt:
+    case Input::Weight:
         return Field::CuFt;
     case Input::Quantity:
         return Field::Quantity;
@@ -84,23 +84,37 @@ void RequireSame(std::string_view shown, const std::string& expected, std::strin
 }
 
 void CheckSawlogScale(const std::array<std::string_view, 6>& t) {
-    const auto result = engine::SawlogScale(t[0], t[1], t[2], t[3], t[4]);
+    using engine::Input;
+    using engine::Output;
+    const auto result = engine::SawlogScale({{Input::Diameter, t[0]},
+                                             {Input::Length, t[1]},
+                                             {Input::FormClass, t[2]},
+                                             {Input::Weight, t[3]},
+                                             {Input::Quantity, t[4]}});
     const auto expected = reference::sawlogScale({t[0], t[1], t[2], t[3], t[4]});
     if (!BothSucceeded(result, expected.failure, "SawlogScale")) return;
-    RequireSame(result->totalWeight, expected.totalWeight, "the total weight");
-    RequireSame(result->scribner, expected.scribner, "the Scribner board feet");
-    RequireSame(result->international, expected.international, "the International board feet");
-    RequireSame(result->doyle, expected.doyle, "the Doyle board feet");
+    RequireSame((*result)[Output::TotalWeight], expected.totalWeight, "the total weight");
+    RequireSame((*result)[Output::Scribner], expected.scribner, "the Scribner board feet");
+    RequireSame((*result)[Output::International], expected.international,
+                "the International board feet");
+    RequireSame((*result)[Output::Doyle], expected.doyle, "the Doyle board feet");
 }
 
 void CheckLumberTally(const std::array<std::string_view, 6>& t) {
-    const auto result = engine::LumberTally(t[0], t[1], t[2], t[3], t[4], t[5]);
+    using engine::Input;
+    using engine::Output;
+    const auto result = engine::LumberTally({{Input::Thickness, t[0]},
+                                             {Input::Width, t[1]},
+                                             {Input::Length, t[2]},
+                                             {Input::Weight, t[3]},
+                                             {Input::Quantity, t[4]},
+                                             {Input::Price, t[5]}});
     const auto expected = reference::lumberTally({t[0], t[1], t[2], t[3], t[4], t[5]});
     if (!BothSucceeded(result, expected.failure, "LumberTally")) return;
-    RequireSame(result->totalWeight, expected.totalWeight, "the total weight");
-    RequireSame(result->boardFeet, expected.boardFeet, "the actual board feet");
-    RequireSame(result->cost, expected.cost, "the total cost");
-    RequireSame(result->costPerLb, expected.costPerLb, "the cost per pound");
+    RequireSame((*result)[Output::TotalWeight], expected.totalWeight, "the total weight");
+    RequireSame((*result)[Output::BoardFeet], expected.boardFeet, "the actual board feet");
+    RequireSame((*result)[Output::Cost], expected.cost, "the total cost");
+    RequireSame((*result)[Output::CostPerPound], expected.costPerLb, "the cost per pound");
 }
 
 void CheckCostOfScale(const std::array<std::string_view, 6>& t) {

@@ -36,7 +36,7 @@ constexpr Pattern kPatterns[] = {
     {engine::kWeightPattern, 0, false, true, "0"},
     {engine::kScribnerPattern, 0, false, false, ""},
     {engine::kBoardFeetPattern, 0, false, false, ""},
-    {engine::kActualPattern, 2, false, false, "0."}, // never a bare point
+    {engine::kLumberBoardFeetPattern, 2, false, false, "0."}, // never a bare point
     {engine::kMoneyPattern, 2, true, false, ".00"},
 };
 

@@ -22,8 +22,8 @@ namespace engine = kerfwise::engine;
 using kerfwise::fuzz::Require;
 
 constexpr std::string_view kPatterns[] = {engine::kWeightPattern, engine::kScribnerPattern,
-                                          engine::kBoardFeetPattern, engine::kActualPattern,
-                                          engine::kMoneyPattern};
+                                          engine::kBoardFeetPattern,
+                                          engine::kLumberBoardFeetPattern, engine::kMoneyPattern};
 
 void Compare(double value, std::string_view pattern) {
     const std::string fast = engine::FormatValue(value, pattern);

@@ -1,10 +1,22 @@
 #include "calculation_steps.h"
 
+#include "modes.h"
 #include "number_chars.h"
 
 #include <cmath>
 
 namespace kerfwise::engine::detail {
+
+Result<Numbers> ReadInputs(const InputTexts& texts, std::span<const Input> inputs) {
+    Numbers numbers{};
+    for (const Input input : inputs) {
+        const std::optional<double> number = TextToNumber(texts[input]);
+        if (!number)
+            return Failure{Failure::Kind::NotANumber, input, std::string(texts[input]), {}};
+        numbers[static_cast<std::size_t>(input)] = *number;
+    }
+    return numbers;
+}
 
 std::optional<std::string> Shown(double value, std::string_view pattern) {
     // Every divisor of the calculations is a nonzero constant or a finite value read from a
@@ -18,6 +30,14 @@ std::optional<std::string> Shown(double value, std::string_view pattern) {
         WriteNumberText(value).view().find('e') != std::string_view::npos)
         return std::nullopt;
     return FormatValue(value, pattern);
+}
+
+std::optional<Failure> Show(OutputTexts& texts, Output output, double value) {
+    const OutputRow& row = outputRow(output);
+    auto shown = Shown(value, row.pattern);
+    if (!shown) return TooLarge(row.step);
+    texts[output] = std::move(*shown);
+    return std::nullopt;
 }
 
 double ReadShown(std::string_view displayText) {

@@ -1,18 +1,25 @@
 // CostOfScale: the board feet of the chosen log rule priced per thousand board feet.
 #include "calculation_steps.h"
 #include "engine.h"
+#include "modes.h"
+
+#include <array>
 
 namespace kerfwise::engine {
 
 Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pricePerThousand) {
-    const auto numbers =
-        detail::ReadFields({{Input::BoardFeet, boardFeet}, {Input::Price, pricePerThousand}});
-    if (!numbers) return numbers.error();
-    const auto [b, p] = *numbers;
+    // The board feet come from a box, not a field, so they are read here, before the price.
+    const std::optional<double> b = TextToNumber(boardFeet);
+    if (!b) return Failure{Failure::Kind::NotANumber, Input::BoardFeet, std::string(boardFeet), {}};
+    static constexpr std::array kPrice{Input::Price};
+    const auto price = detail::ReadInputs(InputTexts{{Input::Price, pricePerThousand}}, kPrice);
+    if (!price) return price.error();
 
-    auto cost = detail::Shown((b * p) / 1000, kMoneyPattern);
-    if (!cost) return detail::TooLarge("total cost");
-    return std::move(*cost);
+    OutputTexts texts;
+    if (auto failed =
+            detail::Show(texts, Output::Cost, (*b * detail::Of(*price, Input::Price)) / 1000))
+        return *failed;
+    return std::move(texts[Output::Cost]);
 }
 
 } // namespace kerfwise::engine

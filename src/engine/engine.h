@@ -6,12 +6,22 @@
 // here take and give std::string and keep no state.
 //
 // The decimal point is always "." and the group mark ",", whatever the user's regional settings.
+//
+// Two tables go with this header: inputs.h, one row per input field (caption, range, place in
+// the window, column of kerfwise-scale), and modes.h, one row per mode (the inputs its
+// calculation reads, its results, its price unit), per result (caption, column, pattern) and per
+// price unit. The window and kerfwise-scale read everything they say about an input, a result
+// or a mode from those rows.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace kerfwise::engine {
@@ -20,18 +30,59 @@ namespace kerfwise::engine {
 // Failures
 // ---------------------------------------------------------------------------------------------
 
-// The inputs a calculation reads, so that a failure can say which one it could not use.
+// The inputs a calculation reads, so that a failure can say which one it could not use. Each
+// input field of the window is one row of kInputRows (inputs.h), which says everything else
+// about it: its caption, range, place and column name.
 enum class Input {
     Diameter,  // small-end diameter, inches
     Length,    // log or board length, feet
     FormClass, // taper allowance, percent
-    CuFt,      // weight of a cubic foot, pounds
+    Weight,    // green weight of a cubic foot, pounds
     Quantity,  // logs or boards
     Thickness, // board thickness, inches
     Width,     // board width, inches
     Price,     // dollars per thousand board feet (sawlogs) or cents per board foot (lumber)
-    BoardFeet, // the board-foot box being priced
+    BoardFeet, // the board-foot box being priced; not a field, so not a row of kInputRows
 };
+
+// The number of input fields: every Input before BoardFeet.
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Input::BoardFeet);
+
+// The results a calculation shows, each one row of kOutputRows (modes.h): caption, column,
+// pattern.
+enum class Output {
+    TotalWeight,   // green weight of the batch, pounds
+    Doyle,         // board feet by the Doyle rule
+    International, // board feet by the International 1/4-inch rule
+    Scribner,      // board feet by the Scribner Decimal C rule
+    BoardFeet,     // actual board feet of sawn boards
+    Cost,          // the priced board feet
+    CostPerPound,  // the cost over the weight
+};
+
+inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(Output::CostPerPound) + 1;
+
+// Texts indexed by an enumeration: the field texts a calculation reads (InputTexts) and the
+// display texts it gives (OutputTexts). An entry never set is the empty text.
+template <typename Id, std::size_t Count, typename Text> class TextsById {
+public:
+    TextsById() = default;
+    TextsById(std::initializer_list<std::pair<Id, Text>> entries) {
+        for (const auto& [id, text] : entries)
+            (*this)[id] = text;
+    }
+    Text& operator[](Id id) { return texts_[static_cast<std::size_t>(id)]; }
+    const Text& operator[](Id id) const { return texts_[static_cast<std::size_t>(id)]; }
+    bool operator==(const TextsById&) const = default;
+
+private:
+    std::array<Text, Count> texts_{};
+};
+
+// The texts of the input fields, e.g. {{Input::Diameter, "24"}, {Input::Length, "16"}}; they
+// are views, so the texts they look at must outlive the calculation's call.
+using InputTexts = TextsById<Input, kFieldCount, std::string_view>;
+using OutputTexts = TextsById<Output, kOutputCount, std::string>;
 
 // Why a calculation gave no texts.
 struct Failure {
@@ -45,12 +96,12 @@ struct Failure {
     std::string step;           // TooLarge: what could not be counted, e.g. "Scribner board feet"
 };
 
-// The calculations below fail with NotANumber for the first of their texts, in the order of
-// their arguments, that TextToNumber refuses. They fail with TooLarge when a per-log count
-// leaves the 16-bit range ("Scribner board feet of one log") or when a result is not finite
-// (an overflow, a division by zero or an invalid operation on its way) or reaches 1e15, beyond
-// what the display patterns spell ("total weight", "Scribner board feet", "International board
-// feet", "Doyle board feet", "board feet", "total cost", "cost per pound"). Negative numbers
+// The calculations below fail with NotANumber for the first of their texts, in the order their
+// mode's row lists its inputs (modes.h), that TextToNumber refuses. They fail with TooLarge when a
+// per-log count leaves the 16-bit range ("Scribner board feet of one log") or when a result is not
+// finite (an overflow, a division by zero or an invalid operation on its way) or reaches 1e15,
+// beyond what the display patterns spell ("total weight", "Scribner board feet", "International
+// board feet", "Doyle board feet", "board feet", "total cost", "cost per pound"). Negative numbers
 // are numbers: the formulas run on them and their results show a "-".
 
 // Either the display texts of a calculation or the failure that stopped it. No exception
@@ -110,8 +161,8 @@ std::optional<std::int16_t> RoundToInt16(double value);
 inline constexpr std::string_view kWeightPattern = "###,##0";     // total weight
 inline constexpr std::string_view kScribnerPattern = "#,###,###"; // Scribner board feet
 inline constexpr std::string_view kBoardFeetPattern = "###,###";  // International, Doyle
-inline constexpr std::string_view kActualPattern = "###,###.##";  // lumber board feet
-inline constexpr std::string_view kMoneyPattern = "##,###.00";    // costs
+inline constexpr std::string_view kLumberBoardFeetPattern = "###,###.##";
+inline constexpr std::string_view kMoneyPattern = "##,###.00"; // costs
 
 // Rounds the decimal value that a number text spells (on its digits, never through a double;
 // an exact half goes away from zero) to the pattern's decimals, then writes it grouped by
@@ -144,38 +195,28 @@ std::optional<std::int16_t> ScribnerPerLog(double diameter, double length);
 // InternationalPerLog(24, 16) == 425.
 std::optional<std::int16_t> InternationalPerLog(double diameter, double length);
 
-struct SawlogTexts {
-    std::string totalWeight;   // "###,##0"
-    std::string scribner;      // "#,###,###"
-    std::string international; // "###,###"
-    std::string doyle;         // "###,###"
-};
-
-// The batch's green weight and its board feet by the three rules, from the field texts.
-// The per-log counts are rounded before the quantity multiplies them.
-//   SawlogScale("24", "16", "78", "40", "1") gives 3,303 / 400 / 425 / 400.
-Result<SawlogTexts> SawlogScale(std::string_view diameter, std::string_view length,
-                                std::string_view formClass, std::string_view cuFt,
-                                std::string_view quantity);
+// The batch's green weight and its board feet by the three rules, from the field texts of the
+// diameter, length, form class, weight and quantity; it gives TotalWeight ("###,##0"), Scribner
+// ("#,###,###"), International and Doyle ("###,###"). The per-log counts are rounded before the
+// quantity multiplies them.
+//   SawlogScale({{Input::Diameter, "24"}, {Input::Length, "16"}, {Input::FormClass, "78"},
+//                {Input::Weight, "40"}, {Input::Quantity, "1"}})
+//   gives 3,303 / 400 / 425 / 400.
+Result<OutputTexts> SawlogScale(const InputTexts& texts);
 
 // ---------------------------------------------------------------------------------------------
 // Lumber tally
 // ---------------------------------------------------------------------------------------------
 
-struct LumberTexts {
-    std::string totalWeight; // "###,##0"
-    std::string boardFeet;   // "###,###.##"
-    std::string cost;        // "##,###.00", from the board-foot text as shown
-    std::string costPerLb;   // "##,###.00", from the cost and weight texts as shown; empty when
-                             // the weight shows "0"
-};
-
-// Weight, actual board feet, cost and cost per pound of a batch of equal boards; the price is
-// in cents per board foot.
-//   LumberTally("2\r\n", "4", "16", "40", "1", "200\r\n") gives 36 / 10.67 / 21.34 / .59.
-Result<LumberTexts> LumberTally(std::string_view thickness, std::string_view width,
-                                std::string_view length, std::string_view cuFt,
-                                std::string_view quantity, std::string_view price);
+// Weight, actual board feet, cost and cost per pound of a batch of equal boards, from the
+// field texts of the thickness, width, length, weight, quantity and price (cents per board
+// foot). It gives TotalWeight ("###,##0"), BoardFeet ("###,###.##"), Cost ("##,###.00", from
+// the board-foot text as shown) and CostPerPound ("##,###.00", from the cost and weight texts
+// as shown; empty when the weight shows "0").
+//   LumberTally({{Input::Thickness, "2\r\n"}, {Input::Width, "4"}, {Input::Length, "16"},
+//                {Input::Weight, "40"}, {Input::Quantity, "1"}, {Input::Price, "200\r\n"}})
+//   gives 36 / 10.67 / 21.34 / .59.
+Result<OutputTexts> LumberTally(const InputTexts& texts);
 
 // ---------------------------------------------------------------------------------------------
 // Cost of a chosen scale
@@ -190,12 +231,18 @@ Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pri
 // What the user is told
 // ---------------------------------------------------------------------------------------------
 
+// What the user is pricing: round logs by the log rules, or sawn boards. Each mode is one row of
+// modeRows() (modes.h).
+enum class Mode { Sawlog, Lumber };
+
+inline constexpr std::size_t kModeCount = static_cast<std::size_t>(Mode::Lumber) + 1;
+
 // The price field holds dollars per thousand board feet in Sawlog mode and cents per board foot
-// in Lumber mode, and its caption says which.
+// in Lumber mode, and its caption says which (kPriceUnitRows, modes.h).
 enum class PriceUnit { DollarsPerThousand, CentsPerBoardFoot };
 
-// The caption under which the window shows an input, in UTF-8:
-//   Caption(Input::CuFt, ...) == "Weight/C.F. (Lbs.)";
+// The caption under which the window shows an input, in UTF-8, as its row gives it:
+//   Caption(Input::Weight, ...) == "Weight/C.F. (Lbs.)";
 //   Caption(Input::Price, PriceUnit::CentsPerBoardFoot) == "Price/B.F. (\u00a2)";
 //   Caption(Input::BoardFeet, ...) == "Board Feet".
 std::string_view Caption(Input input, PriceUnit priceUnit);

@@ -2,31 +2,15 @@
 // shows it under, and why. The window's warnings and the command line's error column both
 // come from here.
 #include "engine.h"
+#include "inputs.h"
+#include "modes.h"
 
 namespace kerfwise::engine {
 
 std::string_view Caption(Input input, PriceUnit priceUnit) {
-    switch (input) {
-    case Input::Diameter:
-        return "Diameter (Inches)";
-    case Input::Length:
-        return "Length (Feet)";
-    case Input::FormClass:
-        return "Form Class";
-    case Input::CuFt:
-        return "Weight/C.F. (Lbs.)";
-    case Input::Quantity:
-        return "Quantity (Ea.)";
-    case Input::Thickness:
-        return "Thickness (Inches)";
-    case Input::Width:
-        return "Width (Inches)";
-    case Input::Price:
-        return priceUnit == PriceUnit::DollarsPerThousand ? "Price/MBF ($)" : "Price/B.F. (\u00a2)";
-    case Input::BoardFeet:
-        break;
-    }
-    return "Board Feet";
+    if (input == Input::BoardFeet) return "Board Feet";
+    if (input == Input::Price) return priceUnitRow(priceUnit).caption;
+    return inputRow(input).caption;
 }
 
 std::string FailureMessage(const Failure& failure, PriceUnit priceUnit) {

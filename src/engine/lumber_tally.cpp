@@ -1,50 +1,44 @@
 // LumberTally: weight, board feet and costs of a batch of equal boards.
 #include "calculation_steps.h"
 #include "engine.h"
+#include "modes.h"
 
 namespace kerfwise::engine {
 
+using detail::Of;
 using detail::ReadShown;
-using detail::Shown;
-using detail::TooLarge;
+using detail::Show;
 
-Result<LumberTexts> LumberTally(std::string_view thickness, std::string_view width,
-                                std::string_view length, std::string_view cuFt,
-                                std::string_view quantity, std::string_view price) {
-    const auto numbers = detail::ReadFields({{Input::Thickness, thickness},
-                                             {Input::Width, width},
-                                             {Input::Length, length},
-                                             {Input::CuFt, cuFt},
-                                             {Input::Quantity, quantity},
-                                             {Input::Price, price}});
+Result<OutputTexts> LumberTally(const InputTexts& fields) {
+    const auto numbers = detail::ReadInputs(fields, modeRow(Mode::Lumber).inputs);
     if (!numbers) return numbers.error();
-    const auto [h, w, l, u, q, p] = *numbers;
+    const double h = Of(*numbers, Input::Thickness);
+    const double w = Of(*numbers, Input::Width);
+    const double l = Of(*numbers, Input::Length);
+    const double u = Of(*numbers, Input::Weight);
+    const double q = Of(*numbers, Input::Quantity);
+    const double p = Of(*numbers, Input::Price);
 
-    LumberTexts texts;
+    OutputTexts texts;
 
     // Inches times inches times feet over 144 is cubic feet.
-    auto weight = Shown(q * (u * ((l * (h * w)) / 144)), kWeightPattern);
-    if (!weight) return TooLarge("total weight");
-    texts.totalWeight = std::move(*weight);
+    if (auto failed = Show(texts, Output::TotalWeight, q * (u * ((l * (h * w)) / 144))))
+        return *failed;
 
     // Over 12 is board feet; the division comes after the quantity.
-    auto boardFeet = Shown((q * (l * (h * w))) / 12, kActualPattern);
-    if (!boardFeet) return TooLarge("board feet");
-    texts.boardFeet = std::move(*boardFeet);
+    if (auto failed = Show(texts, Output::BoardFeet, (q * (l * (h * w))) / 12)) return *failed;
 
     // The later results are worked out from the earlier ones as shown, after the display has
     // rounded them. The price is in cents.
-    auto cost = Shown((p * ReadShown(texts.boardFeet)) / 100, kMoneyPattern);
-    if (!cost) return TooLarge("total cost");
-    texts.cost = std::move(*cost);
+    if (auto failed = Show(texts, Output::Cost, (p * ReadShown(texts[Output::BoardFeet])) / 100))
+        return *failed;
 
     // A weight shown as 0 gives no cost per pound; its box stays empty.
-    const double shownWeight = ReadShown(texts.totalWeight);
-    if (shownWeight != 0) {
-        auto perPound = Shown(ReadShown(texts.cost) / shownWeight, kMoneyPattern);
-        if (!perPound) return TooLarge("cost per pound");
-        texts.costPerLb = std::move(*perPound);
-    }
+    const double shownWeight = ReadShown(texts[Output::TotalWeight]);
+    if (shownWeight != 0)
+        if (auto failed =
+                Show(texts, Output::CostPerPound, ReadShown(texts[Output::Cost]) / shownWeight))
+            return *failed;
     return texts;
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/services.h"
 
 #include <string>
+#include <vector>
 
 namespace kerfwise {
 namespace {
@@ -13,17 +14,26 @@ constexpr std::string_view kNothingCalculated =
 
 } // namespace
 
+// The texts of every input field, as a calculation reads them; they live as long as this.
+struct MainWindow::FieldTexts {
+    explicit FieldTexts(const std::vector<ValuePair>& pairs) {
+        stored.reserve(pairs.size());
+        for (const ValuePair& pair : pairs)
+            texts[pair.input] = stored.emplace_back(pair.field.text());
+    }
+    std::vector<std::string> stored;
+    engine::InputTexts texts;
+};
+
 void MainWindow::onCalculate() {
     (this->*rowOf(mode_).calculate)();
 }
 
 void MainWindow::calculateSawlog() {
-    using engine::Input;
+    using engine::Output;
     totalCostBox_.setText("");
-    const auto scale = engine::SawlogScale(
-        pairOf(Input::Diameter).field.text(), pairOf(Input::Length).field.text(),
-        pairOf(Input::FormClass).field.text(), pairOf(Input::CuFt).field.text(),
-        pairOf(Input::Quantity).field.text());
+    FieldTexts fields(pairs_);
+    const auto scale = engine::SawlogScale(fields.texts);
     if (!scale) {
         // No figure of an earlier calculation stays beside the message.
         for (toolkit::TextBox* box :
@@ -32,30 +42,28 @@ void MainWindow::calculateSawlog() {
         tellUser(scale.error());
         return;
     }
-    totalWeightBox_.setText(scale->totalWeight);
-    scribnerBox_.setText(scale->scribner);
-    internationalBox_.setText(scale->international);
-    doyleBox_.setText(scale->doyle);
+    totalWeightBox_.setText((*scale)[Output::TotalWeight]);
+    scribnerBox_.setText((*scale)[Output::Scribner]);
+    internationalBox_.setText((*scale)[Output::International]);
+    doyleBox_.setText((*scale)[Output::Doyle]);
 }
 
 void MainWindow::calculateLumber() {
-    using engine::Input;
+    using engine::Output;
     totalCostBox_.setText("");
     costPerPoundBox_.setText("");
-    const auto tally = engine::LumberTally(
-        pairOf(Input::Thickness).field.text(), pairOf(Input::Width).field.text(),
-        pairOf(Input::Length).field.text(), pairOf(Input::CuFt).field.text(),
-        pairOf(Input::Quantity).field.text(), pairOf(Input::Price).field.text());
+    FieldTexts fields(pairs_);
+    const auto tally = engine::LumberTally(fields.texts);
     if (!tally) {
         for (toolkit::TextBox* box : {&totalWeightBox_, &doyleBox_})
             box->setText("");
         tellUser(tally.error());
         return;
     }
-    totalWeightBox_.setText(tally->totalWeight);
-    doyleBox_.setText(tally->boardFeet);
-    totalCostBox_.setText(tally->cost);
-    costPerPoundBox_.setText(tally->costPerLb);
+    totalWeightBox_.setText((*tally)[Output::TotalWeight]);
+    doyleBox_.setText((*tally)[Output::BoardFeet]);
+    totalCostBox_.setText((*tally)[Output::Cost]);
+    costPerPoundBox_.setText((*tally)[Output::CostPerPound]);
 }
 
 void MainWindow::onBoardFeetReleased(toolkit::TextBox& box) {

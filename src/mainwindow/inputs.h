@@ -32,7 +32,7 @@ consteval auto caption(std::string_view name) {
 
 // In the order the random user of the tests draws them; the order means nothing else.
 inline constexpr auto kInputs = std::to_array<InputRow>({
-    {field("weightField"), slider("weightSlider"), caption("weightCaption"), engine::Input::CuFt},
+    {field("weightField"), slider("weightSlider"), caption("weightCaption"), engine::Input::Weight},
     {field("thicknessField"), slider("thicknessSlider"), caption("thicknessCaption"),
      engine::Input::Thickness},
     {field("diameterField"), slider("diameterSlider"), caption("diameterCaption"),

@@ -43,7 +43,7 @@ void MainWindow::bindHandlers() {
         box->onMouseUp = [this, box] { onBoardFeetReleased(*box); };
         box->onKeyDown = [this, box](toolkit::Key key) { onBoardFeetKey(*box, key); };
     }
-    pairOf(engine::Input::CuFt).slider.onKeyDown = [this](toolkit::Key key) {
+    pairOf(engine::Input::Weight).slider.onKeyDown = [this](toolkit::Key key) {
         onWeightSliderKey(key);
     };
     speciesList_.onClick = [this] { onSpeciesPicked(); };

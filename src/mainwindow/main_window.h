@@ -14,8 +14,7 @@ namespace kerfwise {
 
 class ChangeValueDialog;
 
-// What the user is pricing: round logs by the log rules, or sawn boards.
-enum class Mode { Sawlog, Lumber };
+using engine::Mode;
 
 class MainWindow {
 public:
@@ -37,6 +36,7 @@ private:
         engine::Input input;
     };
     struct ModeRow;
+    struct FieldTexts;
     static std::span<const ModeRow> modes();
     static const ModeRow& rowOf(Mode mode);
 

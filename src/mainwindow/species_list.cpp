@@ -21,7 +21,7 @@ void MainWindow::onWeightSliderKey(toolkit::Key key) {
 void MainWindow::onSpeciesPicked() {
     const std::string row = speciesList_.text();
     pending_.offer(row.size() > 2 ? row.substr(row.size() - 2) : row); // the weight
-    onFieldFocused(pairOf(engine::Input::CuFt));
+    onFieldFocused(pairOf(engine::Input::Weight));
     speciesList_.setVisible(false);
     speciesList_.clear();
 }

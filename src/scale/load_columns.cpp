@@ -1,5 +1,8 @@
 #include "scale/load_columns.h"
 
+#include "engine/inputs.h"
+#include "engine/modes.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -7,45 +10,13 @@
 namespace kerfwise::scale {
 namespace {
 
-using engine::Input;
-
-struct InputColumn {
-    std::string_view name;
-    Input input;
-};
-
-// In the order SawlogScale and LumberTally take their texts.
-constexpr std::array<InputColumn, 5> kSawlogInputs{{
-    {"diameter", Input::Diameter},
-    {"length", Input::Length},
-    {"form_class", Input::FormClass},
-    {"weight", Input::CuFt},
-    {"quantity", Input::Quantity},
-}};
-constexpr std::array<InputColumn, 6> kLumberInputs{{
-    {"thickness", Input::Thickness},
-    {"width", Input::Width},
-    {"length", Input::Length},
-    {"weight", Input::CuFt},
-    {"quantity", Input::Quantity},
-    {"price", Input::Price},
-}};
-constexpr std::string_view kPrice = "price";
+// The column that says which rule's board feet a price applies to, where a mode prices them.
 constexpr std::string_view kRule = "rule";
 
-constexpr std::array<ResultColumn, 4> kSawlogResults{{
-    {"total_weight", engine::kWeightPattern},
-    {"doyle", engine::kBoardFeetPattern},
-    {"international", engine::kBoardFeetPattern},
-    {"scribner", engine::kScribnerPattern},
-}};
-constexpr ResultColumn kSawlogCost{"cost", engine::kMoneyPattern};
-constexpr std::array<ResultColumn, 4> kLumberResults{{
-    {"total_weight", engine::kWeightPattern},
-    {"board_feet", engine::kActualPattern},
-    {"cost", engine::kMoneyPattern},
-    {"cost_per_lb", engine::kMoneyPattern},
-}};
+ResultColumn ColumnOf(engine::Output output) {
+    const engine::OutputRow& row = engine::outputRow(output);
+    return {row.column, row.pattern};
+}
 
 // A header name as it is matched: surrounding blanks dropped, ASCII letters in lower case.
 std::string Normalised(std::string_view name) {
@@ -67,17 +38,17 @@ std::string Quoted(std::string_view name) {
 
 std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                                                    const std::vector<std::string>& names) {
-    const bool sawlog = kind == LoadKind::Sawlog;
-    const std::span<const InputColumn> inputs = sawlog
-                                                    ? std::span<const InputColumn>(kSawlogInputs)
-                                                    : std::span<const InputColumn>(kLumberInputs);
+    const engine::ModeRow& mode = engine::modeRow(kind);
+    const std::span<const engine::Input> inputs = mode.inputs;
+    const bool pricesRules = mode.pricesBoardFeet;
+    const std::string_view priceColumn = engine::inputRow(engine::Input::Price).column;
+    const ResultColumn cost = ColumnOf(engine::Output::Cost);
     LoadColumns columns{
         kind,         names.size(), std::vector<std::size_t>(inputs.size(), names.size()),
         std::nullopt, std::nullopt, {}};
-    const std::span<const ResultColumn> results =
-        sawlog ? std::span<const ResultColumn>(kSawlogResults)
-               : std::span<const ResultColumn>(kLumberResults);
-    columns.results.assign(results.begin(), results.end());
+    for (const engine::Output output : mode.results)
+        columns.results.push_back(ColumnOf(output));
+    const std::vector<ResultColumn> results = columns.results;
 
     std::vector<std::string> seen;
     seen.reserve(names.size());
@@ -88,24 +59,24 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return "the header names the column " + Quoted(raw) + " twice";
         seen.push_back(name);
-        const bool written = name == kErrorColumn || name == kSawlogCost.name ||
+        const bool written = name == kErrorColumn || name == cost.name ||
                              std::any_of(results.begin(), results.end(),
                                          [&](const ResultColumn& r) { return r.name == name; });
         if (written)
             return "the header has a column " + Quoted(raw) +
                    ", which kerfwise-scale writes itself; rename it";
         for (std::size_t i = 0; i < inputs.size(); ++i)
-            if (inputs[i].name == name) columns.inputs[i] = at;
-        if (sawlog && name == kPrice) columns.price = at;
-        if (sawlog && name == kRule) columns.rule = at;
+            if (engine::inputRow(inputs[i]).column == name) columns.inputs[i] = at;
+        if (pricesRules && name == priceColumn) columns.price = at;
+        if (pricesRules && name == kRule) columns.rule = at;
     }
     for (std::size_t i = 0; i < inputs.size(); ++i)
         if (columns.inputs[i] == names.size())
-            return "the header has no " + Quoted(inputs[i].name) + " column";
+            return "the header has no " + Quoted(engine::inputRow(inputs[i]).column) + " column";
     if (columns.price.has_value() != columns.rule.has_value())
         return columns.price ? "a \"price\" column needs a \"rule\" column to say what it prices"
                              : "a \"rule\" column needs a \"price\" column to price it at";
-    if (columns.price) columns.results.push_back(kSawlogCost);
+    if (columns.price) columns.results.push_back(cost);
     return columns;
 }
 

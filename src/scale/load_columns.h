@@ -13,7 +13,8 @@
 
 namespace kerfwise::scale {
 
-enum class LoadKind { Sawlog, Lumber };
+// A load is of logs or of boards, worked out as the window's mode of that name.
+using LoadKind = engine::Mode;
 
 // A column the program writes, and the pattern its texts are shown in.
 struct ResultColumn {
@@ -25,12 +26,13 @@ struct ResultColumn {
 struct LoadColumns {
     LoadKind kind;
     std::size_t width = 0;           // fields of the header, and so of every record
-    std::vector<std::size_t> inputs; // position of each input, in the order the engine takes them
-    std::optional<std::size_t> price, rule; // sawlogs: priced when both columns are there
+    std::vector<std::size_t> inputs; // position of each input, in the order its mode reads them
+    std::optional<std::size_t> price, rule; // board feet priced by a rule: when both are there
     std::vector<ResultColumn> results;
 };
 
-// The header's names matched to the inputs of `kind`, ignoring case and surrounding blanks;
+// The header's names matched to the columns of the inputs that `kind`'s calculation reads,
+// ignoring case and surrounding blanks;
 // other names are passed through. Gives the reason when the header cannot be used: an input
 // missing, a name given twice or one that the program writes itself.
 std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,

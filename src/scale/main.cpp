@@ -1,5 +1,6 @@
 // kerfwise-scale: the window's arithmetic for a whole load, read as CSV and written a row at a
 // time. The command line is read here; everything else is in load_run.
+#include "engine/modes.h"
 #include "scale/load_run.h"
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace kerfwise::scale;
+namespace engine = kerfwise::engine;
 
 constexpr std::string_view kProgram = "kerfwise-scale";
 constexpr std::string_view kUsage =
@@ -61,6 +63,17 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// "sawlog or lumber": the modes' commands.
+std::string KindsOfLoad() {
+    std::string text;
+    const auto modes = engine::modeRows();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (i > 0) text += i + 1 == modes.size() ? " or " : ", ";
+        text += modes[i].command;
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,20 +115,18 @@ int main(int argc, char** argv) {
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return UsageError("unknown option '" + std::string(arg) + "'");
         } else if (!kind) {
-            if (arg == "sawlog")
-                kind = LoadKind::Sawlog;
-            else if (arg == "lumber")
-                kind = LoadKind::Lumber;
-            else
-                return UsageError("unknown kind of load '" + std::string(arg) +
-                                  "': it is sawlog or lumber");
+            for (const engine::ModeRow& mode : engine::modeRows())
+                if (arg == mode.command) kind = mode.mode;
+            if (!kind)
+                return UsageError("unknown kind of load '" + std::string(arg) + "': it is " +
+                                  KindsOfLoad());
         } else if (!file) {
             file = std::string(arg);
         } else {
             return UsageError("one file at most; '" + std::string(arg) + "' is one too many");
         }
     }
-    if (!kind) return UsageError("say what the load is: sawlog or lumber");
+    if (!kind) return UsageError("say what the load is: " + KindsOfLoad());
     // A spreadsheet's bytes would only garble a terminal.
     if (options.format == Format::Xlsx && isatty(STDOUT_FILENO))
         return UsageError("a spreadsheet is not written to a terminal; send it to a file");

@@ -39,21 +39,26 @@ TEST(DenseTable, SawlogScaleAtEverySliderDiameterAndLength) {
                     for (int q : {1, 7, 25}) {
                         const std::string D = text(d), L = text(l), F = text(f), U = text(u),
                                           Q = text(q);
-                        const auto got = SawlogScale(D, L, F, U, Q);
+                        const auto got = SawlogScale({{Input::Diameter, D},
+                                                      {Input::Length, L},
+                                                      {Input::FormClass, F},
+                                                      {Input::Weight, U},
+                                                      {Input::Quantity, Q}});
                         const auto want = ref::sawlogScale({D, L, F, U, Q});
                         const std::string what =
                             "D " + D + ", L " + L + ", F " + F + ", U " + U + ", Q " + Q;
                         differences.check(got && !want.failure, what + ": a failure");
                         if (!got || want.failure) continue;
-                        differences.check(got->totalWeight == want.totalWeight &&
-                                              got->scribner == want.scribner &&
-                                              got->international == want.international &&
-                                              got->doyle == want.doyle,
-                                          what + ": " + got->totalWeight + " / " + got->scribner +
-                                              " / " + got->international + " / " + got->doyle +
-                                              ", the reference " + want.totalWeight + " / " +
-                                              want.scribner + " / " + want.international + " / " +
-                                              want.doyle);
+                        const OutputTexts& g = *got;
+                        differences.check(
+                            g[Output::TotalWeight] == want.totalWeight &&
+                                g[Output::Scribner] == want.scribner &&
+                                g[Output::International] == want.international &&
+                                g[Output::Doyle] == want.doyle,
+                            what + ": " + g[Output::TotalWeight] + " / " + g[Output::Scribner] +
+                                " / " + g[Output::International] + " / " + g[Output::Doyle] +
+                                ", the reference " + want.totalWeight + " / " + want.scribner +
+                                " / " + want.international + " / " + want.doyle);
                     }
 }
 
@@ -70,21 +75,30 @@ TEST(DenseTable, LumberTallyAtEverySliderThicknessWidthAndLength) {
                 for (const auto& other : others) {
                     const std::string H = text(h), W = text(w), L = text(l), U = text(other.cuFt),
                                       Q = text(other.quantity), P = text(other.price);
-                    const auto got = LumberTally(H, W, L, U, Q, P);
+                    const auto got = LumberTally({{Input::Thickness, H},
+                                                  {Input::Width, W},
+                                                  {Input::Length, L},
+                                                  {Input::Weight, U},
+                                                  {Input::Quantity, Q},
+                                                  {Input::Price, P}});
                     const auto want = ref::lumberTally({H, W, L, U, Q, P});
+                    const auto shown = [&](Output output) { return (*got)[output]; };
                     const bool same = got && !want.failure &&
-                                      got->totalWeight == want.totalWeight &&
-                                      got->boardFeet == want.boardFeet && got->cost == want.cost &&
-                                      got->costPerLb == want.costPerLb;
+                                      shown(Output::TotalWeight) == want.totalWeight &&
+                                      shown(Output::BoardFeet) == want.boardFeet &&
+                                      shown(Output::Cost) == want.cost &&
+                                      shown(Output::CostPerPound) == want.costPerLb;
                     if (same) continue;
-                    differences.check(
-                        false, "H " + H + ", W " + W + ", L " + L + ", U " + U + ", Q " + Q +
-                                   ", P " + P + ": " +
-                                   (got ? got->totalWeight + " / " + got->boardFeet + " / " +
-                                              got->cost + " / " + got->costPerLb
-                                        : "a failure") +
-                                   ", the reference " + want.totalWeight + " / " + want.boardFeet +
-                                   " / " + want.cost + " / " + want.costPerLb);
+                    differences.check(false, "H " + H + ", W " + W + ", L " + L + ", U " + U +
+                                                 ", Q " + Q + ", P " + P + ": " +
+                                                 (got ? shown(Output::TotalWeight) + " / " +
+                                                            shown(Output::BoardFeet) + " / " +
+                                                            shown(Output::Cost) + " / " +
+                                                            shown(Output::CostPerPound)
+                                                      : "a failure") +
+                                                 ", the reference " + want.totalWeight + " / " +
+                                                 want.boardFeet + " / " + want.cost + " / " +
+                                                 want.costPerLb);
                 }
 }
 

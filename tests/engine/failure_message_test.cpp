@@ -20,7 +20,7 @@ TEST(FailureMessage, NamesTheInputByItsCaption) {
         {Input::Diameter, kSawlog, "Diameter (Inches): \"24a\" is not a number."},
         {Input::Length, kSawlog, "Length (Feet): \"24a\" is not a number."},
         {Input::FormClass, kSawlog, "Form Class: \"24a\" is not a number."},
-        {Input::CuFt, kLumber, "Weight/C.F. (Lbs.): \"24a\" is not a number."},
+        {Input::Weight, kLumber, "Weight/C.F. (Lbs.): \"24a\" is not a number."},
         {Input::Quantity, kLumber, "Quantity (Ea.): \"24a\" is not a number."},
         {Input::Thickness, kLumber, "Thickness (Inches): \"24a\" is not a number."},
         {Input::Width, kLumber, "Width (Inches): \"24a\" is not a number."},

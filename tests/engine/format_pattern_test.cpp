@@ -12,7 +12,7 @@ namespace kerfwise::engine {
 namespace {
 
 constexpr std::array<std::string_view, 5> kPatterns = {
-    kWeightPattern, kScribnerPattern, kBoardFeetPattern, kActualPattern, kMoneyPattern};
+    kWeightPattern, kScribnerPattern, kBoardFeetPattern, kLumberBoardFeetPattern, kMoneyPattern};
 
 struct WorkedExample {
     const char* numberText;
@@ -74,22 +74,22 @@ TEST(FormatWithPattern, RoundsTheDigitsOfTheText) {
         {"half a pound away from zero", "0.5", kWeightPattern, "1"},
         {"half a board foot away from zero", "0.5", kBoardFeetPattern, "1"},
         {"an even whole number and a half still goes up", "2.5", kScribnerPattern, "3"},
-        {"half a hundredth under hashes", "0.005", kActualPattern, ".01"},
-        {"just below half a hundredth", "0.00499999999999999", kActualPattern, "0."},
+        {"half a hundredth under hashes", "0.005", kLumberBoardFeetPattern, ".01"},
+        {"just below half a hundredth", "0.00499999999999999", kLumberBoardFeetPattern, "0."},
         // The doubles nearest these lie below the half: rounding them would go down.
         {"half whose double lies below it", "0.285", kMoneyPattern, ".29"},
-        {"another half whose double lies below it", "1.005", kActualPattern, "1.01"},
+        {"another half whose double lies below it", "1.005", kLumberBoardFeetPattern, "1.01"},
         {"carry through nines into a new group", "999.995", kMoneyPattern, "1,000.00"},
-        {"carry into the integer part", "9.995", kActualPattern, "10."},
+        {"carry into the integer part", "9.995", kLumberBoardFeetPattern, "10."},
         {"carry from a fraction below one", "0.996", kMoneyPattern, "1.00"},
         {"below a half of the last decimal", "0.994", kMoneyPattern, ".99"},
-        {"one trailing zero dropped", "1.5", kActualPattern, "1.5"},
+        {"one trailing zero dropped", "1.5", kLumberBoardFeetPattern, "1.5"},
         {"grows past the pattern's positions", "1234567890", kBoardFeetPattern, "1,234,567,890"},
         {"no group mark below a thousand", "100", kBoardFeetPattern, "100"},
         {"zero under the weight", "0", kWeightPattern, "0"},
         {"zero under Scribner", "0", kScribnerPattern, ""},
         {"zero under board feet", "0", kBoardFeetPattern, ""},
-        {"zero under actual board feet", "0", kActualPattern, "0."},
+        {"zero under actual board feet", "0", kLumberBoardFeetPattern, "0."},
         {"zero under money", "0", kMoneyPattern, ".00"},
         {"negative", "-1234.5", kBoardFeetPattern, "-1,235"},
         {"negative half away from zero", "-0.5", kWeightPattern, "-1"},

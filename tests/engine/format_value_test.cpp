@@ -20,7 +20,7 @@ namespace kerfwise::engine {
 namespace {
 
 constexpr std::array<std::string_view, 5> kPatterns = {
-    kWeightPattern, kScribnerPattern, kBoardFeetPattern, kActualPattern, kMoneyPattern};
+    kWeightPattern, kScribnerPattern, kBoardFeetPattern, kLumberBoardFeetPattern, kMoneyPattern};
 
 TEST(FormatValue, GivesTheHandWorkedTexts) {
     const struct {

@@ -12,7 +12,7 @@ namespace {
 TEST(LumberTally, TalliesTheBatch) {
     const struct {
         const char* name;
-        std::string thickness, width, length, cuFt, quantity, price;
+        std::string thickness, width, length, perCubicFoot, quantity, price;
         const char *weight, *boardFeet, *cost, *costPerLb;
     } rows[] = {
         {"defaults as the fields hold them", "2\r\n", "4", "16", "40", "1", "200\r\n", "36",
@@ -41,28 +41,36 @@ TEST(LumberTally, TalliesTheBatch) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto result =
-            LumberTally(row.thickness, row.width, row.length, row.cuFt, row.quantity, row.price);
+        const auto result = LumberTally({{Input::Thickness, row.thickness},
+                                         {Input::Width, row.width},
+                                         {Input::Length, row.length},
+                                         {Input::Weight, row.perCubicFoot},
+                                         {Input::Quantity, row.quantity},
+                                         {Input::Price, row.price}});
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->totalWeight, row.weight);
-        EXPECT_EQ(result->boardFeet, row.boardFeet);
-        EXPECT_EQ(result->cost, row.cost);
-        EXPECT_EQ(result->costPerLb, row.costPerLb);
+        EXPECT_EQ((*result)[Output::TotalWeight], row.weight);
+        EXPECT_EQ((*result)[Output::BoardFeet], row.boardFeet);
+        EXPECT_EQ((*result)[Output::Cost], row.cost);
+        EXPECT_EQ((*result)[Output::CostPerPound], row.costPerLb);
     }
 }
 
 TEST(LumberTally, NamesTheFirstFieldThatIsNotANumber) {
     const Input inputs[] = {Input::Thickness, Input::Width,    Input::Length,
-                            Input::CuFt,      Input::Quantity, Input::Price};
+                            Input::Weight,    Input::Quantity, Input::Price};
     for (std::size_t bad = 0; bad < std::size(inputs); ++bad) {
         for (const char* text : kNotNumbers) {
             std::string_view fields[] = {"2", "4", "16", "40", "1", "200"};
             fields[bad] = text;
             if (bad + 1 < std::size(fields)) fields[bad + 1] = "x";
             SCOPED_TRACE(testing::Message() << "field " << bad << " holding \"" << text << '"');
-            ExpectNotANumber(
-                LumberTally(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]),
-                inputs[bad], text);
+            ExpectNotANumber(LumberTally({{Input::Thickness, fields[0]},
+                                          {Input::Width, fields[1]},
+                                          {Input::Length, fields[2]},
+                                          {Input::Weight, fields[3]},
+                                          {Input::Quantity, fields[4]},
+                                          {Input::Price, fields[5]}}),
+                             inputs[bad], text);
         }
     }
 }
@@ -70,7 +78,7 @@ TEST(LumberTally, NamesTheFirstFieldThatIsNotANumber) {
 TEST(LumberTally, RefusesWhatCannotBeCounted) {
     const struct {
         const char* name;
-        std::string thickness, width, length, cuFt, quantity, price;
+        std::string thickness, width, length, perCubicFoot, quantity, price;
         const char* step;
     } rows[] = {
         {"huge thickness", kHuge, "4", "16", "40", "1", "200", "total weight"},
@@ -85,9 +93,13 @@ TEST(LumberTally, RefusesWhatCannotBeCounted) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ExpectTooLarge(
-            LumberTally(row.thickness, row.width, row.length, row.cuFt, row.quantity, row.price),
-            row.step);
+        ExpectTooLarge(LumberTally({{Input::Thickness, row.thickness},
+                                    {Input::Width, row.width},
+                                    {Input::Length, row.length},
+                                    {Input::Weight, row.perCubicFoot},
+                                    {Input::Quantity, row.quantity},
+                                    {Input::Price, row.price}}),
+                       row.step);
     }
 }
 

@@ -42,7 +42,7 @@ TEST(LogRules, RoundPerLogToTensAndFives) {
 
 struct SawlogRow {
     const char* name;
-    std::string diameter, length, formClass, cuFt, quantity;
+    std::string diameter, length, formClass, perCubicFoot, quantity;
     const char *weight, *scribner, *international, *doyle;
 };
 
@@ -78,18 +78,21 @@ TEST(SawlogScale, WeighsAndScalesTheBatch) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto result =
-            SawlogScale(row.diameter, row.length, row.formClass, row.cuFt, row.quantity);
+        const auto result = SawlogScale({{Input::Diameter, row.diameter},
+                                         {Input::Length, row.length},
+                                         {Input::FormClass, row.formClass},
+                                         {Input::Weight, row.perCubicFoot},
+                                         {Input::Quantity, row.quantity}});
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->totalWeight, row.weight);
-        EXPECT_EQ(result->scribner, row.scribner);
-        EXPECT_EQ(result->international, row.international);
-        EXPECT_EQ(result->doyle, row.doyle);
+        EXPECT_EQ((*result)[Output::TotalWeight], row.weight);
+        EXPECT_EQ((*result)[Output::Scribner], row.scribner);
+        EXPECT_EQ((*result)[Output::International], row.international);
+        EXPECT_EQ((*result)[Output::Doyle], row.doyle);
     }
 }
 
 TEST(SawlogScale, NamesTheFirstFieldThatIsNotANumber) {
-    const Input inputs[] = {Input::Diameter, Input::Length, Input::FormClass, Input::CuFt,
+    const Input inputs[] = {Input::Diameter, Input::Length, Input::FormClass, Input::Weight,
                             Input::Quantity};
     for (std::size_t bad = 0; bad < std::size(inputs); ++bad) {
         for (const char* text : kNotNumbers) {
@@ -98,7 +101,11 @@ TEST(SawlogScale, NamesTheFirstFieldThatIsNotANumber) {
             // A later field that is not a number either must not be the one reported.
             if (bad + 1 < std::size(fields)) fields[bad + 1] = "x";
             SCOPED_TRACE(testing::Message() << "field " << bad << " holding \"" << text << '"');
-            ExpectNotANumber(SawlogScale(fields[0], fields[1], fields[2], fields[3], fields[4]),
+            ExpectNotANumber(SawlogScale({{Input::Diameter, fields[0]},
+                                          {Input::Length, fields[1]},
+                                          {Input::FormClass, fields[2]},
+                                          {Input::Weight, fields[3]},
+                                          {Input::Quantity, fields[4]}}),
                              inputs[bad], text);
         }
     }
@@ -107,7 +114,7 @@ TEST(SawlogScale, NamesTheFirstFieldThatIsNotANumber) {
 TEST(SawlogScale, RefusesWhatCannotBeCounted) {
     const struct {
         const char* name;
-        std::string diameter, length, formClass, cuFt, quantity;
+        std::string diameter, length, formClass, perCubicFoot, quantity;
         const char* step;
     } rows[] = {
         {"Scribner count of one log outside 16 bits", "99999", "16", "78", "40", "1",
@@ -133,7 +140,11 @@ TEST(SawlogScale, RefusesWhatCannotBeCounted) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ExpectTooLarge(SawlogScale(row.diameter, row.length, row.formClass, row.cuFt, row.quantity),
+        ExpectTooLarge(SawlogScale({{Input::Diameter, row.diameter},
+                                    {Input::Length, row.length},
+                                    {Input::FormClass, row.formClass},
+                                    {Input::Weight, row.perCubicFoot},
+                                    {Input::Quantity, row.quantity}}),
                        row.step);
     }
 }

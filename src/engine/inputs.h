@@ -1,0 +1,127 @@
+// The input fields, one row each: everything the program says about an input is here, and the
+// window's layout, its Tab order, the accessible names, the failure messages and the columns of
+// kerfwise-scale all read it. Adding an input is one row here and its use in a calculation.
+#pragma once
+
+#include "engine.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+namespace kerfwise::engine {
+
+// The values a field's slider can take, the step of a click beside its thumb, and where it
+// starts.
+struct SliderRange {
+    int minimum = 0;
+    int maximum = 0;
+    int largeChange = 1;
+    int start = 0;
+};
+
+// Where an input stands in the window's grid of inputs: each cell holds a caption over a field
+// with its slider beside it. The cells of rows 0 and 1 left of column 2 hold the choice of wood
+// type and its picture.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+};
+
+// The modes in which something is shown.
+class ModeSet {
+public:
+    constexpr ModeSet(std::initializer_list<Mode> modes) {
+        for (const Mode mode : modes)
+            bits_ |= 1u << static_cast<unsigned>(mode);
+    }
+    constexpr bool contains(Mode mode) const { return (bits_ >> static_cast<unsigned>(mode)) & 1u; }
+    // Shown in every mode.
+    constexpr bool everywhere() const { return bits_ == (1u << kModeCount) - 1; }
+
+private:
+    unsigned bits_ = 0;
+};
+
+struct InputRow {
+    Input id;
+    // The label over the field, its accessible name and how messages name it. Empty for the
+    // price, which its mode's price unit names (kPriceUnitRows).
+    std::string_view caption;
+    std::string_view toolTip; // of the field; the price's comes with its unit
+    SliderRange range;
+    std::string_view startText; // the field's text at start, as the slider's digits or not
+    GridCell cell;
+    ModeSet modes;
+    // kerfwise-scale's column; a header may also give the caption, or one of the aliases.
+    std::string_view column;
+    std::span<const std::string_view> aliases;
+};
+
+namespace input_aliases {
+inline constexpr std::array<std::string_view, 3> kDiameter{"dia", "sed", "small_end_diameter"};
+inline constexpr std::array<std::string_view, 2> kLength{"len", "length_ft"};
+inline constexpr std::array<std::string_view, 1> kFormClass{"fc"};
+inline constexpr std::array<std::string_view, 3> kWeight{"cuft", "weight_per_cubic_foot",
+                                                         "lbs_per_cuft"};
+inline constexpr std::array<std::string_view, 5> kQuantity{"qty", "count", "pieces", "logs",
+                                                           "boards"};
+inline constexpr std::array<std::string_view, 1> kThickness{"thick"};
+} // namespace input_aliases
+
+// In the order a reader of the window meets them and the tests draw them; the Tab order and
+// the grid come from each row's cell, never from this order.
+// clang-format off
+inline constexpr auto kInputRows = std::to_array<InputRow>({
+    {.id = Input::Weight, .caption = "Weight/C.F. (Lbs.)", .toolTip = "Average weight of green timber",
+     .range = {10, 75, 5, 40}, .startText = "40", .cell = {3, 0}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .column = "weight", .aliases = input_aliases::kWeight},
+    {.id = Input::Thickness, .caption = "Thickness (Inches)", .toolTip = "One side of the rectangle",
+     .range = {1, 36, 4, 2}, .startText = "2\r\n", .cell = {0, 2}, .modes = {Mode::Lumber},
+     .column = "thickness", .aliases = input_aliases::kThickness},
+    {.id = Input::Diameter, .caption = "Diameter (Inches)", .toolTip = "Average diameter of small end inside bark",
+     .range = {4, 48, 4, 24}, .startText = "24", .cell = {2, 2}, .modes = {Mode::Sawlog},
+     .column = "diameter", .aliases = input_aliases::kDiameter},
+    {.id = Input::Width, .caption = "Width (Inches)", .toolTip = "Adjacent side of the rectangle",
+     .range = {2, 36, 4, 4}, .startText = "4", .cell = {1, 2}, .modes = {Mode::Lumber},
+     .column = "width", .aliases = {}},
+    {.id = Input::Length, .caption = "Length (Feet)", .toolTip = "You can enter numbers by clicking here",
+     .range = {1, 40, 2, 16}, .startText = "16", .cell = {3, 2}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .column = "length", .aliases = input_aliases::kLength},
+    {.id = Input::FormClass, .caption = "Form Class", .toolTip = "Accounts for taper (100 = no taper)",
+     .range = {66, 100, 4, 78}, .startText = "78", .cell = {2, 1}, .modes = {Mode::Sawlog},
+     .column = "form_class", .aliases = input_aliases::kFormClass},
+    {.id = Input::Quantity, .caption = "Quantity (Ea.)", .toolTip = {},
+     .range = {1, 25, 2, 1}, .startText = "1", .cell = {2, 0}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .column = "quantity", .aliases = input_aliases::kQuantity},
+    {.id = Input::Price, .caption = {}, .toolTip = {},
+     .range = {25, 2000, 25, 200}, .startText = "200\r\n", .cell = {3, 1}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .column = "price", .aliases = {}},
+});
+// clang-format on
+
+namespace detail {
+// Where each input field's row stands in kInputRows; the build fails unless every field has
+// exactly one row.
+consteval std::array<std::size_t, kFieldCount> InputRowPlaces() {
+    std::array<std::size_t, kFieldCount> places{};
+    std::array<bool, kFieldCount> seen{};
+    for (std::size_t at = 0; at < kInputRows.size(); ++at) {
+        const auto field = static_cast<std::size_t>(kInputRows[at].id);
+        if (field >= kFieldCount || seen[field]) throw "an input row for each field, once";
+        seen[field] = true;
+        places[field] = at;
+    }
+    return places;
+}
+inline constexpr auto kInputRowPlaces = InputRowPlaces();
+} // namespace detail
+
+// The row of an input field (any Input but BoardFeet, which is no field).
+constexpr const InputRow& inputRow(Input id) {
+    return kInputRows[detail::kInputRowPlaces[static_cast<std::size_t>(id)]];
+}
+
+} // namespace kerfwise::engine
