@@ -60,15 +60,31 @@ ColumnTotals::ColumnTotals(const std::vector<ResultColumn>& columns) {
         sums_.push_back({column.name, column.pattern, Decimals(column.pattern)});
 }
 
-void ColumnTotals::add(const std::vector<std::string>& texts) {
+void ColumnTotals::addends(const std::vector<std::string>& texts, std::vector<Addend>& out) const {
+    for (std::size_t i = 0; i < sums_.size(); ++i) {
+        Addend addend;
+        if (!texts[i].empty())
+            addend.kind = DisplayedUnits(texts[i], sums_[i].decimals, addend.units)
+                              ? Addend::Kind::Units
+                              : Addend::Kind::TooLarge;
+        out.push_back(addend);
+    }
+}
+
+void ColumnTotals::add(const Addend* row) {
     for (std::size_t i = 0; i < sums_.size(); ++i) {
         Sum& sum = sums_[i];
-        std::int64_t units = 0;
-        if (sum.overflowed || texts[i].empty()) continue;
-        if (!DisplayedUnits(texts[i], sum.decimals, units) ||
-            __builtin_add_overflow(sum.units, units, &sum.units))
+        if (sum.overflowed || row[i].kind == Addend::Kind::Empty) continue;
+        if (row[i].kind == Addend::Kind::TooLarge ||
+            __builtin_add_overflow(sum.units, row[i].units, &sum.units))
             sum.overflowed = true;
     }
+}
+
+void ColumnTotals::add(const std::vector<std::string>& texts) {
+    std::vector<Addend> row;
+    addends(texts, row);
+    add(row.data());
 }
 
 std::vector<std::string> ColumnTotals::texts(std::string& error) const {

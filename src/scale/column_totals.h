@@ -14,8 +14,22 @@ class ColumnTotals {
 public:
     explicit ColumnTotals(const std::vector<ResultColumn>& columns);
 
-    // Adds a calculated row's texts, one per column, as they are displayed.
+    // What a calculated row adds to one column: nothing for an empty text, its displayed value
+    // in the column's units, or too much to count.
+    struct Addend {
+        enum class Kind : unsigned char { Empty, Units, TooLarge };
+        Kind kind = Kind::Empty;
+        std::int64_t units = 0;
+    };
+
+    // A calculated row's addends, one per column, from its texts as they are displayed,
+    // appended to `out`. Changes nothing here, so that many threads may work them out at once.
+    void addends(const std::vector<std::string>& texts, std::vector<Addend>& out) const;
+    // Adds a row's addends, one per column, in the order of the rows.
+    void add(const Addend* row);
+    // Both at once.
     void add(const std::vector<std::string>& texts);
+    std::size_t columns() const { return sums_.size(); }
 
     // The total texts, one per column, and in `error` the message when a total is too large to
     // count. The cost per pound of lumber is not a sum: it is the total cost over the total

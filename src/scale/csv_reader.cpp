@@ -31,7 +31,7 @@ std::string LimitText() {
 
 } // namespace
 
-CsvReader::CsvReader() {
+CsvReader::CsvReader(std::size_t firstLine) : line_(firstLine) {
     // Strict: a quote inside an unquoted field, or text after a closing quote, is an error; so is
     // a quote still open at the end. Every line end is reported, so that lines can be counted.
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);

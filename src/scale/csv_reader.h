@@ -37,7 +37,9 @@ public:
     // Takes each record in turn; false stops the reading.
     using TakeRecord = std::function<bool(const Record&)>;
 
-    CsvReader();
+    // `firstLine`: the line the input begins on, for a part of a larger input that begins
+    // where a record does.
+    explicit CsvReader(std::size_t firstLine = 1);
     ~CsvReader();
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;

@@ -1,18 +1,25 @@
 #include "scale/load_run.h"
 
 #include "scale/column_totals.h"
-#include "scale/row_scaling.h"
+#include "scale/record_chunks.h"
+#include "scale/row_work.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace kerfwise::scale {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string Fields(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " field" : " fields");
-}
+// The bytes of a chunk: about this many, so that the chunks in flight take little memory and
+// many threads still each have a long run of work.
+constexpr std::size_t kChunkBytes = 1 << 15;
 
 // The state of a run between records.
 class LoadRun {
@@ -20,28 +27,58 @@ public:
     LoadRun(const LoadOptions& options, const TableWriter::WriteBytes& write, const TellUser& tell)
         : options_(options), writer_(options.format, write), tell_(tell) {}
 
-    bool take(const Record& record) {
-        if (!columns_) return takeHeader(record);
-        ++row_;
-        if (record.fieldCount != columns_->width) {
-            cells_.assign(record.fields.begin(),
-                          record.fields.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                      record.fields.size(), columns_->width)));
-            cells_.resize(columns_->width);
-            result_.texts.assign(columns_->results.size(), {});
-            result_.error = "The row has " + Fields(record.fieldCount) + " where the header has " +
-                            std::to_string(columns_->width) + ".";
-            rowFailed(record);
-            writer_.row(cells_, result_.texts, result_.error);
-        } else {
-            ScaleRow(*columns_, record.fields, result_);
-            if (result_.error.empty())
-                totals_->add(result_.texts);
-            else
-                rowFailed(record);
-            writer_.row(record.fields, result_.texts, result_.error);
+    bool hasHeader() const { return columns_.has_value(); }
+    bool going() const { return !stopped_ && writer_.ok(); }
+
+    // A chunk read on this thread while the header is still to come: the header is matched,
+    // and the rows after it in the chunk are worked out. Gives what stopped the reading.
+    std::optional<ReadProblem> takeFirst(const Chunk& chunk) {
+        std::size_t offset = 0;
+        CsvReader reader(chunk.firstLine);
+        std::unique_ptr<RowWorker> worker;
+        RowsDone done;
+        auto problem = reader.read(
+            [&](char* buffer, std::size_t size) {
+                const std::size_t count = std::min(size, chunk.bytes.size() - offset);
+                std::copy_n(chunk.bytes.data() + offset, count, buffer);
+                offset += count;
+                return static_cast<long>(count);
+            },
+            [&](const Record& record) {
+                if (!columns_) {
+                    if (!takeHeader(record)) return false;
+                    worker = makeWorker();
+                    return true;
+                }
+                worker->take(record, done);
+                return true;
+            });
+        if (!worker) return problem;
+        worker->end();
+        done.problem = std::move(problem);
+        return consume(done);
+    }
+
+    // A worker for the chunks after the header, for any thread.
+    std::unique_ptr<RowWorker> makeWorker() {
+        return std::make_unique<RowWorker>(*columns_, *totals_, options_.format, names_,
+                                           options_.format == Format::Xlsx ? &writer_ : nullptr);
+    }
+
+    // The rows of the next chunk, in order: told, added to the totals and written. Gives what
+    // stopped the reading of the chunk.
+    std::optional<ReadProblem> consume(RowsDone& done) {
+        for (const RowsDone::Failed& failed : done.failed) {
+            ++failed_;
+            tell_("row " + std::to_string(row_ + failed.row + 1) + " (line " +
+                  std::to_string(failed.line) + "): " + failed.error);
         }
-        return writer_.ok();
+        const std::size_t columns = totals_->columns();
+        for (std::size_t at = 0; at + columns <= done.addends.size(); at += columns)
+            totals_->add(&done.addends[at]);
+        if (options_.format != Format::Xlsx) writer_.appendRows(done.bytes, done.rows);
+        row_ += done.rows;
+        return std::move(done.problem);
     }
 
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
@@ -95,13 +132,8 @@ private:
         }
         names.emplace_back(kErrorColumn);
         writer_.header(names, patterns);
+        names_ = std::move(names);
         return true;
-    }
-
-    void rowFailed(const Record& record) {
-        ++failed_;
-        tell_("row " + std::to_string(row_) + " (line " + std::to_string(record.line) +
-              "): " + result_.error);
     }
 
     void stop(const Record& header, const std::string& why) {
@@ -120,20 +152,118 @@ private:
     const TellUser& tell_;
     std::optional<LoadColumns> columns_;
     std::optional<ColumnTotals> totals_;
-    RowResult result_;
+    std::vector<std::string> names_; // of the output's columns
     std::vector<std::string> cells_;
     std::size_t row_ = 0;
     std::size_t failed_ = 0;
     bool stopped_ = false;
 };
 
+
+// The chunks after the header, worked out on this thread.
+std::optional<ReadProblem> WorkHere(LoadRun& run, RecordChunks& chunks) {
+    const auto worker = run.makeWorker();
+    Chunk chunk;
+    RowsDone done;
+    while (run.going() && chunks.next(chunk)) {
+        worker->work(chunk.bytes, chunk.firstLine, done);
+        if (auto problem = run.consume(done)) return problem;
+    }
+    return std::nullopt;
+}
+
+// The chunks after the header, worked out by `jobs` threads while this one reads the input and
+// writes the rows in their order. A fixed number of chunks is in flight: a chunk is read only
+// into a slot whose rows have been written.
+std::optional<ReadProblem> WorkInThreads(LoadRun& run, RecordChunks& chunks, unsigned jobs) {
+    struct Slot {
+        Chunk chunk;
+        RowsDone done;
+        bool ready = false;
+    };
+    std::vector<Slot> slots(2 * jobs);
+    std::mutex mutex;
+    std::condition_variable work, ready;
+    std::size_t submitted = 0, taken = 0;
+    bool quit = false;
+
+    std::vector<std::unique_ptr<RowWorker>> workers;
+    for (unsigned i = 0; i < jobs; ++i)
+        workers.push_back(run.makeWorker());
+    std::vector<std::thread> threads;
+    for (const auto& worker : workers)
+        threads.emplace_back([&] {
+            for (;;) {
+                std::unique_lock lock(mutex);
+                work.wait(lock, [&] { return quit || taken < submitted; });
+                if (taken == submitted) return; // quit, and nothing left to do
+                Slot& slot = slots[taken++ % slots.size()];
+                lock.unlock();
+                worker->work(slot.chunk.bytes, slot.chunk.firstLine, slot.done);
+                lock.lock();
+                slot.ready = true;
+                ready.notify_all();
+            }
+        });
+
+    std::optional<ReadProblem> problem;
+    bool reading = true;
+    for (std::size_t consumed = 0;;) {
+        while (reading && submitted - consumed < slots.size()) {
+            Slot& slot = slots[submitted % slots.size()];
+            reading = chunks.next(slot.chunk);
+            if (!reading) break;
+            const std::lock_guard lock(mutex);
+            ++submitted;
+            work.notify_one();
+        }
+        if (consumed == submitted) break;
+        Slot& slot = slots[consumed % slots.size()];
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return slot.ready; });
+            slot.ready = false;
+        }
+        ++consumed;
+        problem = run.consume(slot.done);
+        if (problem || !run.going()) {
+            reading = false;
+            // What is already in flight is worked out but not written.
+            {
+                const std::lock_guard lock(mutex);
+                quit = true;
+            }
+            work.notify_all();
+            for (std::thread& thread : threads)
+                thread.join();
+            return problem;
+        }
+    }
+    {
+        const std::lock_guard lock(mutex);
+        quit = true;
+    }
+    work.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+    return problem;
+}
+
 } // namespace
 
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell) {
     LoadRun run(options, write, tell);
-    CsvReader reader;
-    const auto problem = reader.read(read, [&](const Record& record) { return run.take(record); });
+    RecordChunks chunks(read, kChunkBytes);
+    std::optional<ReadProblem> problem;
+    Chunk chunk;
+    while (!problem && !run.hasHeader() && run.going() && chunks.next(chunk))
+        problem = run.takeFirst(chunk);
+    // A spreadsheet is built by one writer, so its rows are worked out here too.
+    const unsigned jobs = options.format == Format::Xlsx ? 1 : std::max(options.jobs, 1u);
+    if (!problem && run.hasHeader() && run.going())
+        problem = jobs == 1 ? WorkHere(run, chunks) : WorkInThreads(run, chunks, jobs);
+    if (!problem) problem = chunks.problem();
     return run.finish(problem);
 }
 

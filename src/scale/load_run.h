@@ -15,6 +15,8 @@ struct LoadOptions {
     LoadKind kind = LoadKind::Sawlog;
     Format format = Format::Csv;
     bool total = true;
+    // Threads that work out the rows; the output is the same with any number.
+    unsigned jobs = 1;
 };
 
 // What the run tells the user besides its output: one line each, without a line end.

@@ -3,13 +3,17 @@
 #include "engine/modes.h"
 #include "scale/load_run.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -18,8 +22,10 @@ using namespace kerfwise::scale;
 namespace engine = kerfwise::engine;
 
 constexpr std::string_view kProgram = "kerfwise-scale";
+constexpr unsigned kMostJobs = 256;
 constexpr std::string_view kUsage =
-    "usage: kerfwise-scale [--format=csv|tsv|json|xlsx] [--no-total] sawlog|lumber [FILE]\n"
+    "usage: kerfwise-scale [--format=csv|tsv|json|xlsx] [--no-total] [--jobs=N]\n"
+    "                      sawlog|lumber [FILE]\n"
     "\n"
     "Works out a load given as CSV with a header row, from FILE or the standard input, and\n"
     "writes each row with the texts the Kerfwise window shows for it, then a total row.\n"
@@ -32,6 +38,8 @@ constexpr std::string_view kUsage =
     "                         the form of the output (csv by default); xlsx is a spreadsheet\n"
     "                         whose results are numbers shown as the window shows them\n"
     "  --no-total             no total row\n"
+    "  --jobs=N               threads that work out the rows (the processors available by\n"
+    "                         default); the output is the same with any number\n"
     "  --help, --version\n"
     "\n"
     "Exit status: 0 every row calculated, 1 some rows failed, 2 the run could not be made.\n"
@@ -74,10 +82,19 @@ std::string KindsOfLoad() {
     return text;
 }
 
+
+// The processors this process may run on.
+unsigned ProcessorsAvailable() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     LoadOptions options;
+    options.jobs = std::min(ProcessorsAvailable(), kMostJobs);
     std::optional<LoadKind> kind;
     std::optional<std::string> file;
     bool optionsEnded = false;
@@ -112,6 +129,22 @@ int main(int argc, char** argv) {
             else
                 return UsageError("unknown format '" + std::string(value) +
                                   "': it is csv, tsv, json or xlsx");
+        } else if (!optionsEnded && (arg == "--jobs" || arg.starts_with("--jobs="))) {
+            std::string_view value;
+            if (arg == "--jobs") {
+                if (i + 1 == argc) return UsageError("--jobs needs a number of threads");
+                value = argv[++i];
+            } else {
+                value = arg.substr(std::string_view("--jobs=").size());
+            }
+            unsigned jobs = 0;
+            const auto read = std::from_chars(value.data(), value.data() + value.size(), jobs);
+            if (read.ec != std::errc() || read.ptr != value.data() + value.size() || jobs == 0 ||
+                jobs > kMostJobs)
+                return UsageError("--jobs takes a number of threads from 1 to " +
+                                  std::to_string(kMostJobs) + ", not '" + std::string(value) +
+                                  "'");
+            options.jobs = jobs;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return UsageError("unknown option '" + std::string(arg) + "'");
         } else if (!kind) {

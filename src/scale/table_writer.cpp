@@ -137,6 +137,21 @@ void TableWriter::header(const std::vector<std::string>& names,
     buffer_ += '\n';
 }
 
+void TableWriter::continueAfter(const std::vector<std::string>& names) {
+    if (format_ == Format::Json) names_ = names;
+    rows_ = 1;
+}
+
+void TableWriter::appendRows(std::string_view rows, std::size_t count) {
+    if (count == 0) return;
+    // A part's rows each begin with the mark that follows an earlier row; the table's first row
+    // has none.
+    if (format_ == Format::Json && rows_ == 0) rows.remove_prefix(1);
+    buffer_ += rows;
+    rows_ += count;
+    if (buffer_.size() >= kFlushSize) flush();
+}
+
 void TableWriter::row(const std::vector<std::string>& inputCells,
                       const std::vector<std::string>& results, std::string_view error, bool total) {
     if (xlsx_) return xlsx_->row(inputCells, results, error, total);

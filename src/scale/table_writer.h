@@ -30,6 +30,11 @@ public:
                 const std::vector<std::string_view>& resultPatterns = {});
     void row(const std::vector<std::string>& inputCells, const std::vector<std::string>& results,
              std::string_view error, bool total = false);
+    // Makes this the writer of a later part of a table whose header `names` another writer
+    // wrote: its rows come after others, and only they are written.
+    void continueAfter(const std::vector<std::string>& names);
+    // Adds `count` rows written by a writer of a later part, as if they were written here.
+    void appendRows(std::string_view rows, std::size_t count);
     // Ends the output (JSON closes its list) and hands on what is left. False when some of the
     // output could not be written.
     bool finish();
