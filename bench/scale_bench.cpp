@@ -107,13 +107,15 @@ template <typename Field, typename End> int Split(const char* path, Field&& fiel
     std::string_view lines;
     while (blocks.next(lines)) {
         while (!lines.empty()) {
-            const char* newline = static_cast<const char*>(std::memchr(lines.data(), '\n', lines.size()));
+            const char* newline =
+                static_cast<const char*>(std::memchr(lines.data(), '\n', lines.size()));
             const std::size_t length =
                 newline ? static_cast<std::size_t>(newline - lines.data()) : lines.size();
             std::string_view line = lines.substr(0, length);
             lines.remove_prefix(std::min(lines.size(), length + 1));
             for (std::size_t index = 0;; ++index) {
-                const char* comma = static_cast<const char*>(std::memchr(line.data(), ',', line.size()));
+                const char* comma =
+                    static_cast<const char*>(std::memchr(line.data(), ',', line.size()));
                 if (!comma) {
                     field(index, line);
                     break;
@@ -157,7 +159,8 @@ int NumbersFloor(const char* path) {
             }
             std::array<char, 32> digits;
             const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-            out.add(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
+            out.add(std::string_view(digits.data(),
+                                     static_cast<std::size_t>(written.ptr - digits.data())));
         },
         [&] {
             out.add('\n');
@@ -335,13 +338,12 @@ int main(int argc, char** argv) {
     for (const std::string& jobs : {oneJob, manyJobs}) {
         const Usage largeRun = Measure({tool, jobs, "sawlog", large});
         const Usage smallRun = Measure({tool, jobs, "sawlog", small});
-        std::printf("peak memory %s: %ld KiB for %zu rows, %ld KiB for 1,000 rows\n",
-                    jobs.c_str(), largeRun.peakKiB, rows * 10, smallRun.peakKiB);
-        figures.push_back({"peak memory " + jobs + ", " + std::to_string(rows * 10) +
-                               " rows against 1,000",
-                           static_cast<double>(largeRun.peakKiB) /
-                               static_cast<double>(smallRun.peakKiB),
-                           kMemoryGoal, false});
+        std::printf("peak memory %s: %ld KiB for %zu rows, %ld KiB for 1,000 rows\n", jobs.c_str(),
+                    largeRun.peakKiB, rows * 10, smallRun.peakKiB);
+        figures.push_back(
+            {"peak memory " + jobs + ", " + std::to_string(rows * 10) + " rows against 1,000",
+             static_cast<double>(largeRun.peakKiB) / static_cast<double>(smallRun.peakKiB),
+             kMemoryGoal, false});
     }
     std::remove(large.c_str());
     std::remove(small.c_str());
@@ -354,14 +356,13 @@ int main(int argc, char** argv) {
     std::printf("floors: reader and writer %.3f s, memchr split %.3f s, from_chars/to_chars "
                 "%.3f s\n",
                 Median(copy), Median(split), Median(numbers));
-    figures.insert(figures.begin(),
-                   {{"one thread against the reader and writer alone", s / Median(copy),
-                     kCopyGoal, false},
-                    {"one thread against a memchr split", s / Median(split), kSplitGoal, false},
-                    {"one thread against from_chars and to_chars", s / Median(numbers),
-                     kNumbersGoal, false},
-                    {"wall time, " + oneJob + " against " + manyJobs,
-                     Median(singleWall) / Median(manyWall), kJobsGoal, true}});
+    figures.insert(
+        figures.begin(),
+        {{"one thread against the reader and writer alone", s / Median(copy), kCopyGoal, false},
+         {"one thread against a memchr split", s / Median(split), kSplitGoal, false},
+         {"one thread against from_chars and to_chars", s / Median(numbers), kNumbersGoal, false},
+         {"wall time, " + oneJob + " against " + manyJobs, Median(singleWall) / Median(manyWall),
+          kJobsGoal, true}});
     bool met = true;
     for (const Figure& figure : figures)
         met = Report(figure) && met;

@@ -10,26 +10,35 @@
 
 namespace kerfwise::scale {
 
+// Sums of runs of rows, which no run of 64-bit units can leave; a GCC and Clang extension.
+__extension__ typedef __int128 WideUnits;
+
 class ColumnTotals {
 public:
     explicit ColumnTotals(const std::vector<ResultColumn>& columns);
 
-    // What a calculated row adds to one column: nothing for an empty text, its displayed value
-    // in the column's units, or too much to count.
-    struct Addend {
-        enum class Kind : unsigned char { Empty, Units, TooLarge };
-        Kind kind = Kind::Empty;
-        std::int64_t units = 0;
-    };
+    // What a run of calculated rows adds to each column: worked out apart from the run before
+    // it, so that many threads may work out runs at once, and added in the order of the runs
+    // with the same result as adding their rows one by one.
+    class Part {
+    public:
+        // Adds a calculated row's texts, one per column, as they are displayed.
+        void add(const ColumnTotals& totals, const std::vector<std::string>& texts);
+        void clear() { columns_.clear(); }
 
-    // A calculated row's addends, one per column, from its texts as they are displayed,
-    // appended to `out`. Changes nothing here, so that many threads may work them out at once.
-    void addends(const std::vector<std::string>& texts, std::vector<Addend>& out) const;
-    // Adds a row's addends, one per column, in the order of the rows.
-    void add(const Addend* row);
+    private:
+        friend class ColumnTotals;
+        // A column's sum stops at the first row whose text cannot be counted, or where the sum
+        // leaves 64 bits; so the run keeps the lowest and highest of its running sums.
+        struct Column {
+            bool tooLarge = false;
+            WideUnits sum = 0, lowest = 0, highest = 0;
+        };
+        std::vector<Column> columns_;
+    };
+    void add(const Part& part);
     // Both at once.
     void add(const std::vector<std::string>& texts);
-    std::size_t columns() const { return sums_.size(); }
 
     // The total texts, one per column, and in `error` the message when a total is too large to
     // count. The cost per pound of lumber is not a sum: it is the total cost over the total

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,7 +20,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The bytes of a chunk: about this many, so that the chunks in flight take little memory and
 // many threads still each have a long run of work.
-constexpr std::size_t kChunkBytes = 1 << 15;
+constexpr std::size_t kChunkBytes = 1 << 13;
 
 // The state of a run between records.
 class LoadRun {
@@ -73,9 +74,7 @@ public:
             tell_("row " + std::to_string(row_ + failed.row + 1) + " (line " +
                   std::to_string(failed.line) + "): " + failed.error);
         }
-        const std::size_t columns = totals_->columns();
-        for (std::size_t at = 0; at + columns <= done.addends.size(); at += columns)
-            totals_->add(&done.addends[at]);
+        totals_->add(done.totals);
         if (options_.format != Format::Xlsx) writer_.appendRows(done.bytes, done.rows);
         row_ += done.rows;
         return std::move(done.problem);
@@ -159,7 +158,6 @@ private:
     bool stopped_ = false;
 };
 
-
 // The chunks after the header, worked out on this thread.
 std::optional<ReadProblem> WorkHere(LoadRun& run, RecordChunks& chunks) {
     const auto worker = run.makeWorker();
@@ -176,6 +174,9 @@ std::optional<ReadProblem> WorkHere(LoadRun& run, RecordChunks& chunks) {
 // writes the rows in their order. A fixed number of chunks is in flight: a chunk is read only
 // into a slot whose rows have been written.
 std::optional<ReadProblem> WorkInThreads(LoadRun& run, RecordChunks& chunks, unsigned jobs) {
+    // The threads' allocations are small and mostly reused; one heap for all of them keeps the
+    // memory of many threads as flat as that of one.
+    mallopt(M_ARENA_MAX, 1);
     struct Slot {
         Chunk chunk;
         RowsDone done;

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sched.h>
 #include <optional>
+#include <sched.h>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -82,7 +82,6 @@ std::string KindsOfLoad() {
     return text;
 }
 
-
 // The processors this process may run on.
 unsigned ProcessorsAvailable() {
     cpu_set_t set;
@@ -113,7 +112,8 @@ int main(int argc, char** argv) {
         } else if (!optionsEnded && (arg == "--format" || arg.starts_with("--format="))) {
             std::string_view value;
             if (arg == "--format") {
-                if (i + 1 == argc) return UsageError("--format needs a value: csv, tsv, json or xlsx");
+                if (i + 1 == argc)
+                    return UsageError("--format needs a value: csv, tsv, json or xlsx");
                 value = argv[++i];
             } else {
                 value = arg.substr(std::string_view("--format=").size());
@@ -142,8 +142,7 @@ int main(int argc, char** argv) {
             if (read.ec != std::errc() || read.ptr != value.data() + value.size() || jobs == 0 ||
                 jobs > kMostJobs)
                 return UsageError("--jobs takes a number of threads from 1 to " +
-                                  std::to_string(kMostJobs) + ", not '" + std::string(value) +
-                                  "'");
+                                  std::to_string(kMostJobs) + ", not '" + std::string(value) + "'");
             options.jobs = jobs;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return UsageError("unknown option '" + std::string(arg) + "'");

@@ -44,9 +44,13 @@ std::size_t LastBoundary(std::string_view text) {
 RecordChunks::RecordChunks(const CsvReader::ReadBytes& readBytes, std::size_t size)
     : readBytes_(readBytes), size_(size) {}
 
-// Reads until `held_` has `wanted` bytes or the input ends.
+// Reads until `wanted` bytes are held or the input ends.
 bool RecordChunks::fill(std::size_t wanted) {
-    while (!ended_ && held_.size() < wanted) {
+    while (!ended_ && held_.size() - start_ < wanted) {
+        if (start_ > 0) { // what is given out makes room
+            held_.erase(0, start_);
+            start_ = 0;
+        }
         const std::size_t before = held_.size();
         held_.resize(before + kReadSize);
         const long count = readBytes_(held_.data() + before, kReadSize);
@@ -54,32 +58,32 @@ bool RecordChunks::fill(std::size_t wanted) {
         if (count < 0) problem_ = ReadProblem{0, std::strerror(errno)};
         if (count <= 0) ended_ = true;
     }
-    return !held_.empty();
+    return held_.size() > start_;
 }
 
 bool RecordChunks::next(Chunk& chunk) {
     // The longest chunk: past it, the reader has stopped on a record that is too long.
     const std::size_t limit = size_ + 4 * kMaxRecordBytes;
-    std::size_t wanted = size_;
     std::size_t cut = 0;
-    for (;;) {
-        if (!fill(wanted)) return false;
-        cut = LastBoundary(held_);
-        if (problem_) break; // only whole records are read before a failure
-        if (ended_) {
-            cut = held_.size();
+    for (std::size_t span = size_;; span += size_) {
+        if (!fill(span)) return false;
+        const std::string_view held = std::string_view(held_).substr(start_);
+        const bool all = held.size() <= span; // nothing more is held than the span
+        if (all && ended_ && !problem_) {     // the last chunk, however it ends
+            cut = held.size();
             break;
         }
-        if (cut > 0) break;
-        if (held_.size() >= limit) {
-            cut = held_.size();
+        // Only whole records are given out before a failure to read.
+        cut = LastBoundary(held.substr(0, std::min(span, held.size())));
+        if (cut > 0 || (all && ended_)) break;
+        if (span >= limit) {
+            cut = std::min(span, held.size());
             break;
         }
-        wanted = held_.size() + size_;
     }
     if (cut == 0) return false;
-    chunk.bytes.assign(held_, 0, cut);
-    held_.erase(0, cut);
+    chunk.bytes.assign(held_, start_, cut);
+    start_ += cut;
     chunk.firstLine = line_;
     line_ += static_cast<std::size_t>(std::count(chunk.bytes.begin(), chunk.bytes.end(), '\n'));
     return true;

@@ -33,7 +33,8 @@ private:
 
     const CsvReader::ReadBytes& readBytes_;
     std::size_t size_;
-    std::string held_; // bytes read and not yet given out; they begin where a record does
+    std::string held_;      // bytes read; from `start_` on, not yet given out
+    std::size_t start_ = 0; // where a record begins
     std::size_t line_ = 1;
     bool ended_ = false;
     std::optional<ReadProblem> problem_;

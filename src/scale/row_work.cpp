@@ -15,24 +15,23 @@ void RowsDone::clear() {
     bytes.clear();
     rows = 0;
     failed.clear();
-    addends.clear();
+    totals.clear();
     problem.reset();
 }
 
 RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, Format format,
                      const std::vector<std::string>& names, TableWriter* direct)
-    : columns_(columns), totals_(totals),
-      own_(direct ? Format::Csv : format,
-           [this](std::string_view bytes) {
-               done_->bytes += bytes;
-               return true;
-           }),
+    : columns_(columns), totals_(totals), own_(direct ? Format::Csv : format,
+                                               [this](std::string_view bytes) {
+                                                   done_->bytes += bytes;
+                                                   return true;
+                                               }),
       writer_(direct ? *direct : own_) {
     own_.continueAfter(names);
 }
 
 void RowWorker::end() {
-    if (&writer_ == &own_) own_.flush();
+    if (&writer_ == &own_) own_.takeRows(done_->bytes);
 }
 
 void RowWorker::take(const Record& record, RowsDone& done) {
@@ -52,7 +51,7 @@ void RowWorker::take(const Record& record, RowsDone& done) {
     }
     ScaleRow(columns_, record.fields, result_);
     if (result_.error.empty())
-        totals_.addends(result_.texts, done.addends);
+        done.totals.add(totals_, result_.texts);
     else
         done.failed.push_back({row, record.line, result_.error});
     writer_.row(record.fields, result_.texts, result_.error);

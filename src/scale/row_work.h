@@ -26,8 +26,8 @@ struct RowsDone {
     std::string bytes; // the rows as the output has them
     std::size_t rows = 0;
     std::vector<Failed> failed;
-    std::vector<ColumnTotals::Addend> addends; // of each calculated row in turn, a row of them
-    std::optional<ReadProblem> problem;        // what stopped the reading of the chunk
+    ColumnTotals::Part totals;          // what the calculated rows add to the totals
+    std::optional<ReadProblem> problem; // what stopped the reading of the chunk
 
     void clear();
 };

@@ -139,7 +139,16 @@ void TableWriter::header(const std::vector<std::string>& names,
 
 void TableWriter::continueAfter(const std::vector<std::string>& names) {
     if (format_ == Format::Json) names_ = names;
+    buffer_ = std::string(); // a part's rows are few: no room kept for more
     rows_ = 1;
+}
+
+void TableWriter::takeRows(std::string& rows) {
+    if (rows.empty())
+        rows.swap(buffer_);
+    else
+        rows += buffer_;
+    buffer_.clear();
 }
 
 void TableWriter::appendRows(std::string_view rows, std::size_t count) {

@@ -33,6 +33,8 @@ public:
     // Makes this the writer of a later part of a table whose header `names` another writer
     // wrote: its rows come after others, and only they are written.
     void continueAfter(const std::vector<std::string>& names);
+    // Moves what is written and not yet handed on to the end of `rows`.
+    void takeRows(std::string& rows);
     // Adds `count` rows written by a writer of a later part, as if they were written here.
     void appendRows(std::string_view rows, std::size_t count);
     // Ends the output (JSON closes its list) and hands on what is left. False when some of the
