@@ -55,7 +55,7 @@ public:
                 return true;
             });
         if (!worker) return problem;
-        worker->end();
+        worker->end(done);
         done.problem = std::move(problem);
         return consume(done);
     }

@@ -30,8 +30,8 @@ RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, For
     own_.continueAfter(names);
 }
 
-void RowWorker::end() {
-    if (&writer_ == &own_) own_.takeRows(done_->bytes);
+void RowWorker::end(RowsDone& done) {
+    if (&writer_ == &own_) own_.takeRows(done.bytes);
 }
 
 void RowWorker::take(const Record& record, RowsDone& done) {
@@ -73,7 +73,7 @@ void RowWorker::work(const std::string& bytes, std::size_t firstLine, RowsDone& 
             take(record, done);
             return true;
         });
-    end();
+    end(done);
 }
 
 } // namespace kerfwise::scale

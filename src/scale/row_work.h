@@ -45,7 +45,7 @@ public:
     // Works out one record into `done`; the records of a chunk are taken in their order.
     void take(const Record& record, RowsDone& done);
     // Hands on what is written but not yet in `done`; after the last record of a chunk.
-    void end();
+    void end(RowsDone& done);
 
 private:
     const LoadColumns& columns_;
