@@ -1,6 +1,6 @@
 // kerfwise-scale's reading of a load, on any bytes: it never crashes, writes one row for each
-// record of the input (the header's included), names the reason of every row it could not
-// calculate, and names the line of whatever stops the run.
+// record of the input (the header's included) and keeps every cell, names the reason of every
+// row it could not calculate, names the line of whatever stops the run, and its JSON parses.
 //
 // The first byte chooses the kind of load, whether a valid header comes first, whether a total
 // row follows and how many bytes each read gives; the rest is the input.
@@ -72,6 +72,128 @@ std::size_t LineOf(std::string_view message) {
     return std::strtoul(std::string(message.substr(5)).c_str(), nullptr, 10);
 }
 
+// The records of a clean CSV text (strict RFC 4180 quoting, a comma between cells), read here
+// independently of the program. Empty when the text holds a record the program would take as
+// damaged: a stray or open quote, a NUL byte, or a quoted line end in a record that has not the
+// header's count of cells.
+struct CleanRecords {
+    bool clean = true;
+    std::vector<std::vector<std::string>> records;
+};
+
+CleanRecords ReadClean(std::string_view text) {
+    CleanRecords out;
+    std::vector<std::string> record;
+    std::string cell;
+    bool quoted = false, afterQuote = false, overLines = false, any = false;
+    const auto endRecord = [&] {
+        record.push_back(std::move(cell));
+        cell.clear();
+        if (!out.records.empty() && overLines && record.size() != out.records.front().size())
+            out.clean = false;
+        out.records.push_back(std::move(record));
+        record.clear();
+        overLines = any = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\0') out.clean = false;
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+                afterQuote = true;
+            } else {
+                overLines |= c == '\n' || c == '\r';
+                cell += c;
+            }
+            continue;
+        }
+        if (c == ',') {
+            record.push_back(std::move(cell));
+            cell.clear();
+            afterQuote = false;
+            any = true;
+        } else if (c == '\r' || c == '\n') {
+            if (any || !cell.empty() || afterQuote) endRecord();
+            afterQuote = false;
+        } else if (c == '"' && cell.empty() && !afterQuote) {
+            quoted = true;
+            any = true;
+        } else if (c == '"' || afterQuote) {
+            out.clean = false;
+        } else {
+            cell += c;
+            any = true;
+        }
+    }
+    if (quoted) out.clean = false;
+    if (any || !cell.empty() || afterQuote) endRecord();
+    return out;
+}
+
+// Whether the text is one JSON value and nothing else, for the values the program writes:
+// arrays, objects and strings.
+class JsonCheck {
+public:
+    explicit JsonCheck(std::string_view text) : text_(text) {}
+    bool valid() {
+        blanks();
+        if (!value()) return false;
+        blanks();
+        return at_ == text_.size();
+    }
+
+private:
+    void blanks() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n'))
+            ++at_;
+    }
+    bool take(char c) {
+        blanks();
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool string() {
+        if (!take('"')) return false;
+        while (at_ < text_.size() && text_[at_] != '"') {
+            const auto byte = static_cast<unsigned char>(text_[at_]);
+            if (byte < 0x20) return false;
+            if (text_[at_] == '\\') {
+                ++at_;
+                if (at_ >= text_.size()) return false;
+                if (text_[at_] == 'u')
+                    at_ += 4;
+                else if (std::string_view("\"\\/bfnrt").find(text_[at_]) == std::string_view::npos)
+                    return false;
+            }
+            ++at_;
+        }
+        return take('"');
+    }
+    template <typename Item> bool list(char open, char close, Item item) {
+        if (!take(open)) return false;
+        if (take(close)) return true;
+        do {
+            if (!item()) return false;
+        } while (take(','));
+        return take(close);
+    }
+    bool value() {
+        blanks();
+        if (at_ >= text_.size()) return false;
+        if (text_[at_] == '"') return string();
+        if (text_[at_] == '[') return list('[', ']', [this] { return value(); });
+        return list('{', '}', [this] { return string() && take(':') && value(); });
+    }
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,8 +204,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice & 2)
         input.insert(0, lumber ? "thickness,width,length,quantity,weight,price\n"
                                : "diameter,length,form_class,weight,quantity,price,rule\n");
-    const scale::LoadOptions options{lumber ? scale::LoadKind::Lumber : scale::LoadKind::Sawlog,
-                                     scale::Format::Csv, (choice & 4) != 0};
+    scale::LoadOptions options;
+    options.kind = lumber ? scale::LoadKind::Lumber : scale::LoadKind::Sawlog;
+    options.total = (choice & 4) != 0;
+    options.delimiter = ','; // what the independent reading below reads
+    options.encoding = "UTF-8";
+    options.verbosity = scale::Verbosity::Verbose;
     const std::size_t piece = 1 + (choice >> 3); // 1 to 32 bytes a read
 
     std::size_t at = 0;
@@ -103,8 +229,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const scale::ExitStatus status = scale::ScaleLoad(options, read, write, tell);
     const auto rows = OutputRows(out);
-    const std::size_t lines =
-        1 + static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
+    // Lines end at a line feed, a carriage return and line feed, or a carriage return alone.
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < input.size(); ++i)
+        lines += input[i] == '\n' ||
+                 (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'));
+
+    // The same load as JSON parses, whatever happened.
+    at = 0;
+    std::string json;
+    options.format = scale::Format::Json;
+    scale::ScaleLoad(
+        options, read,
+        [&](std::string_view bytes) {
+            json += bytes;
+            return true;
+        },
+        [](std::string_view) {});
+    Require(JsonCheck(json).valid(), "the JSON output parses", {input, json});
 
     if (status == scale::kCannotRun) {
         Require(!told.empty(), "a run that stops says why", {input});
@@ -119,18 +261,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // The header, a row for each record after it, and the total.
-    const std::size_t records = CountRecords(input);
-    Require(rows.size() == records + (options.total ? 1 : 0), "one row for each record",
-            {input, out});
+    // Every message about a row names a row that failed, with its reason.
     const std::size_t width = rows.front().size();
     std::size_t failed = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        Require(rows[i].size() == width, "every row has the header's cells", {input, out});
-        const std::string& error = rows[i].back();
+        const bool isTotal = options.total && i + 1 == rows.size();
+        Require(rows[i].size() >= width, "every row has at least the header's cells", {input, out});
+        const std::string& error = rows[i][width - 1];
         if (error.empty()) continue;
         ++failed;
-        const bool isTotal = options.total && i + 1 == rows.size();
         const std::string named = (isTotal ? "total: " : "row " + std::to_string(i) + " (line ");
         Require(std::any_of(told.begin(), told.end(),
                             [&](const std::string& m) {
@@ -138,8 +277,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             }),
                 "a row that failed is named with its reason", {input, error});
     }
-    Require(told.size() == failed, "every message is about a row that failed", {input});
     Require((status == scale::kAllCalculated) == (failed == 0),
             "the status says whether some rows failed", {input});
+
+    // On a clean text: one output row for each record, and every cell of the input kept.
+    std::string_view text = input;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const CleanRecords clean = ReadClean(text);
+    if (!clean.clean || clean.records.empty()) return 0;
+    const std::vector<std::string>& header = clean.records.front();
+    if (header.size() >= width || !std::equal(header.begin(), header.end(), rows.front().begin()))
+        return 0; // its own output fed back: its columns and total row are worked out afresh
+    const std::size_t dataRows = rows.size() - 1 - (options.total ? 1 : 0);
+    Require(dataRows == clean.records.size() - 1, "one output row for each record", {input, out});
+    const std::size_t added = width - header.size();
+    for (std::size_t r = 1; r < clean.records.size(); ++r) {
+        const std::vector<std::string>& record = clean.records[r];
+        const std::vector<std::string>& row = rows[r];
+        const std::string& error = row[width - 1];
+        if (error.starts_with("The text is not") || error.starts_with("A NUL")) continue;
+        for (std::size_t c = 0; c < record.size(); ++c) {
+            const std::size_t column = c < header.size() ? c : c + added;
+            Require(column < row.size() && row[column] == record[c], "no cell is dropped",
+                    {input, out});
+        }
+    }
     return 0;
 }

@@ -2,140 +2,292 @@
 
 #include "scale/text_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace kerfwise::scale {
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 16;
+// The most bytes a record is looked for in; quotes doubled make its text longer than its cells.
+constexpr std::size_t kMaxRecordSpan = 2 * kMaxRecordBytes + 2;
 
-// libcsv grows a field's buffer through this; refusing beyond the record's limit makes it stop
-// with CSV_ENOMEM instead of swallowing the rest of a file behind an open quote.
-void* LimitedRealloc(void* block, std::size_t size) {
-    if (size > kMaxRecordBytes + 1) return nullptr;
-    return std::realloc(block, size);
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
 }
 
-// Every byte is part of a field: blanks around a field are kept, as the field's text.
-int NoBlanks(unsigned char) {
-    return 0;
+// Lines end at a line feed, a carriage return and line feed, or a carriage return alone.
+std::size_t CountLineEnds(const char* from, const char* to) {
+    std::size_t lines = 0;
+    for (const char* at = from; at < to; ++at)
+        lines += *at == '\n' || (*at == '\r' && (at + 1 == to || at[1] != '\n'));
+    return lines;
 }
 
-std::string LimitText() {
-    return "a row is longer than " + std::to_string(kMaxRecordBytes) +
-           " bytes (is a quote left open?)";
-}
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 } // namespace
 
-CsvReader::CsvReader(std::size_t firstLine) : line_(firstLine) {
-    // Strict: a quote inside an unquoted field, or text after a closing quote, is an error; so is
-    // a quote still open at the end. Every line end is reported, so that lines can be counted.
-    csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
-    csv_set_space_func(&parser_, NoBlanks);
-    csv_set_realloc_func(&parser_, LimitedRealloc);
+void MakeText(std::string& cell) {
+    std::size_t at = 0;
+    while (const auto bad = FindBadByte(std::string_view(cell).substr(at))) {
+        const std::size_t where = at + bad->offset;
+        cell.replace(where, 1, kReplacement);
+        at = where + kReplacement.size();
+    }
+}
+
+CsvReader::CsvReader(char delimiter) : delimiter_(delimiter) {
+    buffer_.resize(2 * kReadSize);
     record_.fields.reserve(16);
 }
 
-CsvReader::~CsvReader() {
-    csv_free(&parser_);
-}
-
-void CsvReader::fail(std::size_t line, std::string why) {
-    if (!problem_) problem_ = ReadProblem{line, std::move(why)};
-}
-
-std::size_t CsvReader::lineOfByte(std::string_view field, std::size_t offset) const {
-    std::size_t line = record_.line + recordNewlines_;
-    for (std::size_t i = 0; i < offset; ++i)
-        line += field[i] == '\n';
-    return line;
-}
-
-void CsvReader::onField(void* data, std::size_t size, void* self) {
-    auto& reader = *static_cast<CsvReader*>(self);
-    if (reader.problem_ || reader.stopped_) return;
-    reader.lastTerminator_ = 0;
-    const std::string_view field(static_cast<const char*>(data), data ? size : 0);
-    if (const auto bad = FindBadByte(field)) {
-        reader.fail(reader.lineOfByte(field, bad->offset), std::string(bad->why));
-        return;
+bool CsvReader::more(const ReadBytes& readBytes) {
+    if (atEnd_) return false;
+    if (start_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+        base_ += start_;
+        end_ -= start_;
+        start_ = 0;
     }
-    reader.recordBytes_ += field.size();
-    if (reader.recordBytes_ > kMaxRecordBytes) {
-        reader.fail(reader.record_.line, LimitText());
-        return;
+    if (buffer_.size() - end_ < kReadSize) buffer_.resize(end_ + kReadSize);
+    const long count = readBytes(buffer_.data() + end_, buffer_.size() - end_);
+    if (count <= 0) {
+        if (count < 0) readErrno_ = errno ? errno : EIO;
+        atEnd_ = true;
+        return false;
     }
-    Record& record = reader.record_;
-    if (record.fieldCount < kMaxFields) {
-        if (record.fields.size() <= record.fieldCount) record.fields.emplace_back();
-        record.fields[record.fieldCount].assign(field);
-    }
-    ++record.fieldCount;
-    reader.recordNewlines_ += CountLineFeeds(field);
-}
-
-void CsvReader::onRecordEnd(int terminator, void* self) {
-    auto& reader = *static_cast<CsvReader*>(self);
-    reader.lastTerminator_ = terminator;
-    Record& record = reader.record_;
-    if (reader.problem_ || reader.stopped_ || record.fieldCount == 0) return;
-    const std::size_t kept = std::min(record.fieldCount, kMaxFields);
-    record.fields.resize(kept); // keeps the strings' storage for the next record when shrinking
-    if (!(*reader.take_)(record)) reader.stopped_ = true;
-    record.fieldCount = 0;
-    reader.recordBytes_ = 0;
-    reader.recordNewlines_ = 0;
-}
-
-// Feeds the bytes a line at a time, so that each record knows the line it begins on.
-bool CsvReader::feed(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        const std::string_view piece =
-            bytes.substr(0, end == std::string_view::npos ? end : end + 1);
-        bytes.remove_prefix(piece.size());
-        if (!recordOpen_) record_.line = line_;
-        lastTerminator_ = 0; // a piece wholly inside a quoted field calls back nothing
-        const std::size_t parsed =
-            csv_parse(&parser_, piece.data(), piece.size(), onField, onRecordEnd, this);
-        if (parsed < piece.size()) {
-            if (csv_error(&parser_) == CSV_EPARSE)
-                fail(line_, "a double quote stands inside a field that does not begin with one, "
-                            "or after the quote that closes a field");
-            else
-                fail(record_.line, LimitText());
-        }
-        if (problem_ || stopped_) return false;
-        if (piece.back() == '\n') {
-            ++line_;
-            recordOpen_ = lastTerminator_ != '\n';
-        } else {
-            recordOpen_ = true;
-        }
-    }
+    end_ += static_cast<std::size_t>(count);
     return true;
 }
 
-std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const TakeRecord& take) {
-    take_ = &take;
-    std::array<char, kReadSize> buffer;
-    for (;;) {
-        const long count = readBytes(buffer.data(), buffer.size());
-        if (count < 0) {
-            fail(0, std::strerror(errno));
-            return problem_;
+// The first line, up to its end outside quotes, decides.
+void CsvReader::chooseDelimiter(const ReadBytes& readBytes) {
+    std::array<std::size_t, kDelimiters.size()> counts{};
+    std::size_t at = start_;
+    bool quoted = false, begun = false;
+    for (;; ++at) {
+        if (at == end_) {
+            if (at - start_ > kMaxRecordSpan) break;
+            const std::size_t offset = at - start_;
+            if (!more(readBytes)) break;
+            at = start_ + offset;
         }
-        if (count == 0) break;
-        if (!feed(std::string_view(buffer.data(), static_cast<std::size_t>(count))))
-            return problem_;
+        const char c = buffer_[at];
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (IsLineEnd(c)) {
+            if (begun) break;
+            continue;
+        }
+        begun = true;
+        const std::size_t which = kDelimiters.find(c);
+        if (which != std::string_view::npos) ++counts[which];
     }
-    if (csv_fini(&parser_, onField, onRecordEnd, this) != 0)
-        fail(record_.line, "a quoted field is not closed before the end of the input");
-    return problem_;
+    const auto most = std::max_element(counts.begin(), counts.end());
+    delimiter_ = *most == 0 ? ',' : kDelimiters[static_cast<std::size_t>(most - counts.begin())];
+}
+
+// One record from start_: its cells into record_, and in `end` the byte after its line end.
+CsvReader::Parse CsvReader::parse(std::size_t& end) {
+    fieldCount_ = 0;
+    std::size_t contentBytes = 0;
+    std::size_t at = start_;
+    const char* const bytes = buffer_.data();
+    std::string* field = nullptr;
+    const auto newField = [&] {
+        if (fieldCount_ < kMaxFields) {
+            if (record_.fields.size() <= fieldCount_) record_.fields.emplace_back();
+            field = &record_.fields[fieldCount_];
+            field->clear();
+        } else {
+            field = nullptr;
+        }
+        ++fieldCount_;
+    };
+    const auto append = [&](std::size_t from, std::size_t to) {
+        contentBytes += to - from;
+        if (field) field->append(bytes + from, to - from);
+    };
+    const auto needMore = [&] {
+        if (end_ - start_ <= kMaxRecordSpan) return Parse::NeedMore;
+        record_.fault = RecordFault::TooLong;
+        return Parse::Damaged;
+    };
+    for (;;) {
+        newField();
+        if (at < end_ && bytes[at] == '"') {
+            ++at;
+            for (;;) {
+                const auto* quote =
+                    static_cast<const char*>(std::memchr(bytes + at, '"', end_ - at));
+                if (!quote) {
+                    if (!atEnd_) return needMore();
+                    record_.fault = RecordFault::OpenQuote;
+                    return Parse::Damaged;
+                }
+                const auto q = static_cast<std::size_t>(quote - bytes);
+                append(at, q);
+                at = q + 1;
+                if (at == end_ && !atEnd_) return needMore();
+                if (at < end_ && bytes[at] == '"') {
+                    append(at, at + 1);
+                    ++at;
+                    continue;
+                }
+                break;
+            }
+            if (at < end_ && bytes[at] != delimiter_ && !IsLineEnd(bytes[at])) {
+                record_.fault = RecordFault::StrayQuote;
+                return Parse::Damaged;
+            }
+        } else {
+            const std::size_t from = at;
+            while (at < end_ && bytes[at] != delimiter_ && !IsLineEnd(bytes[at]) &&
+                   bytes[at] != '"')
+                ++at;
+            if (at < end_ && bytes[at] == '"') {
+                record_.fault = RecordFault::StrayQuote;
+                return Parse::Damaged;
+            }
+            if (at == end_ && !atEnd_) return needMore();
+            append(from, at);
+        }
+        if (contentBytes > kMaxRecordBytes) {
+            record_.fault = RecordFault::TooLong;
+            return Parse::Damaged;
+        }
+        if (at == end_) {
+            end = at;
+            return Parse::Complete;
+        }
+        if (bytes[at] == delimiter_) {
+            ++at;
+            continue;
+        }
+        // A line end; a carriage return may have its line feed still to come.
+        if (bytes[at] == '\r' && at + 1 == end_ && !atEnd_) return needMore();
+        end = at + (bytes[at] == '\r' && at + 1 < end_ && bytes[at + 1] == '\n' ? 2 : 1);
+        return Parse::Complete;
+    }
+}
+
+void CsvReader::checkBytes(std::size_t end) {
+    const std::string_view text(buffer_.data() + start_, end - start_);
+    const auto bad = FindBadByte(text);
+    if (!bad) return;
+    record_.fault = text[bad->offset] == '\0' ? RecordFault::NulByte : RecordFault::NotText;
+    record_.faultOffset = base_ + start_ + bad->offset;
+    record_.faultLine =
+        line_ + CountLineEnds(buffer_.data() + start_, buffer_.data() + start_ + bad->offset);
+    for (std::size_t i = 0; i < std::min(fieldCount_, kMaxFields); ++i)
+        MakeText(record_.fields[i]);
+}
+
+std::size_t CsvReader::lineEnd(std::size_t from) const {
+    const auto* at = std::find_if(buffer_.data() + from, buffer_.data() + end_, IsLineEnd);
+    return static_cast<std::size_t>(at - buffer_.data());
+}
+
+// Past the line end at `at`, counting the line.
+std::size_t CsvReader::skipLineEnd(std::size_t at) {
+    ++line_;
+    if (at < end_ && buffer_[at] == '\r' && at + 1 < end_ && buffer_[at + 1] == '\n') return at + 2;
+    return at + 1;
+}
+
+// A record whose quotes cannot be trusted: its first line is given as its cells, raw, and the
+// reading goes on at the next line.
+void CsvReader::takeFirstLine(RecordFault fault, std::size_t faultLine) {
+    record_.fault = fault;
+    record_.faultLine = faultLine;
+    record_.offset = base_ + start_;
+    record_.line = record_.lastLine = line_;
+    std::size_t end = lineEnd(start_);
+    const std::size_t kept = std::min(end - start_, kMaxRecordBytes);
+    fieldCount_ = 0;
+    std::size_t from = start_;
+    for (;;) {
+        const auto* stop =
+            std::find(buffer_.data() + from, buffer_.data() + start_ + kept, delimiter_);
+        const auto to = static_cast<std::size_t>(stop - buffer_.data());
+        if (fieldCount_ < kMaxFields) {
+            if (record_.fields.size() <= fieldCount_) record_.fields.emplace_back();
+            record_.fields[fieldCount_].assign(buffer_.data() + from, to - from);
+            MakeText(record_.fields[fieldCount_]);
+        }
+        ++fieldCount_;
+        if (to == start_ + kept) break;
+        from = to + 1;
+    }
+    record_.fields.resize(std::min(fieldCount_, kMaxFields));
+    pendingSkip_ = end == end_; // the line goes on beyond what was read
+    if (!pendingSkip_)
+        start_ = skipLineEnd(end);
+    else
+        start_ = end_;
+}
+
+std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const TakeRecord& take) {
+    for (;;) {
+        if (pendingSkip_) { // the rest of an overlong line
+            const std::size_t end = lineEnd(start_);
+            if (end == end_) {
+                start_ = end_;
+                if (!more(readBytes)) break;
+                continue;
+            }
+            pendingSkip_ = false;
+            start_ = skipLineEnd(end);
+        }
+        if (start_ == end_ && !more(readBytes)) break;
+        if (delimiter_ == 0) chooseDelimiter(readBytes);
+        // Empty lines hold no record.
+        const char first = buffer_[start_];
+        if (IsLineEnd(first)) {
+            if (first == '\r' && start_ + 1 == end_ && more(readBytes)) continue;
+            start_ = skipLineEnd(start_);
+            continue;
+        }
+        record_.fault = RecordFault::None;
+        std::size_t end = 0;
+        const Parse parsed = parse(end);
+        if (parsed == Parse::NeedMore) {
+            more(readBytes);
+            continue;
+        }
+        if (parsed == Parse::Damaged) {
+            // Every line the record might have spanned is read again; its first one is lost.
+            if (lineEnd(start_) == end_ && !atEnd_ && end_ - start_ < kMaxRecordSpan) {
+                more(readBytes);
+                continue;
+            }
+            takeFirstLine(record_.fault, line_);
+            if (!take(record_)) return std::nullopt;
+            continue;
+        }
+        record_.line = line_;
+        record_.offset = base_ + start_;
+        const std::size_t lines = CountLineEnds(buffer_.data() + start_, buffer_.data() + end);
+        const bool lineEnded = end > start_ && IsLineEnd(buffer_[end - 1]);
+        record_.lastLine = line_ + lines - (lineEnded ? 1 : 0);
+        if (fieldCount_ > kMaxFields) record_.fault = RecordFault::TooManyCells;
+        if (expectedCells_ != 0 && fieldCount_ != expectedCells_ &&
+            record_.lastLine > record_.line) {
+            takeFirstLine(RecordFault::CellsOverLines, record_.lastLine);
+            if (!take(record_)) return std::nullopt;
+            continue;
+        }
+        record_.fields.resize(std::min(fieldCount_, kMaxFields));
+        checkBytes(end);
+        start_ = end;
+        line_ += lines;
+        if (!take(record_)) return std::nullopt;
+    }
+    if (readErrno_ != 0) return ReadProblem{line_, std::strerror(readErrno_)};
+    return std::nullopt;
 }
 
 } // namespace kerfwise::scale

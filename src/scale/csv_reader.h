@@ -1,9 +1,11 @@
-// Reading a load: the records of an RFC 4180 CSV text, streamed a record at a time through
-// libcsv, each field checked to be UTF-8 without NUL bytes and the line it begins on counted.
+// Reading a load: the records of a delimited text (RFC 4180 quoting, with ',' ';' TAB or '|'
+// between the cells), streamed a record at a time over a buffer. A damaged record does not stop
+// the reading: it is given with its fault and the cells of its first line, and reading goes on
+// at the next line.
 #pragma once
 
 #include <cstddef>
-#include <csv.h>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,22 +14,45 @@
 
 namespace kerfwise::scale {
 
-// The most a record may hold, fields together; more is taken for a quote left open.
+// The most a record may hold; more is taken for a quote left open.
 inline constexpr std::size_t kMaxRecordBytes = 1 << 20;
-// The most fields a record keeps; a record may have more, which are counted only.
-inline constexpr std::size_t kMaxFields = 1024;
+// The most cells a record keeps.
+inline constexpr std::size_t kMaxFields = 1 << 14;
+
+// What is wrong with a record.
+enum class RecordFault {
+    None,
+    NotText,        // a byte that is not UTF-8 (or not of the file's encoding): at `faultOffset`
+    NulByte,        // a NUL byte: at `faultOffset`
+    StrayQuote,     // a quote inside a cell that does not begin with one, or after the closing one
+    OpenQuote,      // a quoted cell not closed before the end of the input
+    TooLong,        // more than kMaxRecordBytes
+    TooManyCells,   // more than kMaxFields cells; the first kMaxFields are kept
+    CellsOverLines, // a quoted cell over several lines, and the row's count of cells is wrong
+};
 
 struct Record {
-    std::vector<std::string> fields; // the first kMaxFields fields, exactly as read
-    std::size_t fieldCount = 0;      // how many fields the record had
-    std::size_t line = 0;            // the line it begins on, from 1
+    // The cells, unquoted. For a record whose quotes went wrong (StrayQuote, OpenQuote, TooLong,
+    // CellsOverLines) they are the raw text of its first line cut at each delimiter, so that
+    // nothing of it is lost; a byte that is not UTF-8 text is shown as U+FFFD.
+    std::vector<std::string> fields;
+    std::uint64_t offset = 0; // of its first byte in the text the reader was given
+    std::size_t line = 0;     // the line it begins on, from 1
+    std::size_t lastLine = 0; // the line it ends on
+    RecordFault fault = RecordFault::None;
+    std::uint64_t faultOffset = 0; // in the text the reader was given
+    std::size_t faultLine =
+        0; // where the fault is; for CellsOverLines, the line the row would end on
 };
 
-// Why reading stopped before the end of the input.
+// Why reading stopped before the end of the input: only when the input could not be read.
 struct ReadProblem {
-    std::size_t line; // 0 when the input could not be read at all
+    std::size_t line;
     std::string why;
 };
+
+// The delimiters a header may be split by, in the order a tie is decided.
+inline constexpr std::string_view kDelimiters = ",;\t|";
 
 class CsvReader {
 public:
@@ -37,34 +62,42 @@ public:
     // Takes each record in turn; false stops the reading.
     using TakeRecord = std::function<bool(const Record&)>;
 
-    // `firstLine`: the line the input begins on, for a part of a larger input that begins
-    // where a record does.
-    explicit CsvReader(std::size_t firstLine = 1);
-    ~CsvReader();
-    CsvReader(const CsvReader&) = delete;
-    CsvReader& operator=(const CsvReader&) = delete;
+    // `delimiter` 0: the one of kDelimiters that the first line holds most often outside quotes
+    // (a comma when it holds none).
+    explicit CsvReader(char delimiter = 0);
 
-    // Reads the whole input. Empty lines hold no record and are passed over. Gives the problem
-    // that stopped the reading, if any; a stop asked for by `take` is none.
+    // From now on a record over several lines is trusted only with this many cells.
+    void expectCells(std::size_t count) { expectedCells_ = count; }
+    char delimiter() const { return delimiter_; }
+
+    // Reads the whole input. Empty lines hold no record and are passed over.
     std::optional<ReadProblem> read(const ReadBytes& readBytes, const TakeRecord& take);
 
 private:
-    static void onField(void* data, std::size_t size, void* self);
-    static void onRecordEnd(int terminator, void* self);
-    bool feed(std::string_view bytes);
-    void fail(std::size_t line, std::string why);
-    std::size_t lineOfByte(std::string_view field, std::size_t offset) const;
+    enum class Parse { Complete, NeedMore, Damaged };
 
-    csv_parser parser_{};
-    const TakeRecord* take_ = nullptr;
+    bool more(const ReadBytes& readBytes);
+    void chooseDelimiter(const ReadBytes& readBytes);
+    Parse parse(std::size_t& end);
+    void checkBytes(std::size_t end);
+    void takeFirstLine(RecordFault fault, std::size_t faultLine);
+    std::size_t lineEnd(std::size_t from) const;
+    std::size_t skipLineEnd(std::size_t at);
+
+    char delimiter_;
+    std::size_t expectedCells_ = 0;
+    std::vector<char> buffer_;
+    std::size_t start_ = 0, end_ = 0; // the record being read, and the end of what was read
+    std::uint64_t base_ = 0;          // the offset in the text of buffer_[0]
+    bool atEnd_ = false;
+    int readErrno_ = 0;
+    bool pendingSkip_ = false; // the rest of an overlong damaged line is still to be passed over
+    std::size_t line_ = 1;
     Record record_;
-    std::size_t recordBytes_ = 0;
-    std::size_t recordNewlines_ = 0; // line feeds inside the record's quoted fields so far
-    std::size_t line_ = 1;           // the line being fed
-    bool recordOpen_ = false;        // a record began on an earlier line and goes on
-    bool stopped_ = false;
-    int lastTerminator_ = 0;
-    std::optional<ReadProblem> problem_;
+    std::size_t fieldCount_ = 0;
 };
+
+// The cells of a record as the writer shows them: a byte that is not UTF-8 text becomes U+FFFD.
+void MakeText(std::string& cell);
 
 } // namespace kerfwise::scale

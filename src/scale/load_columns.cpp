@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace kerfwise::scale {
@@ -18,16 +19,76 @@ ResultColumn ColumnOf(engine::Output output) {
     return {row.column, row.pattern};
 }
 
-// A header name as it is matched: surrounding blanks dropped, ASCII letters in lower case.
-std::string Normalised(std::string_view name) {
+// A name as it is matched: ASCII letters in lower case, blanks, "_" and "-" left out.
+std::string Key(std::string_view name) {
+    std::string key;
+    for (const char c : name) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '_' || c == '-') continue;
+        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
+// A caption without the unit in brackets at its end: "Diameter (Inches)" gives "Diameter".
+std::string_view WithoutUnit(std::string_view caption) {
+    const auto open = caption.rfind(" (");
+    return open != std::string_view::npos && caption.ends_with(")") ? caption.substr(0, open)
+                                                                    : caption;
+}
+
+// The names a header may give an input under.
+std::vector<std::string> InputKeys(engine::Input input, engine::PriceUnit unit) {
+    const engine::InputRow& row = engine::inputRow(input);
+    const std::string_view caption = engine::Caption(input, unit);
+    std::vector<std::string> keys{Key(row.column), Key(caption), Key(WithoutUnit(caption))};
+    for (const std::string_view alias : row.aliases)
+        keys.push_back(Key(alias));
+    return keys;
+}
+
+// The edits (a character added, dropped or changed, two neighbours swapped) that make one text
+// the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i)
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+// The header name, of those that matched nothing, that is nearest to one of `keys`: a slip of
+// a letter or two. Empty when none is near.
+std::string_view Nearest(const std::vector<std::string>& names, const std::vector<bool>& used,
+                         const std::vector<std::string>& keys) {
+    std::string_view best;
+    std::size_t bestDistance = SIZE_MAX;
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        if (used[at]) continue;
+        const std::string name = Key(names[at]);
+        for (const std::string& key : keys) {
+            const std::size_t distance = EditDistance(name, key);
+            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4)) {
+                best = names[at];
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+std::string Trimmed(std::string_view name) {
     constexpr std::string_view kBlanks = " \t\r\n";
     const auto first = name.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
-    name = name.substr(first, name.find_last_not_of(kBlanks) - first + 1);
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return std::string(name.substr(first, name.find_last_not_of(kBlanks) - first + 1));
 }
 
 std::string Quoted(std::string_view name) {
@@ -41,38 +102,67 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
     const engine::ModeRow& mode = engine::modeRow(kind);
     const std::span<const engine::Input> inputs = mode.inputs;
     const bool pricesRules = mode.pricesBoardFeet;
-    const std::string_view priceColumn = engine::inputRow(engine::Input::Price).column;
     const ResultColumn cost = ColumnOf(engine::Output::Cost);
-    LoadColumns columns{
-        kind,         names.size(), std::vector<std::size_t>(inputs.size(), names.size()),
-        std::nullopt, std::nullopt, {}};
+    LoadColumns columns;
+    columns.kind = kind;
+    columns.width = names.size();
+    columns.inputs.assign(inputs.size(), names.size());
     for (const engine::Output output : mode.results)
         columns.results.push_back(ColumnOf(output));
-    const std::vector<ResultColumn> results = columns.results;
+
+    std::vector<std::string> written{std::string(kErrorColumn), Key(cost.name)};
+    for (const ResultColumn& result : columns.results)
+        written.push_back(Key(result.name));
+    std::vector<std::vector<std::string>> inputKeys;
+    for (const engine::Input input : inputs)
+        inputKeys.push_back(InputKeys(input, mode.priceUnit));
+    const std::vector<std::string> priceKeys = InputKeys(engine::Input::Price, mode.priceUnit);
 
     std::vector<std::string> seen;
-    seen.reserve(names.size());
+    std::vector<bool> used(names.size());
     for (std::size_t at = 0; at < names.size(); ++at) {
-        std::string_view raw = names[at];
-        if (at == 0 && raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3); // a byte order mark
-        const std::string name = Normalised(raw);
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
-            return "the header names the column " + Quoted(raw) + " twice";
-        seen.push_back(name);
-        const bool written = name == kErrorColumn || name == cost.name ||
-                             std::any_of(results.begin(), results.end(),
-                                         [&](const ResultColumn& r) { return r.name == name; });
-        if (written)
-            return "the header has a column " + Quoted(raw) +
-                   ", which kerfwise-scale writes itself; rename it";
+        const std::string key = Key(names[at]);
+        if (!key.empty() && std::find(seen.begin(), seen.end(), key) != seen.end())
+            return "the header names the column " + Quoted(names[at]) + " twice";
+        seen.push_back(key);
+        const auto isOneOf = [&](const std::vector<std::string>& keys) {
+            return std::find(keys.begin(), keys.end(), key) != keys.end();
+        };
+        if (isOneOf(written)) {
+            columns.ownOutput = used[at] = true;
+            continue;
+        }
+        columns.passed.push_back(at);
         for (std::size_t i = 0; i < inputs.size(); ++i)
-            if (engine::inputRow(inputs[i]).column == name) columns.inputs[i] = at;
-        if (pricesRules && name == priceColumn) columns.price = at;
-        if (pricesRules && name == kRule) columns.rule = at;
+            if (isOneOf(inputKeys[i])) {
+                columns.inputs[i] = at;
+                used[at] = true;
+            }
+        if (pricesRules && isOneOf(priceKeys)) columns.price = at;
+        if (pricesRules && key == kRule) columns.rule = at;
+        if (columns.price == at || columns.rule == at) used[at] = true;
     }
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (columns.inputs[i] == names.size())
-            return "the header has no " + Quoted(engine::inputRow(inputs[i]).column) + " column";
+
+    std::vector<std::string_view> missing;
+    std::string nearest;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (columns.inputs[i] != names.size()) continue;
+        const std::string_view column = engine::inputRow(inputs[i]).column;
+        missing.push_back(column);
+        const std::string_view near = Nearest(names, used, inputKeys[i]);
+        if (!near.empty())
+            nearest += "; " + Trimmed(near) + ": did you mean " + std::string(column) + "?";
+    }
+    if (!missing.empty()) {
+        std::string text =
+            missing.size() == 1 ? "the header has no column " : "the header has no columns ";
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            text += (i == 0                    ? ""
+                     : i + 1 == missing.size() ? " and "
+                                               : ", ") +
+                    std::string(missing[i]);
+        return text + nearest;
+    }
     if (columns.price.has_value() != columns.rule.has_value())
         return columns.price ? "a \"price\" column needs a \"rule\" column to say what it prices"
                              : "a \"rule\" column needs a \"price\" column to price it at";

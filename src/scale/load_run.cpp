@@ -1,271 +1,284 @@
 #include "scale/load_run.h"
 
 #include "scale/column_totals.h"
-#include "scale/record_chunks.h"
-#include "scale/row_work.h"
+#include "scale/input_decoding.h"
+#include "scale/row_scaling.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <malloc.h>
-#include <memory>
-#include <mutex>
+#include <cstring>
 #include <optional>
-#include <thread>
-#include <vector>
+#include <span>
 
 namespace kerfwise::scale {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The first cell of the total row.
+constexpr std::string_view kTotal = "total";
 
-// The bytes of a chunk: about this many, so that the chunks in flight take little memory and
-// many threads still each have a long run of work.
-constexpr std::size_t kChunkBytes = 1 << 13;
+std::string Fields(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " field" : " fields");
+}
+
+std::string DelimiterName(char delimiter) {
+    return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
+}
+
+// What a damaged record's error says; `encoding` is the one the text was read in.
+std::string FaultMessage(const Record& record, std::size_t width, std::string_view encoding,
+                         std::optional<std::uint64_t> fileOffset) {
+    const std::string kept = "; line " + std::to_string(record.line) + " is kept as it stands.";
+    const std::string where =
+        (fileOffset ? " at byte offset " + std::to_string(*fileOffset) : std::string()) +
+        " (line " + std::to_string(record.faultLine) + ").";
+    switch (record.fault) {
+    case RecordFault::None:
+        break;
+    case RecordFault::NotText:
+        return "The text is not " + std::string(encoding) + where;
+    case RecordFault::NulByte:
+        return "A NUL byte stands in the text" + where;
+    case RecordFault::StrayQuote:
+        return "A double quote stands inside a field that does not begin with one, or after the "
+               "quote that closes a field" +
+               kept;
+    case RecordFault::OpenQuote:
+        return "A quoted field is not closed before the end of the input" + kept;
+    case RecordFault::TooLong:
+        return "The row is longer than " + std::to_string(kMaxRecordBytes) +
+               " bytes (is a quote left open?)" + kept;
+    case RecordFault::TooManyCells:
+        return "The row has more than " + Fields(kMaxFields) + "; the rest are left out.";
+    case RecordFault::CellsOverLines:
+        return "A quoted field runs from line " + std::to_string(record.line) + " to line " +
+               std::to_string(record.faultLine) + " and the row does not have the header's " +
+               Fields(width) + " (is a quote left open?)" + kept;
+    }
+    return {};
+}
+
+std::string TotalLabel(std::size_t calculated, std::size_t rows) {
+    const std::string of = calculated == rows ? "" : std::to_string(calculated) + " of ";
+    return std::string(kTotal) + " (" + of + std::to_string(rows) +
+           (rows == 1 ? " row)" : " rows)");
+}
 
 // The state of a run between records.
 class LoadRun {
 public:
-    LoadRun(const LoadOptions& options, const TableWriter::WriteBytes& write, const TellUser& tell)
-        : options_(options), writer_(options.format, write), tell_(tell) {}
+    LoadRun(const LoadOptions& options, const CsvReader::ReadBytes& read,
+            const TableWriter::WriteBytes& write, const TellUser& tell)
+        : options_(options), decoder_(read, options.encoding), reader_(options.delimiter),
+          writer_(options.format, write), report_(options.verbosity, tell) {}
 
-    bool hasHeader() const { return columns_.has_value(); }
-    bool going() const { return !stopped_ && writer_.ok(); }
-
-    // A chunk read on this thread while the header is still to come: the header is matched,
-    // and the rows after it in the chunk are worked out. Gives what stopped the reading.
-    std::optional<ReadProblem> takeFirst(const Chunk& chunk) {
-        std::size_t offset = 0;
-        CsvReader reader(chunk.firstLine);
-        std::unique_ptr<RowWorker> worker;
-        RowsDone done;
-        auto problem = reader.read(
-            [&](char* buffer, std::size_t size) {
-                const std::size_t count = std::min(size, chunk.bytes.size() - offset);
-                std::copy_n(chunk.bytes.data() + offset, count, buffer);
-                offset += count;
-                return static_cast<long>(count);
-            },
-            [&](const Record& record) {
-                if (!columns_) {
-                    if (!takeHeader(record)) return false;
-                    worker = makeWorker();
-                    return true;
-                }
-                worker->take(record, done);
-                return true;
-            });
-        if (!worker) return problem;
-        worker->end(done);
-        done.problem = std::move(problem);
-        return consume(done);
-    }
-
-    // A worker for the chunks after the header, for any thread.
-    std::unique_ptr<RowWorker> makeWorker() {
-        return std::make_unique<RowWorker>(*columns_, *totals_, options_.format, names_,
-                                           options_.format == Format::Xlsx ? &writer_ : nullptr);
-    }
-
-    // The rows of the next chunk, in order: told, added to the totals and written. Gives what
-    // stopped the reading of the chunk.
-    std::optional<ReadProblem> consume(RowsDone& done) {
-        for (const RowsDone::Failed& failed : done.failed) {
-            ++failed_;
-            tell_("row " + std::to_string(row_ + failed.row + 1) + " (line " +
-                  std::to_string(failed.line) + "): " + failed.error);
-        }
-        totals_->add(done.totals);
-        if (options_.format != Format::Xlsx) writer_.appendRows(done.bytes, done.rows);
-        row_ += done.rows;
-        return std::move(done.problem);
-    }
-
-    ExitStatus finish(const std::optional<ReadProblem>& problem) {
-        if (problem) {
-            writer_.flush();
-            tell_(problem->line == 0 ? "cannot read the input: " + problem->why
-                                     : "line " + std::to_string(problem->line) + ": " +
-                                           problem->why + "; the run stops here");
+    ExitStatus run() {
+        if (!decoder_.knowsEncoding()) {
+            report_.tell("the encoding '" + options_.encoding +
+                         "' is not known (iconv -l lists "
+                         "those that are)");
             return kCannotRun;
         }
-        if (stopped_) return kCannotRun;
-        if (!writer_.ok()) return cannotWrite();
-        if (!columns_) {
-            tell_("the input is empty: it needs a header row that names its columns");
-            return kCannotRun;
-        }
-        if (options_.total) {
-            std::string error;
-            const std::vector<std::string> totals = totals_->texts(error);
-            cells_.assign(columns_->width, {});
-            cells_[0] = "total";
-            if (!error.empty()) {
-                tell_("total: " + error);
-                ++failed_;
-            }
-            writer_.row(cells_, totals, error, true);
-        }
-        if (!writer_.finish()) return cannotWrite();
-        return failed_ == 0 ? kAllCalculated : kSomeFailed;
+        const auto problem = reader_.read(
+            [this](char* buffer, std::size_t size) { return decoder_.read(buffer, size); },
+            [this](const Record& record) { return take(record); });
+        return finish(problem);
     }
 
 private:
+    bool take(const Record& record) {
+        decoder_.forgetBefore(record.offset);
+        if (!columns_) return takeHeader(record);
+        if (columns_->ownOutput && IsTotalRow(record)) return true; // a new one is added
+        ++row_;
+        if (record.fault != RecordFault::None) {
+            fail(record,
+                 FaultMessage(record, columns_->width, decoder_.encoding(),
+                              decoder_.fileOffsetOf(record.faultOffset)),
+                 record.fault == RecordFault::NotText);
+        } else if (record.fields.size() != columns_->width) {
+            fail(record, "The row has " + Fields(record.fields.size()) + " where the header has " +
+                             std::to_string(columns_->width) + ".");
+        } else {
+            ScaleRow(*columns_, record.fields, result_);
+            if (result_.error.empty()) {
+                totals_->add(result_.texts);
+                report_.calculated();
+                if (!result_.outside.empty()) report_.outsideRange(record.line, result_.outside);
+            } else {
+                report_.failed(row_, record.line, result_.error);
+            }
+            passedCells(record.fields);
+            writer_.row(cells_, result_.texts, result_.error);
+        }
+        if (options_.progress) options_.progress->update(row_, decoder_.fileBytesRead());
+        return writer_.ok();
+    }
+
+    // The program's own total row, in an output of its own fed back: "total" or "total (...)"
+    // first and nothing else in the columns it passes on.
+    bool IsTotalRow(const Record& record) const {
+        const auto& passed = columns_->passed;
+        if (record.fault != RecordFault::None || record.fields.size() != columns_->width ||
+            passed.empty())
+            return false;
+        const std::string& first = record.fields[passed[0]];
+        if (first != kTotal &&
+            !(first.starts_with(std::string(kTotal) + " (") && first.ends_with(")")))
+            return false;
+        return std::all_of(passed.begin() + 1, passed.end(),
+                           [&](std::size_t at) { return record.fields[at].empty(); });
+    }
+
+    // The cells of the columns written again, from a record with at least the header's cells.
+    void passedCells(const std::vector<std::string>& fields) {
+        cells_.resize(columns_->passed.size());
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            cells_[i] = fields[columns_->passed[i]];
+    }
+
+    // A row that cannot be calculated keeps every cell it has: those under the header's names,
+    // then the rest.
+    void fail(const Record& record, const std::string& why, bool badText = false) {
+        const std::size_t width = columns_->width;
+        padded_.assign(record.fields.begin(),
+                       record.fields.begin() +
+                           static_cast<std::ptrdiff_t>(std::min(record.fields.size(), width)));
+        padded_.resize(width);
+        passedCells(padded_);
+        result_.texts.assign(columns_->results.size(), {});
+        result_.error = why;
+        report_.failed(row_, record.line, why, badText);
+        const std::span<const std::string> extra =
+            record.fields.size() > width
+                ? std::span<const std::string>(record.fields).subspan(width)
+                : std::span<const std::string>();
+        writer_.row(cells_, result_.texts, result_.error, extra);
+    }
+
+    ExitStatus finish(const std::optional<ReadProblem>& problem) {
+        if (options_.progress) options_.progress->clear();
+        if (!columns_) {
+            if (problem)
+                report_.tell("cannot read the input: " + problem->why);
+            else if (!stopped_)
+                report_.tell("the input is empty: it needs a header row that names its columns");
+            writer_.finish(); // JSON is an empty list
+            return kCannotRun;
+        }
+        if (problem)
+            report_.tell("line " + std::to_string(problem->line) + ": cannot read the input: " +
+                         problem->why + "; the rows before it are written");
+        if (!writer_.ok()) return cannotWrite();
+        bool totalFailed = false;
+        if (options_.total) {
+            std::string error;
+            const std::vector<std::string> totals = totals_->texts(error);
+            cells_.assign(columns_->passed.size(), {});
+            if (!cells_.empty())
+                cells_[0] = TotalLabel(report_.rows() - report_.failures(), report_.rows());
+            if (!error.empty()) {
+                report_.tell("total: " + error);
+                totalFailed = true;
+            }
+            writer_.row(cells_, totals, error, {}, true);
+        }
+        if (!writer_.finish()) return cannotWrite();
+        report_.finish(detected(), decoder_.encoding().empty() ? "UTF-8" : decoder_.encoding());
+        if (problem) return kCannotRun;
+        return report_.failures() == 0 && !totalFailed ? kAllCalculated : kSomeFailed;
+    }
+
+    Detected detected() const {
+        Detected found;
+        if (decoder_.detected()) found.encoding = decoder_.encoding();
+        if (options_.delimiter == 0) found.delimiter = DelimiterName(reader_.delimiter());
+        return found;
+    }
+
     bool takeHeader(const Record& record) {
-        if (record.fieldCount > kMaxFields) {
-            stop(record, "the header has more than " + std::to_string(kMaxFields) + " columns");
+        if (record.fault != RecordFault::None && record.fault != RecordFault::TooManyCells) {
+            stop(record, FaultMessage(record, 0, decoder_.encoding(),
+                                      decoder_.fileOffsetOf(record.faultOffset)));
+            return false;
+        }
+        if (record.fields.size() > kMaxHeaderColumns) {
+            stop(record,
+                 "the header has more than " + std::to_string(kMaxHeaderColumns) + " columns");
             return false;
         }
         std::vector<std::string> names = record.fields;
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why);
+            stop(record, *why + delimiterHint(names));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
+        columns_->reading = {options_.decimalComma, options_.rangeCheck,
+                             reader_.delimiter() == ';' && !options_.decimalComma};
+        reader_.expectCells(columns_->width);
         totals_.emplace(columns_->results);
+        std::vector<std::string> written;
+        for (const std::size_t at : columns_->passed)
+            written.push_back(names[at]);
         std::vector<std::string_view> patterns;
         for (const ResultColumn& column : columns_->results) {
-            names.emplace_back(column.name);
+            written.emplace_back(column.name);
             patterns.push_back(column.pattern);
         }
-        names.emplace_back(kErrorColumn);
-        writer_.header(names, patterns);
-        names_ = std::move(names);
+        written.emplace_back(kErrorColumn);
+        writer_.header(written, patterns);
         return true;
     }
 
+    // When the header may have been cut at the wrong character.
+    std::string delimiterHint(const std::vector<std::string>& names) const {
+        const bool holdsAnother =
+            std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                return name.find_first_of(kDelimiters) != std::string::npos;
+            });
+        if (names.size() > 1 && !holdsAnother) return {};
+        return " (the header was cut into cells at " + DelimiterName(reader_.delimiter()) +
+               ": if another character stands between them, name it with --delimiter)";
+    }
+
     void stop(const Record& header, const std::string& why) {
-        tell_("line " + std::to_string(header.line) + ": " + why);
+        report_.tell("line " + std::to_string(header.line) + ": " + why);
         stopped_ = true;
     }
 
     ExitStatus cannotWrite() {
-        const std::string why = writer_.why();
-        tell_(why.empty() ? "cannot write the output" : why);
+        if (const std::string why = writer_.why(); !why.empty()) {
+            report_.tell(why);
+            return kCannotRun;
+        }
+        const int error = writer_.writeError();
+        report_.tell("cannot write " + options_.outputName +
+                     (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()));
         return kCannotRun;
     }
 
+    static constexpr std::size_t kMaxHeaderColumns = 1024;
+
     const LoadOptions& options_;
+    InputDecoder decoder_;
+    CsvReader reader_;
     TableWriter writer_;
-    const TellUser& tell_;
+    RunReport report_;
     std::optional<LoadColumns> columns_;
     std::optional<ColumnTotals> totals_;
-    std::vector<std::string> names_; // of the output's columns
-    std::vector<std::string> cells_;
+    RowResult result_;
+    std::vector<std::string> cells_, padded_;
     std::size_t row_ = 0;
-    std::size_t failed_ = 0;
     bool stopped_ = false;
 };
-
-// The chunks after the header, worked out on this thread.
-std::optional<ReadProblem> WorkHere(LoadRun& run, RecordChunks& chunks) {
-    const auto worker = run.makeWorker();
-    Chunk chunk;
-    RowsDone done;
-    while (run.going() && chunks.next(chunk)) {
-        worker->work(chunk.bytes, chunk.firstLine, done);
-        if (auto problem = run.consume(done)) return problem;
-    }
-    return std::nullopt;
-}
-
-// The chunks after the header, worked out by `jobs` threads while this one reads the input and
-// writes the rows in their order. A fixed number of chunks is in flight: a chunk is read only
-// into a slot whose rows have been written.
-std::optional<ReadProblem> WorkInThreads(LoadRun& run, RecordChunks& chunks, unsigned jobs) {
-    // The threads' allocations are small and mostly reused; one heap for all of them keeps the
-    // memory of many threads as flat as that of one.
-    mallopt(M_ARENA_MAX, 1);
-    struct Slot {
-        Chunk chunk;
-        RowsDone done;
-        bool ready = false;
-    };
-    std::vector<Slot> slots(2 * jobs);
-    std::mutex mutex;
-    std::condition_variable work, ready;
-    std::size_t submitted = 0, taken = 0;
-    bool quit = false;
-
-    std::vector<std::unique_ptr<RowWorker>> workers;
-    for (unsigned i = 0; i < jobs; ++i)
-        workers.push_back(run.makeWorker());
-    std::vector<std::thread> threads;
-    for (const auto& worker : workers)
-        threads.emplace_back([&] {
-            for (;;) {
-                std::unique_lock lock(mutex);
-                work.wait(lock, [&] { return quit || taken < submitted; });
-                if (taken == submitted) return; // quit, and nothing left to do
-                Slot& slot = slots[taken++ % slots.size()];
-                lock.unlock();
-                worker->work(slot.chunk.bytes, slot.chunk.firstLine, slot.done);
-                lock.lock();
-                slot.ready = true;
-                ready.notify_all();
-            }
-        });
-
-    std::optional<ReadProblem> problem;
-    bool reading = true;
-    for (std::size_t consumed = 0;;) {
-        while (reading && submitted - consumed < slots.size()) {
-            Slot& slot = slots[submitted % slots.size()];
-            reading = chunks.next(slot.chunk);
-            if (!reading) break;
-            const std::lock_guard lock(mutex);
-            ++submitted;
-            work.notify_one();
-        }
-        if (consumed == submitted) break;
-        Slot& slot = slots[consumed % slots.size()];
-        {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return slot.ready; });
-            slot.ready = false;
-        }
-        ++consumed;
-        problem = run.consume(slot.done);
-        if (problem || !run.going()) {
-            reading = false;
-            // What is already in flight is worked out but not written.
-            {
-                const std::lock_guard lock(mutex);
-                quit = true;
-            }
-            work.notify_all();
-            for (std::thread& thread : threads)
-                thread.join();
-            return problem;
-        }
-    }
-    {
-        const std::lock_guard lock(mutex);
-        quit = true;
-    }
-    work.notify_all();
-    for (std::thread& thread : threads)
-        thread.join();
-    return problem;
-}
 
 } // namespace
 
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell) {
-    LoadRun run(options, write, tell);
-    RecordChunks chunks(read, kChunkBytes);
-    std::optional<ReadProblem> problem;
-    Chunk chunk;
-    while (!problem && !run.hasHeader() && run.going() && chunks.next(chunk))
-        problem = run.takeFirst(chunk);
-    // A spreadsheet is built by one writer, so its rows are worked out here too.
-    const unsigned jobs = options.format == Format::Xlsx ? 1 : std::max(options.jobs, 1u);
-    if (!problem && run.hasHeader() && run.going())
-        problem = jobs == 1 ? WorkHere(run, chunks) : WorkInThreads(run, chunks, jobs);
-    if (!problem) problem = chunks.problem();
-    return run.finish(problem);
+    LoadRun run(options, read, write, tell);
+    return run.run();
 }
 
 } // namespace kerfwise::scale

@@ -4,9 +4,11 @@
 
 #include "scale/csv_reader.h"
 #include "scale/load_columns.h"
+#include "scale/progress_line.h"
+#include "scale/run_report.h"
 #include "scale/table_writer.h"
 
-#include <functional>
+#include <string>
 #include <string_view>
 
 namespace kerfwise::scale {
@@ -15,17 +17,22 @@ struct LoadOptions {
     LoadKind kind = LoadKind::Sawlog;
     Format format = Format::Csv;
     bool total = true;
+    std::string encoding; // the file's, as iconv names it; empty: detected
+    char delimiter = 0;   // 0: detected from the header line
+    bool decimalComma = false;
+    bool rangeCheck = true;
+    Verbosity verbosity = Verbosity::Normal;
+    ProgressLine* progress = nullptr;
+    std::string outputName = "the standard output"; // how a write error names the output
     // Threads that work out the rows; the output is the same with any number.
     unsigned jobs = 1;
 };
 
-// What the run tells the user besides its output: one line each, without a line end.
-using TellUser = std::function<void(std::string_view message)>;
-
 enum ExitStatus { kAllCalculated = 0, kSomeFailed = 1, kCannotRun = 2 };
 
 // Reads the load through `read`, writes its rows through `write` and tells of each row that
-// could not be calculated and of anything that stopped the run. Gives the exit status.
+// could not be calculated, of what the run did, and of anything that stopped it. Gives the exit
+// status.
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell);
 

@@ -2,8 +2,10 @@
 // time. The command line is read here; everything else is in load_run.
 #include "engine/modes.h"
 #include "scale/load_run.h"
+#include "scale/output_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <sched.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -21,11 +24,10 @@ namespace {
 using namespace kerfwise::scale;
 namespace engine = kerfwise::engine;
 
-constexpr std::string_view kProgram = "kerfwise-scale";
 constexpr unsigned kMostJobs = 256;
+
 constexpr std::string_view kUsage =
-    "usage: kerfwise-scale [--format=csv|tsv|json|xlsx] [--no-total] [--jobs=N]\n"
-    "                      sawlog|lumber [FILE]\n"
+    "usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n"
     "\n"
     "Works out a load given as CSV with a header row, from FILE or the standard input, and\n"
     "writes each row with the texts the Kerfwise window shows for it, then a total row.\n"
@@ -33,21 +35,29 @@ constexpr std::string_view kUsage =
     "  sawlog   columns diameter, length, form_class, weight, quantity; price and rule\n"
     "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
     "  lumber   columns thickness, width, length, quantity, weight, price (cents per BF)\n"
+    "  Headers may also be the window's captions, with or without the unit.\n"
     "\n"
     "  --format=csv|tsv|json|xlsx\n"
     "                         the form of the output (csv by default); xlsx is a spreadsheet\n"
     "                         whose results are numbers shown as the window shows them\n"
+    "  -o, --output=FILE      write FILE, replacing it only when the run is done\n"
     "  --no-total             no total row\n"
+    "  --encoding=NAME        the file's encoding (detected by default; iconv -l lists them)\n"
+    "  --delimiter=C          ',' ';' '|' or tab between cells (detected by default)\n"
+    "  --decimal-comma        numbers are written 24,5 for 24.5\n"
+    "  --no-range-check       calculate negative and zero sizes, weights and quantities too\n"
     "  --jobs=N               threads that work out the rows (the processors available by\n"
     "                         default); the output is the same with any number\n"
-    "  --help, --version\n"
+    "  -q, --quiet            tell only what failed\n"
+    "  -v, --verbose          tell every row that failed, not only the first 20\n"
+    "  -h, --help             this text\n"
+    "  -V, --version          the version\n"
     "\n"
     "Exit status: 0 every row calculated, 1 some rows failed, 2 the run could not be made.\n"
     "See kerfwise-scale(1).\n";
 
 void Tell(std::string_view message) {
-    std::string line(kProgram);
-    line += ": ";
+    std::string line = "kerfwise-scale: ";
     line += message;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -57,18 +67,6 @@ int UsageError(const std::string& why) {
     Tell(why);
     std::fputs("Try 'kerfwise-scale --help'.\n", stderr);
     return kCannotRun;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // "sawlog or lumber": the modes' commands.
@@ -82,6 +80,86 @@ std::string KindsOfLoad() {
     return text;
 }
 
+struct CommandLine {
+    LoadOptions options;
+    std::optional<LoadKind> kind;
+    std::optional<std::string> file;
+    std::string output = "-";
+};
+
+// An option that takes a value: what it does with it, or why the value is refused.
+using TakeValue = std::string (*)(CommandLine& line, std::string_view value);
+
+std::string TakeFormat(CommandLine& line, std::string_view value) {
+    constexpr std::array<std::pair<std::string_view, Format>, 4> kFormats{{{"csv", Format::Csv},
+                                                                           {"tsv", Format::Tsv},
+                                                                           {"json", Format::Json},
+                                                                           {"xlsx", Format::Xlsx}}};
+    for (const auto& [name, format] : kFormats)
+        if (value == name) {
+            line.options.format = format;
+            return {};
+        }
+    return "unknown format '" + std::string(value) + "': it is csv, tsv, json or xlsx";
+}
+
+std::string TakeDelimiter(CommandLine& line, std::string_view value) {
+    if (value == "tab" || value == "TAB" || value == "\\t") value = "\t";
+    if (value.size() != 1 || kDelimiters.find(value[0]) == std::string_view::npos)
+        return "unknown delimiter '" + std::string(value) + "': it is ',' ';' '|' or tab";
+    line.options.delimiter = value[0];
+    return {};
+}
+
+std::string TakeEncoding(CommandLine& line, std::string_view value) {
+    if (value.empty()) return "--encoding needs a name, such as WINDOWS-1252";
+    line.options.encoding = value;
+    return {};
+}
+
+std::string TakeJobs(CommandLine& line, std::string_view value) {
+    unsigned jobs = 0;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (read.ec != std::errc() || read.ptr != value.data() + value.size() || jobs == 0 ||
+        jobs > kMostJobs)
+        return "--jobs takes a number of threads from 1 to " + std::to_string(kMostJobs) +
+               ", not '" + std::string(value) + "'";
+    line.options.jobs = jobs;
+    return {};
+}
+
+std::string TakeOutput(CommandLine& line, std::string_view value) {
+    if (value.empty()) return "--output needs a file name";
+    line.output = value;
+    return {};
+}
+
+struct ValueOption {
+    std::string_view name;  // with its dashes
+    std::string_view brief; // its one-letter form, or empty
+    std::string_view needs; // what the message says when the value is missing
+    TakeValue take;
+};
+constexpr std::array<ValueOption, 5> kValueOptions{{
+    {"--format", "", "--format needs a value: csv, tsv, json or xlsx", TakeFormat},
+    {"--jobs", "", "--jobs needs a number of threads", TakeJobs},
+    {"--delimiter", "", "--delimiter needs a value: ',' ';' '|' or tab", TakeDelimiter},
+    {"--encoding", "", "--encoding needs a name, such as WINDOWS-1252", TakeEncoding},
+    {"--output", "-o", "--output needs a file name", TakeOutput},
+}};
+
+struct FlagOption {
+    std::string_view name, brief;
+    void (*set)(LoadOptions& options);
+};
+constexpr std::array<FlagOption, 5> kFlags{{
+    {"--no-total", "", [](LoadOptions& o) { o.total = false; }},
+    {"--decimal-comma", "", [](LoadOptions& o) { o.decimalComma = true; }},
+    {"--no-range-check", "", [](LoadOptions& o) { o.rangeCheck = false; }},
+    {"--quiet", "-q", [](LoadOptions& o) { o.verbosity = Verbosity::Quiet; }},
+    {"--verbose", "-v", [](LoadOptions& o) { o.verbosity = Verbosity::Verbose; }},
+}};
+
 // The processors this process may run on.
 unsigned ProcessorsAvailable() {
     cpu_set_t set;
@@ -89,101 +167,124 @@ unsigned ProcessorsAvailable() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    LoadOptions options;
-    options.jobs = std::min(ProcessorsAvailable(), kMostJobs);
-    std::optional<LoadKind> kind;
-    std::optional<std::string> file;
+// Reads the arguments into `line`. Gives an exit status when the run ends here.
+std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (!optionsEnded && arg == "--") {
+        const bool option = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        if (option && arg == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && arg == "--help") {
+            continue;
+        }
+        if (option && (arg == "--help" || arg == "-h")) {
             std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
             return 0;
-        } else if (!optionsEnded && arg == "--version") {
+        }
+        if (option && (arg == "--version" || arg == "-V")) {
             std::printf("kerfwise-scale %s\n", KERFWISE_VERSION);
             return 0;
-        } else if (!optionsEnded && arg == "--no-total") {
-            options.total = false;
-        } else if (!optionsEnded && (arg == "--format" || arg.starts_with("--format="))) {
-            std::string_view value;
-            if (arg == "--format") {
-                if (i + 1 == argc)
-                    return UsageError("--format needs a value: csv, tsv, json or xlsx");
-                value = argv[++i];
-            } else {
-                value = arg.substr(std::string_view("--format=").size());
+        }
+        bool known = false;
+        for (const FlagOption& flag : kFlags)
+            if (option && (arg == flag.name || (!flag.brief.empty() && arg == flag.brief))) {
+                flag.set(line.options);
+                known = true;
             }
-            if (value == "csv")
-                options.format = Format::Csv;
-            else if (value == "tsv")
-                options.format = Format::Tsv;
-            else if (value == "json")
-                options.format = Format::Json;
-            else if (value == "xlsx")
-                options.format = Format::Xlsx;
-            else
-                return UsageError("unknown format '" + std::string(value) +
-                                  "': it is csv, tsv, json or xlsx");
-        } else if (!optionsEnded && (arg == "--jobs" || arg.starts_with("--jobs="))) {
-            std::string_view value;
-            if (arg == "--jobs") {
-                if (i + 1 == argc) return UsageError("--jobs needs a number of threads");
-                value = argv[++i];
-            } else {
-                value = arg.substr(std::string_view("--jobs=").size());
+        for (const ValueOption& value : kValueOptions) {
+            if (!option || known) break;
+            std::optional<std::string_view> given;
+            if (arg == value.name || (!value.brief.empty() && arg == value.brief)) {
+                if (i + 1 == argc) return UsageError(std::string(value.needs));
+                given = argv[++i];
+            } else if (arg.starts_with(value.name) && arg.size() > value.name.size() &&
+                       arg[value.name.size()] == '=') {
+                given = arg.substr(value.name.size() + 1);
             }
-            unsigned jobs = 0;
-            const auto read = std::from_chars(value.data(), value.data() + value.size(), jobs);
-            if (read.ec != std::errc() || read.ptr != value.data() + value.size() || jobs == 0 ||
-                jobs > kMostJobs)
-                return UsageError("--jobs takes a number of threads from 1 to " +
-                                  std::to_string(kMostJobs) + ", not '" + std::string(value) + "'");
-            options.jobs = jobs;
-        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return UsageError("unknown option '" + std::string(arg) + "'");
-        } else if (!kind) {
+            if (!given) continue;
+            known = true;
+            if (const std::string why = value.take(line, *given); !why.empty())
+                return UsageError(why);
+        }
+        if (known) continue;
+        if (option) return UsageError("unknown option '" + std::string(arg) + "'");
+        if (!line.kind) {
             for (const engine::ModeRow& mode : engine::modeRows())
-                if (arg == mode.command) kind = mode.mode;
-            if (!kind)
+                if (arg == mode.command) line.kind = mode.mode;
+            if (!line.kind)
                 return UsageError("unknown kind of load '" + std::string(arg) + "': it is " +
                                   KindsOfLoad());
-        } else if (!file) {
-            file = std::string(arg);
+        } else if (!line.file) {
+            line.file = std::string(arg);
         } else {
             return UsageError("one file at most; '" + std::string(arg) + "' is one too many");
         }
     }
-    if (!kind) return UsageError("say what the load is: " + KindsOfLoad());
-    // A spreadsheet's bytes would only garble a terminal.
-    if (options.format == Format::Xlsx && isatty(STDOUT_FILENO))
-        return UsageError("a spreadsheet is not written to a terminal; send it to a file");
-    options.kind = *kind;
+    if (!line.kind) return UsageError("say what the load is: " + KindsOfLoad());
+    line.options.kind = *line.kind;
+    return std::nullopt;
+}
 
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line;
+    line.options.jobs = std::min(ProcessorsAvailable(), kMostJobs);
+    if (const auto status = ReadArguments(argc, argv, line)) return *status;
+    // A spreadsheet's bytes would only garble a terminal.
+    if (line.options.format == Format::Xlsx && line.output == "-" && isatty(STDOUT_FILENO))
+        return UsageError("a spreadsheet is not written to a terminal; send it to a file or -o");
+
+    const bool fromFile = line.file && *line.file != "-";
+    const std::string inputName = fromFile ? *line.file : "standard input";
     int fd = STDIN_FILENO;
-    if (file && *file != "-") {
-        fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fromFile) {
+        fd = ::open(line.file->c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            Tell("cannot read " + *file + ": " + std::strerror(errno));
+            Tell("cannot read " + *line.file + ": " + std::strerror(errno));
             return kCannotRun;
         }
     }
+    struct stat input {};
+    const bool inputKnown = ::fstat(fd, &input) == 0;
+
+    OutputFile output;
+    if (const std::string why = output.open(line.output, inputKnown ? &input : nullptr);
+        !why.empty()) {
+        Tell(why);
+        return kCannotRun;
+    }
+    line.options.outputName = output.name();
+
+    std::optional<ProgressLine> progress;
+    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet) {
+        const std::uint64_t size =
+            inputKnown && S_ISREG(input.st_mode) ? static_cast<std::uint64_t>(input.st_size) : 0;
+        progress.emplace(size, [](std::string_view bytes) {
+            std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+        });
+        line.options.progress = &*progress;
+    }
+
     const auto read = [fd](char* buffer, std::size_t size) -> long {
         for (;;) {
             const ssize_t count = ::read(fd, buffer, size);
             if (count >= 0 || errno != EINTR) return static_cast<long>(count);
         }
     };
-    const auto write = [](std::string_view bytes) { return WriteAll(STDOUT_FILENO, bytes); };
-    // With a file, every message names it first, as a compiler does.
+    const auto write = [&output](std::string_view bytes) { return output.write(bytes); };
+    // Every message names the input first, as a compiler does.
     const auto tell = [&](std::string_view message) {
-        Tell(file && *file != "-" ? *file + ": " + std::string(message) : std::string(message));
+        if (progress) progress->clear();
+        Tell(inputName + ": " + std::string(message));
     };
-    const ExitStatus status = ScaleLoad(options, read, write, tell);
+    ExitStatus status = ScaleLoad(line.options, read, write, tell);
     if (fd != STDIN_FILENO) ::close(fd);
+    if (status == kCannotRun) {
+        output.abandon();
+    } else if (!output.commit()) {
+        Tell("cannot write " + output.name() + ": " + std::strerror(errno));
+        status = kCannotRun;
+    }
     return status;
 }

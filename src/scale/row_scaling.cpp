@@ -1,6 +1,10 @@
 #include "scale/row_scaling.h"
 
+#include "engine/inputs.h"
 #include "engine/modes.h"
+
+#include <array>
+#include <optional>
 
 namespace kerfwise::scale {
 namespace {
@@ -40,39 +44,116 @@ void Fail(RowResult& result, std::string message) {
     result.error = std::move(message);
 }
 
+// "24,5" read as "24.5" and "1.000,5" as "1,000.5": the decimal comma and the group point
+// change places.
+std::string_view SwapDecimalMark(std::string_view cell, std::string& out) {
+    out.assign(cell);
+    for (char& c : out)
+        c = c == ',' ? '.' : c == '.' ? ',' : c;
+    return out;
+}
+
+// The value of a cell, where it is a number.
+std::optional<double> ValueOf(std::string_view text) {
+    const auto value = engine::TextToNumber(text);
+    return value ? std::optional<double>(*value) : std::nullopt;
+}
+
+// Why a value makes no sense as the input it is given for: a size, weight or quantity must be
+// more than 0, a price may be 0 but not less.
+std::string Unreasonable(engine::Input input, double value, std::string_view cell,
+                         engine::PriceUnit unit) {
+    const bool price = input == engine::Input::Price;
+    if (price ? value >= 0 : value > 0) return {};
+    return std::string(engine::Caption(input, unit)) +
+           (price ? " must be 0 or more: " : " must be more than 0: ") +
+           engine::QuotedFieldText(cell) + ".";
+}
+
 } // namespace
 
 void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
               RowResult& result) {
     result.texts.resize(columns.results.size());
     result.error.clear();
+    result.outside.clear();
     const engine::ModeRow& mode = engine::modeRow(columns.kind);
+    const CellReading& reading = columns.reading;
 
-    engine::InputTexts texts;
+    // The inputs read, with the cells they are read from; the price last where a rule prices.
+    struct Read {
+        engine::Input input;
+        std::size_t column;
+    };
+    std::array<Read, engine::kFieldCount + 1> read{};
+    std::size_t count = 0;
     for (std::size_t i = 0; i < mode.inputs.size(); ++i)
-        texts[mode.inputs[i]] = fields[columns.inputs[i]];
+        read[count++] = {mode.inputs[i], columns.inputs[i]};
+    if (columns.price) read[count++] = {engine::Input::Price, *columns.price};
+    result.scratch.resize(count);
+    engine::InputTexts texts;
+    std::array<std::string_view, engine::kFieldCount + 1> cells{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& cell = fields[read[i].column];
+        cells[i] = reading.decimalComma ? SwapDecimalMark(cell, result.scratch[i]) : cell;
+        texts[read[i].input] = cells[i];
+    }
+
     const auto calculated = mode.calculate(texts);
+    if (!calculated && calculated.error().kind == engine::Failure::Kind::NotANumber) {
+        engine::Failure failure = calculated.error();
+        for (std::size_t i = 0; i < count; ++i) // quoted as the cell holds it
+            if (read[i].input == failure.input) failure.text = fields[read[i].column];
+        std::string message = engine::FailureMessage(failure, mode.priceUnit);
+        if (reading.commaHint && failure.text.find(',') != std::string::npos)
+            message += " With ';' between the cells, ',' may be the decimal mark: try "
+                       "--decimal-comma.";
+        return Fail(result, std::move(message));
+    }
+    for (std::size_t i = 0; i < count && reading.rangeCheck; ++i)
+        if (const auto value = ValueOf(cells[i])) {
+            std::string why =
+                Unreasonable(read[i].input, *value, fields[read[i].column], mode.priceUnit);
+            if (!why.empty()) return Fail(result, std::move(why));
+        }
     if (!calculated)
         return Fail(result, engine::FailureMessage(calculated.error(), mode.priceUnit));
     for (std::size_t i = 0; i < mode.results.size(); ++i)
         result.texts[i] = (*calculated)[mode.results[i]];
-    if (!columns.price) return;
 
-    std::string& cost = result.texts[mode.results.size()];
-    cost.clear();
-    const std::string& rule = fields[*columns.rule];
-    if (NamesRule(rule, "")) return; // a price alone chooses no rule
-    const std::string* boardFeet = nullptr;
-    for (const engine::Output output : mode.results)
-        if (engine::outputRow(output).boardFeet &&
-            NamesRule(rule, engine::outputRow(output).column))
-            boardFeet = &(*calculated)[output];
-    if (!boardFeet) return Fail(result, RuleMustBe(mode));
-    // As in the window, a rule that shows no board feet has no cost.
-    if (boardFeet->empty()) return;
-    const auto priced = engine::CostOfScale(*boardFeet, fields[*columns.price]);
-    if (!priced) return Fail(result, engine::FailureMessage(priced.error(), mode.priceUnit));
-    cost = *priced;
+    if (columns.price) {
+        std::string& cost = result.texts[mode.results.size()];
+        cost.clear();
+        const std::string& rule = fields[*columns.rule];
+        if (!NamesRule(rule, "")) { // a price alone chooses no rule
+            const std::string* boardFeet = nullptr;
+            for (const engine::Output output : mode.results)
+                if (engine::outputRow(output).boardFeet &&
+                    NamesRule(rule, engine::outputRow(output).column))
+                    boardFeet = &(*calculated)[output];
+            if (!boardFeet) return Fail(result, RuleMustBe(mode));
+            // As in the window, a rule that shows no board feet has no cost.
+            if (!boardFeet->empty()) {
+                const auto priced = engine::CostOfScale(*boardFeet, texts[engine::Input::Price]);
+                if (!priced)
+                    return Fail(result, engine::FailureMessage(priced.error(), mode.priceUnit));
+                cost = *priced;
+            }
+        }
+    }
+
+    // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto value = ValueOf(cells[i]);
+        const engine::SliderRange& range = engine::inputRow(read[i].input).range;
+        if (value && (*value < range.minimum || *value > range.maximum)) {
+            result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
+                             engine::QuotedFieldText(fields[read[i].column]) +
+                             ", where the window's slider runs from " +
+                             std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+            break;
+        }
+    }
 }
 
 } // namespace kerfwise::scale

@@ -12,6 +12,9 @@ namespace kerfwise::scale {
 struct RowResult {
     std::vector<std::string> texts; // one per result column; all empty when `error` is set
     std::string error;
+    // Calculated, but with a value beyond its slider's range: which, as a message says it.
+    std::string outside;
+    std::vector<std::string> scratch; // cells read with a decimal comma
 };
 
 // Works out a record of exactly `columns.width` fields into `result`, reusing its storage.

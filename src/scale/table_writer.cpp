@@ -3,6 +3,7 @@
 #include "scale/xlsx_table.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace kerfwise::scale {
 namespace {
@@ -30,7 +31,13 @@ std::string TableWriter::why() const {
 }
 
 bool TableWriter::flush() {
-    if (!buffer_.empty() && !failed_ && !write_(buffer_)) failed_ = true;
+    if (!buffer_.empty() && !failed_) {
+        errno = 0;
+        if (!write_(buffer_)) {
+            failed_ = true;
+            writeError_ = errno;
+        }
+    }
     buffer_.clear();
     return !failed_;
 }
@@ -126,6 +133,7 @@ void TableWriter::cell(std::size_t column, std::string_view text) {
 
 void TableWriter::header(const std::vector<std::string>& names,
                          const std::vector<std::string_view>& resultPatterns) {
+    started_ = true;
     if (xlsx_) return xlsx_->header(names, resultPatterns);
     if (format_ == Format::Json) {
         names_ = names;
@@ -140,6 +148,7 @@ void TableWriter::header(const std::vector<std::string>& names,
 void TableWriter::continueAfter(const std::vector<std::string>& names) {
     if (format_ == Format::Json) names_ = names;
     buffer_ = std::string(); // a part's rows are few: no room kept for more
+    started_ = true;
     rows_ = 1;
 }
 
@@ -161,9 +170,9 @@ void TableWriter::appendRows(std::string_view rows, std::size_t count) {
     if (buffer_.size() >= kFlushSize) flush();
 }
 
-void TableWriter::row(const std::vector<std::string>& inputCells,
-                      const std::vector<std::string>& results, std::string_view error, bool total) {
-    if (xlsx_) return xlsx_->row(inputCells, results, error, total);
+void TableWriter::row(std::span<const std::string> inputCells, std::span<const std::string> results,
+                      std::string_view error, std::span<const std::string> extra, bool total) {
+    if (xlsx_) return xlsx_->row(inputCells, results, error, extra, total);
     if (format_ == Format::Json) buffer_ += rows_ == 0 ? "\n" : ",\n";
     std::size_t column = 0;
     for (const std::string& text : inputCells)
@@ -171,6 +180,17 @@ void TableWriter::row(const std::vector<std::string>& inputCells,
     for (const std::string& text : results)
         cell(column++, text);
     cell(column, error);
+    if (format_ == Format::Json && !extra.empty()) {
+        buffer_ += ",\"extra_cells\":[";
+        for (std::size_t i = 0; i < extra.size(); ++i) {
+            if (i > 0) buffer_ += ',';
+            jsonString(extra[i]);
+        }
+        buffer_ += ']';
+    } else {
+        for (const std::string& text : extra)
+            cell(++column, text);
+    }
     buffer_ += format_ == Format::Json ? "}" : "\n";
     ++rows_;
     if (buffer_.size() >= kFlushSize) flush();
@@ -179,12 +199,16 @@ void TableWriter::row(const std::vector<std::string>& inputCells,
 bool TableWriter::finish() {
     if (xlsx_) {
         const bool written = xlsx_->finish([this](std::string_view piece) {
-            failed_ = failed_ || !write_(piece);
+            errno = 0;
+            if (!failed_ && !write_(piece)) {
+                failed_ = true;
+                writeError_ = errno;
+            }
             return !failed_;
         });
         return written && !failed_;
     }
-    if (format_ == Format::Json) buffer_ += rows_ == 0 ? "]\n" : "\n]\n";
+    if (format_ == Format::Json) buffer_ += !started_ ? "[]\n" : rows_ == 0 ? "]\n" : "\n]\n";
     return flush();
 }
 

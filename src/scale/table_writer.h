@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,15 @@ public:
     TableWriter(Format format, WriteBytes write);
     ~TableWriter();
 
-    // The names of the columns, first, with the display patterns of the result columns; then
-    // the rows, each with one cell per column, given as the cells of the input followed by
-    // those the program adds. The total row comes last.
+    // The names of the columns, first; then the rows, each with one cell per column, given as
+    // the cells of the input followed by those the program adds. The cells of a row beyond its
+    // header's are written after them (in JSON as a list, "extra_cells"). The header gives the
+    // display patterns of the result columns, which a spreadsheet shows its numbers by; the
+    // total row comes last.
     void header(const std::vector<std::string>& names,
                 const std::vector<std::string_view>& resultPatterns = {});
-    void row(const std::vector<std::string>& inputCells, const std::vector<std::string>& results,
-             std::string_view error, bool total = false);
+    void row(std::span<const std::string> inputCells, std::span<const std::string> results,
+             std::string_view error, std::span<const std::string> extra = {}, bool total = false);
     // Makes this the writer of a later part of a table whose header `names` another writer
     // wrote: its rows come after others, and only they are written.
     void continueAfter(const std::vector<std::string>& names);
@@ -42,8 +45,11 @@ public:
     bool finish();
     bool flush();
     bool ok() const;
-    // Why the output could not be written, when that is known.
+    // Why the output could not be made, when it is not a write that failed.
     std::string why() const;
+    // The errno of the write that failed.
+    int writeError() const { return writeError_; }
+    bool started() const { return started_; }
 
 private:
     void cell(std::size_t column, std::string_view text);
@@ -57,6 +63,8 @@ private:
     std::vector<std::string> names_;
     std::size_t rows_ = 0;
     bool failed_ = false;
+    bool started_ = false;
+    int writeError_ = 0;
     std::unique_ptr<XlsxTable> xlsx_;
 };
 

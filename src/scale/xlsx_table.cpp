@@ -105,8 +105,8 @@ void XlsxTable::header(const std::vector<std::string>& names,
     newSheet();
 }
 
-void XlsxTable::row(const std::vector<std::string>& inputCells,
-                    const std::vector<std::string>& results, std::string_view error, bool total) {
+void XlsxTable::row(std::span<const std::string> inputCells, std::span<const std::string> results,
+                    std::string_view error, std::span<const std::string> extra, bool total) {
     if (!ok()) return;
     if (nextRow_ == LXW_ROW_MAX) newSheet();
     if (!ok()) return;
@@ -131,6 +131,8 @@ void XlsxTable::row(const std::vector<std::string>& inputCells,
                                    i < formats.size() ? formats[i] : plain);
     }
     text(column, error, plain);
+    for (const std::string& cell : extra)
+        text(++column, cell, plain);
     ++nextRow_;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ public:
     // A row: the input's cells as numbers where they are plain number texts, the results as the
     // numbers their texts show under a number format that shows the same texts, the error as
     // text. A total row is bold.
-    void row(const std::vector<std::string>& inputCells, const std::vector<std::string>& results,
-             std::string_view error, bool total);
+    // The cells beyond the header's come after the error, as text.
+    void row(std::span<const std::string> inputCells, std::span<const std::string> results,
+             std::string_view error, std::span<const std::string> extra, bool total);
     // Closes the workbook and gives its bytes to `take` in pieces; false with `why` set when it
     // could not be made or read.
     template <typename Take> bool finish(Take&& take);

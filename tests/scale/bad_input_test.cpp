@@ -1,5 +1,5 @@
 // Bad input: a row that cannot be calculated is kept with the reason in the window's words; a
-// file that cannot be read as CSV stops the run with a message naming the line.
+// damaged record is kept as an error row naming its line and fault, and the reading goes on.
 #include "table_cells.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,14 @@ using namespace std::string_literals;
 
 const std::string kSawlogHeader = "diameter,length,form_class,weight,quantity,price,rule\n";
 const std::string kGoodRow = "24,16,78,40,1,200,doyle\n";
+
+// What the program tells on the standard error about a load read from the standard input.
+std::string Told(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += "kerfwise-scale: standard input: " + line + "\n";
+    return text;
+}
 
 TEST(ScaleBadInput, ARowThatCannotBeCalculatedIsKeptWithTheReason) {
     const struct {
@@ -37,7 +45,7 @@ TEST(ScaleBadInput, ARowThatCannotBeCalculatedIsKeptWithTheReason) {
          "Price/MBF ($) is empty. Please enter a number."},
         {"an unknown rule", "24,16,78,40,1,200,cubic",
          "Rule must be doyle, international or scribner."},
-        {"a form class of 0", "24,16,0,40,1,,", "Too large to calculate: total weight."},
+        {"a form class of 0", "24,16,0,40,1,,", "Form Class must be more than 0: 0."},
         {"a count beyond 16 bits", "2000,16,78,40,1,,",
          "Too large to calculate: Scribner board feet of one log."},
         {"a short row", "24,16,78", "The row has 3 fields where the header has 7."},
@@ -48,7 +56,9 @@ TEST(ScaleBadInput, ARowThatCannotBeCalculatedIsKeptWithTheReason) {
         const ScaleRun run =
             RunScale({"sawlog"}, kSawlogHeader + kGoodRow + row.row + "\n" + kGoodRow);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "kerfwise-scale: row 2 (line 3): " + row.error + "\n");
+        EXPECT_EQ(run.err,
+                  Told({"row 2 (line 3): " + row.error,
+                        "3 rows: 2 calculated, 1 failed (line 3); detected delimiter ','"}));
         const Table table(run.out);
         ASSERT_EQ(table.rows(), 4u);
         EXPECT_EQ(table.cell(1, "error"), row.error);
@@ -60,57 +70,128 @@ TEST(ScaleBadInput, ARowThatCannotBeCalculatedIsKeptWithTheReason) {
     }
 }
 
-TEST(ScaleBadInput, AShortRowKeepsItsCellsAndALongOneTheHeadersWorth) {
+TEST(ScaleBadInput, AShortRowIsFilledOutALongOneKeepsEveryCell) {
     const ScaleRun run =
         RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity\n"
                                            "24,16\n"
-                                           "24,16,78,40,1,extra\n");
+                                           "24,16,78,40,1,extra,\"and, more\"\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "diameter,length,form_class,weight,quantity,total_weight,doyle,"
                        "international,scribner,error\n"
                        "24,16,,,,,,,,The row has 2 fields where the header has 5.\n"
-                       "24,16,78,40,1,,,,,The row has 6 fields where the header has 5.\n");
+                       "24,16,78,40,1,,,,,The row has 7 fields where the header has 5.,extra,"
+                       "\"and, more\"\n");
+    const ScaleRun json = RunScale({"--no-total", "--format=json", "sawlog"},
+                                   "diameter,length,form_class,weight,quantity\n"
+                                   "24,16,78,40,1,extra\n");
+    EXPECT_NE(json.out.find(",\"error\":\"The row has 6 fields where the header has 5.\","
+                            "\"extra_cells\":[\"extra\"]}"),
+              std::string::npos)
+        << json.out;
 }
 
-TEST(ScaleBadInput, AFileThatIsNotCsvTextStopsTheRunNamingTheLine) {
+TEST(ScaleBadInput, ADamagedRecordIsAnErrorRowAndTheRowsAfterItAreRead) {
+    const std::size_t line3 = kSawlogHeader.size() + kGoodRow.size(); // where line 3 begins
+    const std::string kept = "; line 3 is kept as it stands.";
     const struct {
         const char* name;
-        std::string rest; // after the header and a good row, from line 3
-        std::string message;
+        std::vector<std::string> options;
+        std::string rest; // after the header and a good row, from line 3; a good row follows
+        std::string error;
+        std::size_t good; // rows calculated, before and after the damaged one
     } rows[] = {
-        {"not UTF-8", "24,16,78,40,1,200,\xe9t\xe9\n", "line 3: the text is not UTF-8"},
-        {"not UTF-8 on a later line of a quoted cell", "24,16,78,40,1,200,\"a\nb\n\xff\"\n",
-         "line 5: the text is not UTF-8"},
+        {"not UTF-8",
+         {"--encoding=UTF-8"},
+         "24,16,78,40,1,200,\xe9t\xe9\n",
+         "The text is not UTF-8 at byte offset " + std::to_string(line3 + 18) + " (line 3).",
+         2},
+        {"not UTF-8 on a later line of a quoted cell",
+         {"--encoding=UTF-8"},
+         "24,16,78,40,1,200,\"a\nb\n\xff\"\n",
+         "The text is not UTF-8 at byte offset " + std::to_string(line3 + 23) + " (line 5).",
+         2},
+        {"an overlong form",
+         {"--encoding=UTF-8"},
+         "24,16,78,40,1,200,\xc0\xaf\n",
+         "The text is not UTF-8 at byte offset " + std::to_string(line3 + 18) + " (line 3).",
+         2},
         {"a NUL byte after a cell of three lines",
+         {},
          "\"a\nb\nc\",16,7\0"
          "8,40,1,200,\n"s,
-         "line 5: a NUL byte stands in the text"},
-        {"an overlong form", "24,16,78,40,1,200,\xc0\xaf\n", "line 3: the text is not UTF-8"},
+         "A NUL byte stands in the text at byte offset " + std::to_string(line3 + 12) +
+             " (line 5).",
+         2},
         {"a NUL byte",
+         {},
          "24,16,7\0"
          "8,40,1,200,doyle\n"s,
-         "line 3: a NUL byte stands in the text"},
-        {"an unterminated quote", "24,16,78,40,1,200,\"doyle\n" + kGoodRow,
-         "line 3: a quoted field is not closed before the end of the input"},
-        {"a quote inside a field", "24,16,7\"8,40,1,200,doyle\n",
-         "line 3: a double quote stands inside a field that does not begin with one, or after "
-         "the quote that closes a field"},
-        {"text after a closing quote", "\"24\" ,16,78,40,1,200,doyle\n",
-         "line 3: a double quote stands inside a field that does not begin with one, or after "
-         "the quote that closes a field"},
-        {"an enormous field", "24,16,78,40,1,200,\"" + std::string(1 << 20, 'x') + "\"\n",
-         "line 3: a row is longer than 1048576 bytes (is a quote left open?)"},
+         "A NUL byte stands in the text at byte offset " + std::to_string(line3 + 7) + " (line 3).",
+         2},
+        {"an unterminated quote",
+         {},
+         "24,16,78,40,1,200,\"doyle\n" + kGoodRow,
+         "A quoted field is not closed before the end of the input" + kept,
+         3},
+        {"a quote inside a field",
+         {},
+         "24,16,7\"8,40,1,200,doyle\n",
+         "A double quote stands inside a field that does not begin with one, or after the quote "
+         "that closes a field" +
+             kept,
+         2},
+        {"text after a closing quote",
+         {},
+         "\"24\" ,16,78,40,1,200,doyle\n",
+         "A double quote stands inside a field that does not begin with one, or after the quote "
+         "that closes a field" +
+             kept,
+         2},
+        {"an enormous field",
+         {},
+         "24,16,78,40,1,200,\"" + std::string(1 << 20, 'x') + "\"\n",
+         "The row is longer than 1048576 bytes (is a quote left open?)" + kept,
+         2},
+        {"a quote left open until a later one closes it",
+         {},
+         "24,16,\"78,40,1,200,doyle\n" + kGoodRow + "x\",1,2\n",
+         "A quoted field runs from line 3 to line 5 and the row does not have the header's 7 "
+         "fields (is a quote left open?)" +
+             kept,
+         3}, // line 5 is damaged too
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ScaleRun run = RunScale({"sawlog"}, kSawlogHeader + kGoodRow + row.rest + kGoodRow);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "kerfwise-scale: " + row.message + "; the run stops here\n");
-        // The rows before it are written; no total follows.
+        std::vector<std::string> args = row.options;
+        args.push_back("sawlog");
+        const ScaleRun run = RunScale(args, kSawlogHeader + kGoodRow + row.rest + kGoodRow);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(
+            run.err.rfind("kerfwise-scale: standard input: row 2 (line 3): " + row.error + "\n", 0),
+            0u)
+            << run.err;
         const Table table(run.out);
-        ASSERT_EQ(table.rows(), 1u);
+        ASSERT_GE(table.rows(), 2u + row.good);
         EXPECT_EQ(table.cell(0, "doyle"), "400");
+        EXPECT_EQ(table.cell(1, "error"), row.error);
+        EXPECT_EQ(table.cell(2, "doyle"), "400");
+        // The total covers every good row, before and after the damage.
+        const std::size_t total = table.rows() - 1;
+        EXPECT_EQ(table.cell(total, "doyle"), row.good == 2 ? "800" : "1,200");
+        EXPECT_EQ(table.cell(total - 1, "doyle"), "400");
     }
+}
+
+TEST(ScaleBadInput, ADamagedLineIsKeptCellForCellAsItStands) {
+    const ScaleRun run = RunScale({"--encoding=UTF-8", "--no-total", "sawlog"},
+                                  kSawlogHeader + "24,16,7\"8,40,1,200,\xff\0"
+                                                  "doyle\n"s +
+                                      kGoodRow);
+    const Table table(run.out);
+    ASSERT_EQ(table.rows(), 2u);
+    EXPECT_EQ(table.cell(0, "form_class"), "7\"8");
+    EXPECT_EQ(table.cell(0, "rule"), "\uFFFD\uFFFDdoyle"); // what is not text, marked
+    EXPECT_EQ(table.cell(1, "doyle"), "400");
 }
 
 TEST(ScaleBadInput, AFieldJustUnderTheLimitIsRead) {
@@ -127,15 +208,20 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
         {"", "the input is empty: it needs a header row that names its columns"},
         {"\n\r\n", "the input is empty: it needs a header row that names its columns"},
         {"diameter,length,form_class,weight\n24,16,78,40\n",
-         "line 1: the header has no \"quantity\" column"},
-        {"diameter,length,form_class,weight,quantity,Doyle\n",
-         "line 1: the header has a column \"Doyle\", which kerfwise-scale writes itself; rename "
-         "it"},
-        {"diameter,length,form_class,weight,quantity,error\n",
-         "line 1: the header has a column \"error\", which kerfwise-scale writes itself; rename "
-         "it"},
+         "line 1: the header has no column quantity"},
         {"diameter,length,form_class,weight,quantity,note, NOTE\n",
          "line 1: the header names the column \" NOTE\" twice"},
+        {"diameter,length,Form Class,weight,quantity,form_class\n",
+         "line 1: the header names the column \"form_class\" twice"},
+        // Every column missing at once, with the header names that are near one.
+        {"diamter,lenght,weight,Note\n",
+         "line 1: the header has no columns diameter, length, form_class and quantity; diamter: "
+         "did you mean diameter?; lenght: did you mean length?"},
+        // Cut at the wrong delimiter.
+        {"diameter;length;form_class;weight;quantity\n",
+         "line 1: the header has no columns diameter, length, form_class, weight and quantity "
+         "(the header was cut into cells at ',': if another character stands between them, name "
+         "it with --delimiter)"},
         {"diameter,length,form_class,weight,quantity,price\n",
          "line 1: a \"price\" column needs a \"rule\" column to say what it prices"},
         {"diameter,length,form_class,weight,quantity,rule\n",
@@ -144,10 +230,17 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
-        const ScaleRun run = RunScale({"sawlog"}, row.input);
+        const bool cutAtAComma = row.message.find("--delimiter") != std::string::npos;
+        const ScaleRun run =
+            RunScale(cutAtAComma ? std::vector<std::string>{"--delimiter=,", "sawlog"}
+                                 : std::vector<std::string>{"sawlog"},
+                     row.input);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "kerfwise-scale: " + row.message + "\n");
+        EXPECT_EQ(run.err, Told({row.message}));
+        std::vector<std::string> json{"--format=json", "sawlog"};
+        if (cutAtAComma) json.insert(json.begin(), "--delimiter=,");
+        EXPECT_EQ(RunScale(json, row.input).out, "[]\n"); // still JSON
     }
 }
 
@@ -162,6 +255,8 @@ TEST(ScaleExitStatus, UsageErrorsSayWhy) {
         {{"sawlog", "--format"}, "--format needs a value: csv, tsv, json or xlsx"},
         {{"--totals", "sawlog"}, "unknown option '--totals'"},
         {{"sawlog", "a.csv", "b.csv"}, "one file at most; 'b.csv' is one too many"},
+        {{"--delimiter=:", "sawlog"}, "unknown delimiter ':': it is ',' ';' '|' or tab"},
+        {{"sawlog", "-o"}, "--output needs a file name"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
@@ -180,6 +275,10 @@ TEST(ScaleExitStatus, AFileThatCannotBeReadIsNamed) {
     const ScaleRun folder = RunScale({"lumber", "/"});
     EXPECT_EQ(folder.status, 2);
     EXPECT_EQ(folder.err, "kerfwise-scale: /: cannot read the input: Is a directory\n");
+    const ScaleRun encoding = RunScale({"--encoding=NO-SUCH-CODE", "lumber"}, "x\n");
+    EXPECT_EQ(encoding.status, 2);
+    EXPECT_EQ(encoding.err, "kerfwise-scale: standard input: the encoding 'NO-SUCH-CODE' is not "
+                            "known (iconv -l lists those that are)\n");
 }
 
 TEST(ScaleExitStatus, ZeroWhenEveryRowCalculatesOneWhenSomeFail) {
@@ -187,10 +286,13 @@ TEST(ScaleExitStatus, ZeroWhenEveryRowCalculatesOneWhenSomeFail) {
     EXPECT_EQ(RunScale({"sawlog"}, header + "24,16,78,40,1\n").status, 0);
     EXPECT_EQ(RunScale({"sawlog"}, header + "24,16,78,40,1\nx,16,78,40,1\n").status, 1);
     EXPECT_EQ(RunScale({"sawlog"}, header + "x,16,78,40,1\n").status, 1);
-    const ScaleRun help = RunScale({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: kerfwise-scale"), std::string::npos);
-    EXPECT_EQ(RunScale({"--version"}).out, "kerfwise-scale " KERFWISE_VERSION "\n");
+    for (const char* help : {"--help", "-h"}) {
+        const ScaleRun run = RunScale({help});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("usage: kerfwise-scale"), std::string::npos);
+    }
+    for (const char* version : {"--version", "-V"})
+        EXPECT_EQ(RunScale({version}).out, "kerfwise-scale " KERFWISE_VERSION "\n");
 }
 
 } // namespace

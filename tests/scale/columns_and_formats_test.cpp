@@ -21,8 +21,9 @@ TEST(ScaleColumns, AnyOrderAndTheRestPassedThrough) {
                        "international,scribner,error\n"
                        "\"first, \"\"big\"\" one\",1,40,78,16,24, T 7\t,\"3,303\",400,425,400,\n"
                        "\"two\nlines\",3,40,78,16,24,,\"9,909\",\"1,200\",\"1,275\",\"1,200\",\n"
-                       "total,,,,,,,\"13,212\",\"1,600\",\"1,700\",\"1,600\",\n");
-    EXPECT_EQ(run.err, "");
+                       "total (2 rows),,,,,,,\"13,212\",\"1,600\",\"1,700\",\"1,600\",\n");
+    EXPECT_EQ(run.err,
+              "kerfwise-scale: standard input: 2 rows: 2 calculated; detected delimiter ','\n");
 }
 
 TEST(ScaleColumns, AByteOrderMarkBeforeTheHeaderIsDropped) {
@@ -52,7 +53,7 @@ TEST(ScaleFormats, TabSeparatedEscapesWhatATabCannotHold) {
               "international\tscribner\terror\n"
               "first, \"big\" one\t1\t40\t78\t16\t24\t T 7\\t\t3,303\t400\t425\t400\t\n"
               "two\\nlines\t3\t40\t78\t16\t24\t\t9,909\t1,200\t1,275\t1,200\t\n"
-              "total\t\t\t\t\t\t\t13,212\t1,600\t1,700\t1,600\t\n");
+              "total (2 rows)\t\t\t\t\t\t\t13,212\t1,600\t1,700\t1,600\t\n");
 }
 
 TEST(ScaleFormats, JsonIsAListOfObjectsInColumnOrder) {
@@ -82,9 +83,12 @@ TEST(ScaleFormats, LumberPricesAreInCentsInTheWindowsWords) {
     const ScaleRun run = RunScale({"--no-total", "lumber"},
                                   "thickness,width,length,quantity,weight,price\n2,4,16,1,40,\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(
-        run.err,
-        "kerfwise-scale: row 1 (line 2): Price/B.F. (\u00a2) is empty. Please enter a number.\n");
+    EXPECT_EQ(run.err, "kerfwise-scale: standard input: row 1 (line 2): Price/B.F. (\u00a2) is "
+                       "empty. Please enter "
+                       "a number.\n"
+                       "kerfwise-scale: standard input: 1 row: 0 calculated, 1 failed (line 2); "
+                       "detected delimiter "
+                       "','\n");
 }
 
 } // namespace

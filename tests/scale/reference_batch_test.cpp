@@ -120,7 +120,7 @@ TEST(ScaleReferenceBatch, EverySawlogRowShowsTheReferenceTexts) {
                         texts.rule()});
         load += CsvLine(rows.back());
     }
-    const ScaleRun run = RunScale({"--no-total", "sawlog"}, load);
+    const ScaleRun run = RunScale({"--no-total", "--no-range-check", "sawlog"}, load);
     ASSERT_NE(run.status, 2) << run.err;
     const Table table(run.out);
     ASSERT_EQ(table.rows(), kRows);
@@ -166,7 +166,7 @@ TEST(ScaleReferenceBatch, EveryLumberRowShowsTheReferenceTexts) {
                         texts.number(10, 75), texts.number(1, 25), texts.number(25, 2000)});
         load += CsvLine(rows.back());
     }
-    const ScaleRun run = RunScale({"--no-total", "lumber"}, load);
+    const ScaleRun run = RunScale({"--no-total", "--no-range-check", "lumber"}, load);
     ASSERT_NE(run.status, 2) << run.err;
     const Table table(run.out);
     ASSERT_EQ(table.rows(), kRows);

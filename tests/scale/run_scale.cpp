@@ -42,12 +42,14 @@ TempFile::~TempFile() {
     std::remove(path_.c_str());
 }
 
-ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input) {
+ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input,
+                  const std::string& output) {
     const TempFile in(input), out(""), err("");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(
+        &actions, 1, output.empty() ? out.path().c_str() : output.c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
     std::vector<std::string> words{KERFWISE_SCALE_PROGRAM};
     words.insert(words.end(), args.begin(), args.end());

@@ -12,7 +12,9 @@ struct ScaleRun {
     int status = -1; // the exit status; -1 when the program did not exit normally
 };
 
-ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input = "");
+// `output`: where its standard output goes instead of being caught (such as /dev/full).
+ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input = "",
+                  const std::string& output = "");
 
 // The cells of a CSV text as the program writes it (RFC 4180, lines ending in a line feed).
 std::vector<std::vector<std::string>> CsvRows(const std::string& text);

@@ -128,7 +128,7 @@ TEST(ScaleTotals, AddTheTextsShownAndShowTheSumTheSameWay) {
     ASSERT_EQ(lumber.status, 0) << lumber.err;
     const Table lumberTable(lumber.out);
     ASSERT_EQ(lumberTable.rows(), 5u);
-    EXPECT_EQ(lumberTable.cell(4, "thickness"), "total");
+    EXPECT_EQ(lumberTable.cell(4, "thickness"), "total (4 rows)");
     EXPECT_EQ(lumberTable.cell(4, "width"), "");
     EXPECT_EQ(lumberTable.cell(4, "total_weight"), "3,441");  // 36 × 3 + 3,333
     EXPECT_EQ(lumberTable.cell(4, "board_feet"), "1,032.01"); // 10.67 × 3 + 1,000.
@@ -146,8 +146,8 @@ TEST(ScaleTotals, AddTheTextsShownAndShowTheSumTheSameWay) {
     ASSERT_EQ(sawlog.status, 1);
     const Table sawlogTable(sawlog.out);
     ASSERT_EQ(sawlogTable.rows(), 5u);
-    EXPECT_EQ(sawlogTable.cell(4, "id"), "total");
-    EXPECT_EQ(sawlogTable.cell(4, "total_weight"), "13,213"); // 3,303 + 9,909 + 1
+    EXPECT_EQ(sawlogTable.cell(4, "id"), "total (3 of 4 rows)"); // the rows it covers
+    EXPECT_EQ(sawlogTable.cell(4, "total_weight"), "13,213");    // 3,303 + 9,909 + 1
     EXPECT_EQ(sawlogTable.cell(4, "doyle"), "1,600");
     EXPECT_EQ(sawlogTable.cell(4, "international"), "1,700");
     EXPECT_EQ(sawlogTable.cell(4, "scribner"), "1,600");
@@ -158,7 +158,7 @@ TEST(ScaleTotals, AddTheTextsShownAndShowTheSumTheSameWay) {
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "diameter,length,form_class,weight,quantity,total_weight,doyle,"
                          "international,scribner,error\n"
-                         "total,,,,,0,,,,\n");
+                         "total (0 rows),,,,,0,,,,\n");
 }
 
 } // namespace

@@ -100,7 +100,7 @@ class XlsxOutput(unittest.TestCase):
         self.assertTrue(all(failed[at[name]].value is None for name in expected))
 
         total = rows[4]
-        self.assertEqual(total[0].value, "total")
+        self.assertEqual(total[0].value, "total (2 of 3 rows)")
         self.assertTrue(total[0].font.b, "the total row is bold")
         for name, (value, text) in {"total_weight": (3304, "3,304"), "doyle": (412, "412"),
                                     "international": (425, "425"), "cost": (80, "80.00")}.items():

@@ -1,0 +1,217 @@
+#include "scale/input_decoding.h"
+
+#include "scale/text_checks.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <uchardet/uchardet.h>
+
+namespace kerfwise::scale {
+namespace {
+
+constexpr std::size_t kReadSize = 1 << 16;
+// What the detection sees, from the first byte beyond ASCII on.
+constexpr std::size_t kSampleSize = 1 << 16;
+const auto kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+std::string UpperCase(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
+// Whether the bytes are UTF-8, NUL bytes allowed (the reader names them) and, when more is to
+// come, a character cut at the end too.
+bool LooksLikeUtf8(std::string_view sample, bool more) {
+    std::size_t at = 0;
+    while (const auto bad = FindBadByte(sample.substr(at))) {
+        const std::size_t where = at + bad->offset;
+        if (sample[where] != '\0') return more && sample.size() - where < 4;
+        at = where + 1;
+    }
+    return true;
+}
+
+std::string Detect(std::string_view sample) {
+    const uchardet_t detector = uchardet_new();
+    uchardet_handle_data(detector, sample.data(), sample.size());
+    uchardet_data_end(detector);
+    std::string name = UpperCase(uchardet_get_charset(detector));
+    uchardet_delete(detector);
+    // Spreadsheets write Windows-1252 where a detector sees Latin-1; it is Latin-1's superset.
+    if (name == "ISO-8859-1") name = "WINDOWS-1252";
+    return name;
+}
+
+} // namespace
+
+InputDecoder::InputDecoder(ReadBytes read, std::string encoding) : read_(std::move(read)) {
+    raw_.reserve(kReadSize + kSampleSize);
+    if (!encoding.empty()) decideEncoding(encoding, false);
+}
+
+InputDecoder::~InputDecoder() {
+    if (converter_ != kNoConverter) iconv_close(converter_);
+}
+
+bool InputDecoder::fill(std::size_t wanted) {
+    while (pending() < wanted && !atEnd_) {
+        if (rawStart_ > 0) {
+            raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(rawStart_));
+            rawStart_ = 0;
+        }
+        const std::size_t have = raw_.size();
+        raw_.resize(have + std::max(kReadSize, wanted - have));
+        const long count = read_(raw_.data() + have, raw_.size() - have);
+        raw_.resize(have + static_cast<std::size_t>(std::max(count, 0L)));
+        if (count < 0) {
+            readFailed_ = true;
+            readErrno_ = errno;
+            atEnd_ = true;
+        } else if (count == 0) {
+            atEnd_ = true;
+        } else {
+            fileRead_ += static_cast<std::uint64_t>(count);
+        }
+    }
+    return pending() >= wanted;
+}
+
+void InputDecoder::consume(std::size_t count) {
+    rawStart_ += count;
+    fileOffset_ += count;
+}
+
+void InputDecoder::takeByteOrderMark() {
+    atStart_ = false;
+    fill(3);
+    const std::string_view start(raw_.data() + rawStart_, pending());
+    const bool given = !detected_;
+    if (start.starts_with("\xEF\xBB\xBF") && (mode_ != Mode::Converting)) {
+        consume(3);
+        passShift_ = 3;
+        if (!given) decideEncoding("UTF-8", true);
+    } else if (!given && start.starts_with("\xFF\xFE")) {
+        consume(2);
+        decideEncoding("UTF-16LE", true);
+    } else if (!given && start.starts_with("\xFE\xFF")) {
+        consume(2);
+        decideEncoding("UTF-16BE", true);
+    }
+}
+
+void InputDecoder::decideEncoding(const std::string& given, bool detected) {
+    const std::string name = UpperCase(given);
+    detected_ = detected;
+    if (name == "UTF-8" || name == "UTF8") {
+        mode_ = Mode::Utf8;
+        encoding_ = "UTF-8";
+        return;
+    }
+    converter_ = iconv_open("UTF-8", name.c_str());
+    if (converter_ == kNoConverter) {
+        if (!detected) unknownEncoding_ = true;
+        // A detected name iconv does not know: the bytes are read as UTF-8 and named when bad.
+        mode_ = Mode::Utf8;
+        encoding_ = "UTF-8";
+        return;
+    }
+    mode_ = Mode::Converting;
+    encoding_ = name;
+    convertedFrom_ = textOffset_;
+    unitSize_ = name.starts_with("UTF-16") || name.starts_with("UCS-2") ? 2 : 1;
+}
+
+void InputDecoder::decide() {
+    fill(kSampleSize);
+    const std::string_view sample(raw_.data() + rawStart_, std::min(pending(), kSampleSize));
+    if (LooksLikeUtf8(sample, !atEnd_ || pending() > kSampleSize)) {
+        decideEncoding("UTF-8", true);
+        return;
+    }
+    // The ASCII before the first other byte helps the detection tell languages apart.
+    const std::string name = Detect(head_ + std::string(sample));
+    decideEncoding(name.empty() || name == "ASCII" ? "UTF-8" : name, true);
+}
+
+long InputDecoder::read(char* buffer, std::size_t size) {
+    if (atStart_) takeByteOrderMark();
+    fill(1);
+    if (readFailed_) {
+        errno = readErrno_;
+        return -1;
+    }
+    if (pending() == 0) return 0;
+    const char* bytes = raw_.data() + rawStart_;
+    std::size_t count = std::min(pending(), size);
+    switch (mode_) {
+    case Mode::Undecided: {
+        // ASCII is the same in every encoding this reads, so the choice waits for a byte beyond.
+        const auto* end = std::find_if(
+            bytes, bytes + count, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        count = static_cast<std::size_t>(end - bytes);
+        if (count == 0) {
+            decide();
+            return read(buffer, size);
+        }
+        break;
+    }
+    case Mode::Utf8:
+        break;
+    case Mode::Converting:
+        return convert(buffer, size);
+    }
+    std::memcpy(buffer, bytes, count);
+    if (mode_ == Mode::Undecided && head_.size() < kSampleSize)
+        head_.append(bytes, std::min(count, kSampleSize - head_.size()));
+    consume(count);
+    textOffset_ += count;
+    return static_cast<long>(count);
+}
+
+long InputDecoder::convert(char* buffer, std::size_t size) {
+    char* out = buffer;
+    std::size_t room = size;
+    constexpr std::size_t kLongestCharacter = 4;
+    while (room >= kLongestCharacter && (pending() > 0 || fill(1))) {
+        char* in = raw_.data() + rawStart_;
+        std::size_t left = pending();
+        const std::size_t done = iconv(converter_, &in, &left, &out, &room);
+        const int why = errno;
+        consume(pending() - left);
+        if (done != static_cast<std::size_t>(-1)) continue;
+        if (why == E2BIG) break;
+        if (why == EINVAL && !atEnd_) { // a character cut by the end of what was read
+            fill(pending() + 1);
+            if (pending() > left || !atEnd_) continue;
+        }
+        // A byte the encoding does not allow (or a character cut by the end of the file).
+        badBytes_.emplace_back(textOffset_ + static_cast<std::uint64_t>(out - buffer), fileOffset_);
+        *out++ = kNotInEncoding;
+        --room;
+        consume(std::min(unitSize_, pending()));
+    }
+    const auto produced = static_cast<std::size_t>(out - buffer);
+    textOffset_ += produced;
+    if (produced == 0 && readFailed_) {
+        errno = readErrno_;
+        return -1;
+    }
+    return static_cast<long>(produced);
+}
+
+std::optional<std::uint64_t> InputDecoder::fileOffsetOf(std::uint64_t offset) const {
+    if (offset < convertedFrom_) return offset + passShift_;
+    const auto at = std::find_if(badBytes_.begin(), badBytes_.end(),
+                                 [&](const auto& bad) { return bad.first == offset; });
+    if (at == badBytes_.end()) return std::nullopt;
+    return at->second;
+}
+
+void InputDecoder::forgetBefore(std::uint64_t offset) {
+    while (!badBytes_.empty() && badBytes_.front().first < offset)
+        badBytes_.pop_front();
+}
+
+} // namespace kerfwise::scale

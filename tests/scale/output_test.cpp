@@ -1,0 +1,113 @@
+// Where the output goes: -o writes a file under a temporary name and renames it at the end, so
+// that a failed run leaves an earlier file as it was; a write that fails says why.
+#include "run_scale.h"
+
+#include <dirent.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace kerfwise::scale::testing {
+namespace {
+
+const std::string kLoad = "diameter,length,form_class,weight,quantity\n24,16,78,40,1\n";
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The names in a folder that begin with `prefix`.
+std::size_t NamesBeginning(const std::string& folder, const std::string& prefix) {
+    std::size_t count = 0;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            count += std::string(entry->d_name).starts_with(prefix);
+        closedir(dir);
+    }
+    return count;
+}
+
+struct Folder {
+    std::string path;
+    Folder() {
+        char name[] = "/tmp/kerfwise-scale-out-XXXXXX";
+        path = mkdtemp(name);
+    }
+    ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+TEST(ScaleOutput, OutputGoesToTheFileNamedAndNothingIsLeftBeside) {
+    const Folder folder;
+    const std::string target = folder.path + "/load-out.csv";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-o", target, "sawlog"},
+          std::vector<std::string>{"--output=" + target, "sawlog"}}) {
+        const ScaleRun run = RunScale(args, kLoad);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Contents(target), RunScale({"sawlog"}, kLoad).out);
+        EXPECT_EQ(NamesBeginning(folder.path, "."), 2u); // "." and "..": no temporary file
+    }
+}
+
+TEST(ScaleOutput, AFailedRunLeavesAnEarlierFileUntouched) {
+    const Folder folder;
+    const std::string target = folder.path + "/load-out.csv";
+    std::ofstream(target) << "earlier\n";
+    const ScaleRun run = RunScale({"-o", target, "sawlog"}, "no,such,columns\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Contents(target), "earlier\n");
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+}
+
+TEST(ScaleOutput, ItWillNotWriteOverItsOwnInput) {
+    const TempFile input(kLoad);
+    const ScaleRun run = RunScale({"-o", input.path(), "sawlog", input.path()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kerfwise-scale: will not write " + input.path() + ": it is the input\n");
+    EXPECT_EQ(Contents(input.path()), kLoad);
+}
+
+TEST(ScaleOutput, AWriteThatFailsNamesTheOutputAndWhy) {
+    const ScaleRun toStandardOutput = RunScale({"sawlog"}, kLoad, "/dev/full");
+    EXPECT_EQ(toStandardOutput.status, 2);
+    EXPECT_EQ(toStandardOutput.err, "kerfwise-scale: standard input: cannot write the standard "
+                                    "output: No space left on device\n");
+    const ScaleRun toFile = RunScale({"-o", "/dev/full", "sawlog"}, kLoad);
+    EXPECT_EQ(toFile.status, 2);
+    EXPECT_EQ(toFile.err,
+              "kerfwise-scale: standard input: cannot write /dev/full: No space left on device\n");
+    const ScaleRun noFolder = RunScale({"-o", "/nonexistent/out.csv", "sawlog"}, kLoad);
+    EXPECT_EQ(noFolder.status, 2);
+    EXPECT_EQ(noFolder.err,
+              "kerfwise-scale: cannot write /nonexistent/out.csv: No such file or directory\n");
+}
+
+TEST(ScaleOutput, JsonStaysValidAroundDamagedRecords) {
+    const ScaleRun run =
+        RunScale({"--format=json", "sawlog"}, "diameter,length,form_class,weight,quantity\n"
+                                              "24,16,7\"8,40,1\n"
+                                              "24,16,78,40,1\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "[\n"
+              "{\"diameter\":\"24\",\"length\":\"16\",\"form_class\":\"7\\\"8\",\"weight\":\"40\","
+              "\"quantity\":\"1\",\"total_weight\":\"\",\"doyle\":\"\",\"international\":\"\","
+              "\"scribner\":\"\",\"error\":\"A double quote stands inside a field that does not "
+              "begin with one, or after the quote that closes a field; line 2 is kept as it "
+              "stands.\"},\n"
+              "{\"diameter\":\"24\",\"length\":\"16\",\"form_class\":\"78\",\"weight\":\"40\","
+              "\"quantity\":\"1\",\"total_weight\":\"3,303\",\"doyle\":\"400\","
+              "\"international\":\"425\",\"scribner\":\"400\",\"error\":\"\"},\n"
+              "{\"diameter\":\"total (1 of 2 rows)\",\"length\":\"\",\"form_class\":\"\","
+              "\"weight\":\"\",\"quantity\":\"\",\"total_weight\":\"3,303\",\"doyle\":\"400\","
+              "\"international\":\"425\",\"scribner\":\"400\",\"error\":\"\"}\n"
+              "]\n");
+}
+
+} // namespace
+} // namespace kerfwise::scale::testing
