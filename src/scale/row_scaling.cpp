@@ -110,8 +110,12 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
                        "--decimal-comma.";
         return Fail(result, std::move(message));
     }
+    // Each cell read once more, for the checks of its range.
+    std::array<std::optional<double>, engine::kFieldCount + 1> values{};
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = ValueOf(cells[i]);
     for (std::size_t i = 0; i < count && reading.rangeCheck; ++i)
-        if (const auto value = ValueOf(cells[i])) {
+        if (const auto& value = values[i]) {
             std::string why =
                 Unreasonable(read[i].input, *value, fields[read[i].column], mode.priceUnit);
             if (!why.empty()) return Fail(result, std::move(why));
@@ -144,7 +148,7 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
 
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
     for (std::size_t i = 0; i < count; ++i) {
-        const auto value = ValueOf(cells[i]);
+        const auto& value = values[i];
         const engine::SliderRange& range = engine::inputRow(read[i].input).range;
         if (value && (*value < range.minimum || *value > range.maximum)) {
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
