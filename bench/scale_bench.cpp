@@ -9,19 +9,18 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <string_view>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -226,27 +225,54 @@ std::string WriteLoad(std::size_t rows) {
 struct Usage {
     double processor; // user and system seconds
     double wall;      // seconds
-    long peakKiB;
+    long peakKiB;     // the most memory the program held at once
 };
 
-Usage Measure(std::vector<std::string> words) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+// The peak memory of a process, as it stands when the process is about to end.
+long PeakKiB(pid_t pid) {
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!status) return 0;
+    char line[256];
+    long peak = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1) break;
+    std::fclose(status);
+    return peak;
+}
+
+// Runs a program with its output to /dev/null and measures it. The peak memory is read at the
+// program's end, stopped there by ptrace: the rusage of a child counts the memory of this
+// process too, which it was started from.
+Usage Measure(const std::vector<std::string>& words) {
     std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv[0]);
-        std::exit(2);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
     }
-    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
+    waitpid(pid, &status, 0); // stopped at its exec
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+    long peakKiB = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    for (int signal = 0;;) {
+        ptrace(PTRACE_CONT, pid, nullptr, signal);
+        wait4(pid, &status, 0, &usage);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+        signal = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
+            peakKiB = PeakKiB(pid);
+        else if (WIFSTOPPED(status) && WSTOPSIG(status) != SIGTRAP)
+            signal = WSTOPSIG(status); // passed on
+    }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::string command;
@@ -256,7 +282,7 @@ Usage Measure(std::vector<std::string> words) {
         std::exit(2);
     }
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), wall.count(), usage.ru_maxrss};
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), wall.count(), peakKiB};
 }
 
 double Median(std::vector<double> values) {

@@ -30,14 +30,18 @@ std::string TableWriter::why() const {
     return xlsx_ && !xlsx_->ok() ? xlsx_->why() : std::string();
 }
 
-bool TableWriter::flush() {
-    if (!buffer_.empty() && !failed_) {
-        errno = 0;
-        if (!write_(buffer_)) {
-            failed_ = true;
-            writeError_ = errno;
-        }
+bool TableWriter::send(std::string_view bytes) {
+    if (bytes.empty() || failed_) return !failed_;
+    errno = 0;
+    if (!write_(bytes)) {
+        failed_ = true;
+        writeError_ = errno;
     }
+    return !failed_;
+}
+
+bool TableWriter::flush() {
+    send(buffer_);
     buffer_.clear();
     return !failed_;
 }
@@ -165,8 +169,14 @@ void TableWriter::appendRows(std::string_view rows, std::size_t count) {
     // A part's rows each begin with the mark that follows an earlier row; the table's first row
     // has none.
     if (format_ == Format::Json && rows_ == 0) rows.remove_prefix(1);
-    buffer_ += rows;
     rows_ += count;
+    // A large part goes out as it is, after what waits before it: no copy into the buffer.
+    if (rows.size() >= kFlushSize) {
+        flush();
+        send(rows);
+        return;
+    }
+    buffer_ += rows;
     if (buffer_.size() >= kFlushSize) flush();
 }
 
@@ -198,14 +208,7 @@ void TableWriter::row(std::span<const std::string> inputCells, std::span<const s
 
 bool TableWriter::finish() {
     if (xlsx_) {
-        const bool written = xlsx_->finish([this](std::string_view piece) {
-            errno = 0;
-            if (!failed_ && !write_(piece)) {
-                failed_ = true;
-                writeError_ = errno;
-            }
-            return !failed_;
-        });
+        const bool written = xlsx_->finish([this](std::string_view piece) { return send(piece); });
         return written && !failed_;
     }
     if (format_ == Format::Json) buffer_ += !started_ ? "[]\n" : rows_ == 0 ? "]\n" : "\n]\n";

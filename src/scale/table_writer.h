@@ -52,6 +52,8 @@ public:
     bool started() const { return started_; }
 
 private:
+    // Hands on `bytes`; false, with the errno kept, once a write has failed.
+    bool send(std::string_view bytes);
     void cell(std::size_t column, std::string_view text);
     void csvCell(std::string_view text);
     void tsvCell(std::string_view text);
