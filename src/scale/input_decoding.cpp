@@ -3,6 +3,7 @@
 #include "scale/text_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <uchardet/uchardet.h>
@@ -33,21 +34,38 @@ bool LooksLikeUtf8(std::string_view sample, bool more) {
     return true;
 }
 
+// The single-byte encodings of Latin letters that a detector confuses with one another when it
+// sees only a few of them: "Fr\xEAne" alone is taken for Mac Central European.
+constexpr std::array<std::string_view, 16> kLatinGuesses{
+    "ISO-8859-1",  "ISO-8859-2",        "ISO-8859-3",   "ISO-8859-4",
+    "ISO-8859-9",  "ISO-8859-10",       "ISO-8859-13",  "ISO-8859-15",
+    "ISO-8859-16", "WINDOWS-1250",      "WINDOWS-1254", "WINDOWS-1257",
+    "MACINTOSH",   "MAC-CENTRALEUROPE", "IBM850",       "IBM852"};
+// Fewer bytes beyond ASCII than this leave the detector guessing among them.
+constexpr std::size_t kFewLetters = 64;
+
 std::string Detect(std::string_view sample) {
     const uchardet_t detector = uchardet_new();
     uchardet_handle_data(detector, sample.data(), sample.size());
     uchardet_data_end(detector);
     std::string name = UpperCase(uchardet_get_charset(detector));
     uchardet_delete(detector);
-    // Spreadsheets write Windows-1252 where a detector sees Latin-1; it is Latin-1's superset.
-    if (name == "ISO-8859-1") name = "WINDOWS-1252";
+    // Spreadsheets on Western systems write Windows-1252, Latin-1's superset: among the Latin
+    // encodings it is taken unless the sample holds enough letters beyond ASCII to tell.
+    const auto beyondAscii =
+        static_cast<std::size_t>(std::count_if(sample.begin(), sample.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        }));
+    const bool latin =
+        std::find(kLatinGuesses.begin(), kLatinGuesses.end(), name) != kLatinGuesses.end();
+    if (name == "ISO-8859-1" || (latin && beyondAscii < kFewLetters)) name = "WINDOWS-1252";
     return name;
 }
 
 } // namespace
 
 InputDecoder::InputDecoder(ReadBytes read, std::string encoding) : read_(std::move(read)) {
-    raw_.reserve(kReadSize + kSampleSize);
+    raw_.resize(kReadSize + kSampleSize);
     if (!encoding.empty()) decideEncoding(encoding, false);
 }
 
@@ -58,13 +76,15 @@ InputDecoder::~InputDecoder() {
 bool InputDecoder::fill(std::size_t wanted) {
     while (pending() < wanted && !atEnd_) {
         if (rawStart_ > 0) {
-            raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(rawStart_));
+            std::memmove(raw_.data(), raw_.data() + rawStart_, pending());
+            rawEnd_ -= rawStart_;
             rawStart_ = 0;
         }
-        const std::size_t have = raw_.size();
-        raw_.resize(have + std::max(kReadSize, wanted - have));
-        const long count = read_(raw_.data() + have, raw_.size() - have);
-        raw_.resize(have + static_cast<std::size_t>(std::max(count, 0L)));
+        // Room for a whole read, and for what is wanted.
+        if (raw_.size() < std::max(rawEnd_ + kReadSize, wanted))
+            raw_.resize(std::max(rawEnd_ + kReadSize, wanted));
+        const long count = read_(raw_.data() + rawEnd_, raw_.size() - rawEnd_);
+        if (count > 0) rawEnd_ += static_cast<std::size_t>(count);
         if (count < 0) {
             readFailed_ = true;
             readErrno_ = errno;

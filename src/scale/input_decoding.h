@@ -51,7 +51,7 @@ private:
     enum class Mode { Undecided, Utf8, Converting };
 
     bool fill(std::size_t wanted); // at least `wanted` bytes ahead unless the file ends first
-    std::size_t pending() const { return raw_.size() - rawStart_; }
+    std::size_t pending() const { return rawEnd_ - rawStart_; }
     void takeByteOrderMark();
     void decide();
     void decideEncoding(const std::string& name, bool detected);
@@ -66,8 +66,8 @@ private:
     iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
 
     std::string head_;      // the first bytes given out, which the detection sees too
-    std::vector<char> raw_; // bytes read but not yet given out, from rawStart_
-    std::size_t rawStart_ = 0;
+    std::vector<char> raw_; // bytes read but not yet given out, from rawStart_ to rawEnd_
+    std::size_t rawStart_ = 0, rawEnd_ = 0;
     bool atEnd_ = false;
     bool readFailed_ = false;
     int readErrno_ = 0;

@@ -119,8 +119,7 @@ public:
     ExitStatus run() {
         if (!decoder_.knowsEncoding()) {
             report_.tell("the encoding '" + options_.encoding +
-                         "' is not known (iconv -l lists "
-                         "those that are)");
+                         "' is not known (iconv -l lists those that are)");
             return kCannotRun;
         }
         const auto problem = reader_.read(
@@ -133,7 +132,7 @@ private:
     bool take(const Record& record) {
         decoder_.forgetBefore(record.offset);
         if (!columns_) return takeHeader(record);
-        if (columns_->ownOutput && IsTotalRow(record)) return true; // a new one is added
+        if (columns_->ownOutput && isTotalRow(record)) return true; // a new one is added
         ++row_;
         // A damaged record's message names where it is in the file, which only the reading
         // knows; the rest of the row's work waits for a worker.
@@ -181,7 +180,7 @@ public:
 private:
     // The program's own total row, in an output of its own fed back: "total" or "total (...)"
     // first and nothing else in the columns it passes on.
-    bool IsTotalRow(const Record& record) const {
+    bool isTotalRow(const Record& record) const {
         const auto& passed = columns_->passed;
         if (record.fault != RecordFault::None || record.fields.size() != columns_->width ||
             passed.empty())

@@ -23,7 +23,7 @@ struct LoadOptions {
     bool rangeCheck = true;
     Verbosity verbosity = Verbosity::Normal;
     ProgressLine* progress = nullptr;
-    std::string outputName = "the standard output"; // how a write error names the output
+    std::string outputName{kStandardOutputName}; // how a write error names the output
     // Threads that work out the rows; the output is the same with any number.
     unsigned jobs = 1;
 };

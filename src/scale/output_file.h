@@ -3,6 +3,8 @@
 // earlier file as it was.
 #pragma once
 
+#include "scale/table_writer.h"
+
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -33,7 +35,7 @@ public:
 
 private:
     int fd_ = 1;
-    std::string name_ = "the standard output";
+    std::string name_{kStandardOutputName};
     std::string path_, temporary_;
 };
 

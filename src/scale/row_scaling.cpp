@@ -110,7 +110,6 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
                        "--decimal-comma.";
         return Fail(result, std::move(message));
     }
-    // Each cell read once more, for the checks of its range.
     std::array<std::optional<double>, engine::kFieldCount + 1> values{};
     for (std::size_t i = 0; i < count; ++i)
         values[i] = ValueOf(cells[i]);
@@ -148,7 +147,7 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
 
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
     for (std::size_t i = 0; i < count; ++i) {
-        const auto& value = values[i];
+        const std::optional<double>& value = values[i];
         const engine::SliderRange& range = engine::inputRow(read[i].input).range;
         if (value && (*value < range.minimum || *value > range.maximum)) {
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +

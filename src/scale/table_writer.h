@@ -16,6 +16,9 @@ enum class Format { Csv, Tsv, Json, Xlsx };
 
 class XlsxTable;
 
+// How a message names the standard output.
+inline constexpr std::string_view kStandardOutputName = "the standard output";
+
 class TableWriter {
 public:
     // Takes a piece of the output; false when it could not be written.

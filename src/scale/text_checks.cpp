@@ -1,7 +1,5 @@
 #include "scale/text_checks.h"
 
-#include <algorithm>
-
 namespace kerfwise::scale {
 namespace {
 
@@ -48,10 +46,6 @@ std::optional<BadByte> FindBadByte(std::string_view text) {
         at += length;
     }
     return std::nullopt;
-}
-
-std::size_t CountLineFeeds(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 } // namespace kerfwise::scale

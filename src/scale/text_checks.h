@@ -16,6 +16,4 @@ struct BadByte {
 // (overlong forms, surrogates and code points past U+10FFFF included).
 std::optional<BadByte> FindBadByte(std::string_view text);
 
-std::size_t CountLineFeeds(std::string_view text);
-
 } // namespace kerfwise::scale

@@ -81,6 +81,14 @@ TEST(ScaleBadInput, AShortRowIsFilledOutALongOneKeepsEveryCell) {
                        "24,16,,,,,,,,The row has 2 fields where the header has 5.\n"
                        "24,16,78,40,1,,,,,The row has 7 fields where the header has 5.,extra,"
                        "\"and, more\"\n");
+    // A row of more cells than any header has keeps the first 16384.
+    const ScaleRun wide = RunScale({"--no-total", "sawlog"},
+                                   "diameter,length,form_class,weight,quantity\n24,16,78,40,1" +
+                                       std::string(20000, ',') + "\n");
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_NE(wide.out.find(",The row has more than 16384 fields; the rest are left out.,,"),
+              std::string::npos);
+    EXPECT_EQ(CsvRows(wide.out).at(1).size(), 5u + 5u + 16384u - 5u);
     const ScaleRun json = RunScale({"--no-total", "--format=json", "sawlog"},
                                    "diameter,length,form_class,weight,quantity\n"
                                    "24,16,78,40,1,extra\n");
@@ -183,10 +191,11 @@ TEST(ScaleBadInput, ADamagedRecordIsAnErrorRowAndTheRowsAfterItAreRead) {
 }
 
 TEST(ScaleBadInput, ADamagedLineIsKeptCellForCellAsItStands) {
-    const ScaleRun run = RunScale({"--encoding=UTF-8", "--no-total", "sawlog"},
-                                  kSawlogHeader + "24,16,7\"8,40,1,200,\xff\0"
-                                                  "doyle\n"s +
-                                      kGoodRow);
+    const ScaleRun run =
+        RunScale({"--encoding=UTF-8", "--no-total", "sawlog"}, kSawlogHeader +
+                                                                   "24,16,7\"8,40,1,200,\xff\0"
+                                                                   "doyle\n"s +
+                                                                   kGoodRow);
     const Table table(run.out);
     ASSERT_EQ(table.rows(), 2u);
     EXPECT_EQ(table.cell(0, "form_class"), "7\"8");

@@ -40,6 +40,36 @@ TEST(ScaleRealFiles, AWindows1252FileIsDetectedAndReadToTheEnd) {
                        "WINDOWS-1252, delimiter ','\n");
 }
 
+TEST(ScaleRealFiles, OneWordBeyondAsciiIsEnoughToReadTheFileRight) {
+    const struct {
+        std::string word, text, encoding;
+    } rows[] = {
+        {"Fr\xEAne", "Fr\u00EAne", "WINDOWS-1252"}, // Windows-1252
+        {"M\xE9l\xE8ze", "M\u00E9l\u00E8ze", "WINDOWS-1252"},
+        // A Windows-1251 note is not taken for Latin letters.
+        {"\xCB\xE5\xF1\xEE\xEF\xE8\xEB\xEA\xE0 \xEF\xF0\xE8\xED\xFF\xEB\xE0 "
+         "\xE1\xF0\xE5\xE2\xED\xE0 "
+         "\xE8\xE7 \xF1\xEE\xF1\xED\xFB \xE8 \xE5\xEB\xE8",
+         "\u041B\u0435\u0441\u043E\u043F\u0438\u043B\u043A\u0430 "
+         "\u043F\u0440\u0438\u043D\u044F\u043B\u0430 "
+         "\u0431\u0440\u0435\u0432\u043D\u0430 \u0438\u0437 \u0441\u043E\u0441\u043D\u044B \u0438 "
+         "\u0435\u043B\u0438",
+         "WINDOWS-1251"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.encoding);
+        std::string load = kSawlogHeader;
+        for (int i = 0; i < 300; ++i)
+            load +=
+                "L" + std::to_string(i) + ",24,16,78,40,1," + (i == 150 ? row.word : "Pine") + "\n";
+        const ScaleRun run = RunScale({"--no-total", "sawlog"}, load);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Table(run.out).cell(150, "species"), row.text);
+        EXPECT_NE(run.err.find("detected encoding " + row.encoding + ","), std::string::npos)
+            << run.err;
+    }
+}
+
 TEST(ScaleRealFiles, Utf16WithAByteOrderMarkIsReadInBothByteOrders) {
     const std::u16string load = u"diameter\tlength\tform_class\tweight\tquantity\tspecies\r\n"
                                 u"24\t16\t78\t40\t1\t\u00C9pinette\r\n";
