@@ -63,44 +63,35 @@ std::optional<Shape> ReadShape(std::string_view pattern) {
     return shape;
 }
 
-// Writes `units` (the value in units of its last decimal) under the shape: the integer digits
-// grouped and padded, then the point and the decimals that are kept. `negative` puts a "-"
-// before a value that is not zero.
+// Writes `units` (the value in units of its last decimal) under the shape, from its last
+// character back: the decimals that are kept, the point, then the integer digits grouped and
+// padded. `negative` puts a "-" before a value that is not zero.
 std::string Write(const Shape& shape, bool negative, std::uint64_t units) {
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape.decimals)];
     std::uint64_t integer = units / scale;
     std::uint64_t fraction = units % scale;
 
-    // The integer digits, written backwards from the last one.
-    std::array<char, 32> digits;
-    int count = 0;
-    for (; integer != 0; integer /= 10)
-        digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + integer % 10);
-    while (count < shape.minIntegerDigits)
-        digits[static_cast<std::size_t>(count++)] = '0';
-
-    // Decimals under "#" positions are dropped from the right while they are zeros.
-    std::array<char, kMaxDecimals> decimals{};
-    for (int d = shape.decimals - 1; d >= 0; --d, fraction /= 10)
-        decimals[static_cast<std::size_t>(d)] = static_cast<char>('0' + fraction % 10);
-    int kept = shape.decimals;
-    while (kept > 0 && !shape.zeroAt[static_cast<std::size_t>(kept - 1)] &&
-           decimals[static_cast<std::size_t>(kept - 1)] == '0')
-        --kept;
-    // A zero with a point and no digit would be a bare ".", which reads as no number.
-    if (shape.hasPoint && count == 0 && kept == 0) digits[static_cast<std::size_t>(count++)] = '0';
-
     std::array<char, 64> out;
-    char* next = out.data();
-    if (negative && units != 0) *next++ = '-';
-    for (int i = count - 1; i >= 0; --i) {
-        *next++ = digits[static_cast<std::size_t>(i)];
-        if (shape.grouped && i > 0 && i % 3 == 0) *next++ = ',';
+    char* const end = out.data() + out.size();
+    char* next = end;
+    // Decimals under "#" positions are dropped from the right while they are zeros.
+    bool dropping = true;
+    for (int d = shape.decimals - 1; d >= 0; --d, fraction /= 10) {
+        const auto digit = static_cast<char>('0' + fraction % 10);
+        dropping = dropping && !shape.zeroAt[static_cast<std::size_t>(d)] && digit == '0';
+        if (!dropping) *--next = digit;
     }
-    if (shape.hasPoint) *next++ = '.';
-    for (int d = 0; d < kept; ++d)
-        *next++ = decimals[static_cast<std::size_t>(d)];
-    return std::string(out.data(), next);
+    const bool anyDecimal = next != end;
+    if (shape.hasPoint) *--next = '.';
+    int count = 0;
+    for (; integer != 0 || count < shape.minIntegerDigits; integer /= 10, ++count) {
+        if (shape.grouped && count > 0 && count % 3 == 0) *--next = ',';
+        *--next = static_cast<char>('0' + integer % 10);
+    }
+    // A zero with a point and no digit would be a bare ".", which reads as no number.
+    if (shape.hasPoint && count == 0 && !anyDecimal) *--next = '0';
+    if (negative && units != 0) *--next = '-';
+    return std::string(next, end);
 }
 
 // The magnitude rounded as NumberToText rounds it, to 15 significant digits with an exact half
@@ -148,15 +139,36 @@ std::optional<FifteenDigits> RoundToFifteenDigits(double magnitude) {
     return FifteenDigits{whole, places};
 }
 
+// The shapes of the program's own patterns, known by where their texts are, found without
+// reading them again; any other pattern is read.
+std::optional<Shape> ShapeOf(std::string_view pattern) {
+    static const std::array<std::pair<std::string_view, std::optional<Shape>>, 5> kKnown = [] {
+        std::array<std::pair<std::string_view, std::optional<Shape>>, 5> known;
+        const std::string_view patterns[] = {kWeightPattern, kScribnerPattern, kBoardFeetPattern,
+                                             kLumberBoardFeetPattern, kMoneyPattern};
+        for (std::size_t i = 0; i < known.size(); ++i)
+            known[i] = {patterns[i], ReadShape(patterns[i])};
+        return known;
+    }();
+    for (const auto& [text, shape] : kKnown)
+        if (pattern.data() == text.data() && pattern.size() == text.size()) return shape;
+    return ReadShape(pattern);
+}
+
 } // namespace
 
 std::string FormatValue(double value, std::string_view pattern) {
-    const std::optional<Shape> shape = ReadShape(pattern);
+    const std::optional<Shape> shape = ShapeOf(pattern);
     const double magnitude = std::fabs(value);
     // Below 1e-3 every value rounds to zero under two decimals or fewer, whatever form its
     // number text takes; NaN fails the comparison and goes the general way.
     if (shape && magnitude < 1e-3) return Write(*shape, false, 0);
     if (!shape || !(magnitude < 1e15)) return FormatWithPattern(NumberToText(value), pattern);
+    // A whole number below 1e15 has at most 15 digits: its number text is exactly its digits.
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape->decimals)];
+    if (const auto whole = static_cast<std::uint64_t>(magnitude);
+        static_cast<double>(whole) == magnitude)
+        return Write(*shape, value < 0, whole * scale);
     const std::optional<FifteenDigits> rounded = RoundToFifteenDigits(magnitude);
     if (!rounded) return FormatWithPattern(NumberToText(value), pattern);
 
