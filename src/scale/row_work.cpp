@@ -58,14 +58,20 @@ RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, For
                                                    return true;
                                                }),
       writer_(direct ? *direct : own_) {
+    passesFirst_ = true;
+    for (std::size_t i = 0; i < columns_.passed.size(); ++i)
+        passesFirst_ = passesFirst_ && columns_.passed[i] == i;
     own_.continueAfter(names);
 }
 
-// The cells of the columns written again, from a record with at least the header's cells.
-void RowWorker::passedCells(const std::vector<std::string>& fields) {
+// The cells of the columns written again, from a record with at least the header's cells: the
+// first ones themselves when those are the columns, as they nearly always are.
+std::span<const std::string> RowWorker::passedCells(const std::vector<std::string>& fields) {
+    if (passesFirst_) return std::span<const std::string>(fields).first(columns_.passed.size());
     cells_.resize(columns_.passed.size());
     for (std::size_t i = 0; i < cells_.size(); ++i)
         cells_[i] = fields[columns_.passed[i]];
+    return cells_;
 }
 
 // A row that cannot be calculated keeps every cell it has: those under the header's names, then
@@ -76,14 +82,14 @@ void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
     padded_.assign(fields.begin(),
                    fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), width)));
     padded_.resize(width);
-    passedCells(padded_);
+    const std::span<const std::string> cells = passedCells(padded_);
     result_.texts.assign(columns_.results.size(), {});
     result_.error = why;
     done.events.push_back({true, done.rows, line, why, badText});
     const std::span<const std::string> extra =
         fields.size() > width ? std::span<const std::string>(fields).subspan(width)
                               : std::span<const std::string>();
-    writer_.row(cells_, result_.texts, result_.error, extra);
+    writer_.row(cells, result_.texts, result_.error, extra);
 }
 
 void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
@@ -105,8 +111,7 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
     } else {
         done.events.push_back({true, done.rows, line, result_.error, false});
     }
-    passedCells(fields);
-    writer_.row(cells_, result_.texts, result_.error);
+    writer_.row(passedCells(fields), result_.texts, result_.error);
 }
 
 void RowWorker::work(const PackedRows& rows, RowsDone& done) {

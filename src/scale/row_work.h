@@ -9,6 +9,7 @@
 #include "scale/table_writer.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
 private:
     void fail(const std::vector<std::string>& fields, std::size_t line, const std::string& why,
               bool badText, RowsDone& done);
-    void passedCells(const std::vector<std::string>& fields);
+    std::span<const std::string> passedCells(const std::vector<std::string>& fields);
 
     const LoadColumns& columns_;
     const ColumnTotals& totals_;
@@ -87,6 +88,7 @@ private:
     TableWriter& writer_;
     RowResult result_;
     std::vector<std::string> cells_, padded_, fields_;
+    bool passesFirst_ = false; // the columns written again are the first ones, in order
 };
 
 } // namespace kerfwise::scale
