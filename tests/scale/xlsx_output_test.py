@@ -9,6 +9,7 @@ shows a number under such a format is modelled here, on its own, by `shown`.
 import io
 import os
 import pty
+import re
 import subprocess
 import sys
 import unittest
@@ -153,6 +154,24 @@ class XlsxOutput(unittest.TestCase):
         names = zipfile.ZipFile(io.BytesIO(data)).namelist()
         self.assertNotIn("xl/sharedStrings.xml", names)
         self.assertEqual(book["Load"].max_row, 2002)
+
+    def test_a_load_longer_than_a_sheet_goes_on_in_another(self):
+        # A sheet holds 1,048,576 rows: the header and 1,048,575 of the load; the other five
+        # and the total go on under the header again. Read as the file holds it, without
+        # loading a million cells.
+        rows = 1_048_580
+        load = "diameter,length,form_class,weight,quantity\n" + "24,16,78,40,1\n" * rows
+        status, data, err = run(["sawlog"], load)
+        self.assertEqual(status, 0, err)
+        archive = zipfile.ZipFile(io.BytesIO(data))
+        self.assertEqual(re.findall(r'<sheet name="([^"]*)"', archive.read("xl/workbook.xml").decode()),
+                         ["Load", "Load 2"])
+        second = archive.read("xl/worksheets/sheet2.xml").decode()
+        self.assertEqual(len(re.findall(r"<row ", second)), 7)
+        self.assertIn("<t>diameter</t>", second)
+        self.assertIn(f"<t>total ({rows} rows)</t>", second)
+        first = archive.read("xl/worksheets/sheet1.xml")
+        self.assertEqual(first.count(b"<row "), 1_048_576)
 
     def test_a_spreadsheet_is_not_written_to_a_terminal(self):
         main, terminal = pty.openpty()
