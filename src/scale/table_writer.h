@@ -59,6 +59,8 @@ private:
     bool send(std::string_view bytes);
     void cell(std::size_t column, std::string_view text);
     void csvCell(std::string_view text);
+    void csvRow(std::span<const std::string> inputCells, std::span<const std::string> results,
+                std::string_view error, std::span<const std::string> extra);
     void tsvCell(std::string_view text);
     void jsonString(std::string_view text);
 
