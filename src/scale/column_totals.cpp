@@ -62,7 +62,7 @@ ColumnTotals::ColumnTotals(const std::vector<ResultColumn>& columns) {
 }
 
 void ColumnTotals::Part::add(const ColumnTotals& totals, const std::vector<std::string>& texts) {
-    columns_.resize(totals.sums_.size());
+    if (columns_.size() != totals.sums_.size()) columns_.resize(totals.sums_.size());
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         Column& column = columns_[i];
         std::int64_t units = 0;
