@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     toolkit::qt::configureApplication(app);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kerfwise.png")));
+    // Read by Qt's own PNG reader: with the format named, no image plugin is looked for.
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/kerfwise.png"), "PNG")));
     kerfwise::ChangeValueDialog changeDialog;
     kerfwise::MainWindow mainWindow(changeDialog);
     mainWindow.show();

@@ -1,15 +1,11 @@
-// A second, fairer floor: the minimal window with one line of text, so that the font system
-// starts as it must for any window that shows text.
-#include "first_shown.h"
-
+// The minimal window with one line of text, so that the font system starts as it must for any
+// window that shows text.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    FirstShown probe;
-    app.installEventFilter(&probe);
     QWidget window;
     window.setFixedSize(478, 306);
     QLabel label(QStringLiteral("Diameter (Inches)"), &window);

@@ -1,8 +1,10 @@
-// Start-up of Kerfwise against the floor any window with text pays, a minimal Qt window showing
-// one line of text, measured in the same run: the probes are started in turn, and each start
-// gives the wall time from just before the process is spawned to its window's first expose, and
-// the process's peak resident memory. Prints the medians and their ratios, and exits 1 when a
-// ratio misses its goal. The bare window without text is shown too, for reference.
+// Start-up of Kerfwise against plain Qt windows, measured in the same run: the probes are
+// started in turn, over and over, and each start gives the wall time from just before the
+// process is spawned to its window's first complete paint, and the process's peak resident
+// memory. The floors are a plain Qt window with the same controls as Kerfwise's (the cost of
+// what it must show) and a window with one line of text (what any window with text pays); a
+// bare window is shown for reference. Prints the medians with their spread and the ratios, and
+// exits 1 when a ratio misses its goal.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,8 @@ namespace {
 struct Start {
     double millis = 0;
     double peakMiB = 0;
+    double cpuMillis = 0; // user and system, to its exit just after the paint
+    long long widgets = 0;
 };
 
 long long monotonicNanos() {
@@ -55,16 +59,77 @@ bool startOnce(const std::string& program, Start& out) {
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    const long long shown = std::atoll(reported.c_str());
-    if (shown <= before) return false;
-    out.millis = static_cast<double>(shown - before) / 1e6;
+    long long painted = 0;
+    if (std::sscanf(reported.c_str(), "%lld %lld", &painted, &out.widgets) != 2) return false;
+    if (painted <= before) return false;
+    out.millis = static_cast<double>(painted - before) / 1e6;
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    const auto millis = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    out.cpuMillis = millis(usage.ru_utime) + millis(usage.ru_stime);
     return true;
 }
 
-double median(std::vector<double> values) {
+// The value below which the given share of the values lie (the nearest rank).
+double quantile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const auto rank =
+        static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[rank];
+}
+double median(const std::vector<double>& values) {
+    return quantile(values, 0.5);
+}
+
+struct Probe {
+    const char* title;
+    std::string program;
+    std::vector<Start> starts;
+
+    std::vector<double> times() const {
+        std::vector<double> out;
+        for (const Start& s : starts)
+            out.push_back(s.millis);
+        return out;
+    }
+    std::vector<double> cpu() const {
+        std::vector<double> out;
+        for (const Start& s : starts)
+            out.push_back(s.cpuMillis);
+        return out;
+    }
+    std::vector<double> memories() const {
+        std::vector<double> out;
+        for (const Start& s : starts)
+            out.push_back(s.peakMiB);
+        return out;
+    }
+};
+
+void printProbe(const Probe& probe) {
+    const auto t = probe.times();
+    const auto m = probe.memories();
+    std::printf("  %-22s %7.1f ms (%5.1f to %5.1f)  %5.1f MiB (%4.1f to %4.1f)  %6.1f ms  %3lld\n",
+                probe.title, median(t), quantile(t, 0.1), quantile(t, 0.9), median(m),
+                quantile(m, 0.1), quantile(m, 0.9), median(probe.cpu()),
+                probe.starts.front().widgets);
+}
+
+// Kerfwise's median over the floor's, with the middle half of the ratios of starts taken one
+// after the other. Returns whether the ratio of medians meets its goal.
+bool printRatio(const char* what, const Probe& kerfwise, const Probe& floor, bool memory,
+                double goal) {
+    const auto ours = memory ? kerfwise.memories() : kerfwise.times();
+    const auto theirs = memory ? floor.memories() : floor.times();
+    std::vector<double> paired;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        paired.push_back(ours[i] / theirs[i]);
+    const double ratio = median(ours) / median(theirs);
+    const bool met = ratio <= goal;
+    std::printf("  %-34s %.3f (starts %.3f to %.3f), goal %.2f or less: %s\n", what, ratio,
+                quantile(paired, 0.25), quantile(paired, 0.75), goal, met ? "met" : "MISSED");
+    return met;
 }
 
 } // namespace
@@ -81,43 +146,42 @@ int main(int argc, char* argv[]) {
     char runtimeDir[] = "/tmp/kerfwise-bench-XXXXXX";
     if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
 
-    const std::string kerfwise = dir + "/kerfwise_startup_probe";
-    const std::string minimal = dir + "/minimal_startup_probe";
-    const std::string label = dir + "/label_startup_probe";
-    std::vector<double> kTime, kMem, mTime, mMem, lTime, lMem;
-    Start warm;
-    for (const std::string& probe : {kerfwise, minimal, label})
-        startOnce(probe, warm); // fill the file cache before measuring
-    for (int i = 0; i < runs; ++i) {
-        Start k, m, l;
-        if (!startOnce(kerfwise, k) || !startOnce(minimal, m) || !startOnce(label, l)) {
-            std::fprintf(stderr, "a probe failed to start or to report its window\n");
-            return 1;
-        }
-        kTime.push_back(k.millis);
-        kMem.push_back(k.peakMiB);
-        mTime.push_back(m.millis);
-        mMem.push_back(m.peakMiB);
-        lTime.push_back(l.millis);
-        lMem.push_back(l.peakMiB);
+    std::vector<Probe> probes = {
+        {"Kerfwise", dir + "/kerfwise_startup_probe", {}},
+        {"same controls, plain", dir + "/same_controls_startup_probe", {}},
+        {"window + one label", dir + "/label_startup_probe", {}},
+        {"bare window", dir + "/minimal_startup_probe", {}},
+    };
+    for (Probe& probe : probes) {
+        Start warm;
+        startOnce(probe.program, warm); // fill the file cache before measuring
     }
+    for (int i = 0; i < runs; ++i)
+        for (Probe& probe : probes) {
+            Start start;
+            if (!startOnce(probe.program, start)) {
+                std::fprintf(stderr, "%s failed to start or to report its first paint\n",
+                             probe.program.c_str());
+                return 1;
+            }
+            probe.starts.push_back(start);
+        }
     rmdir(runtimeDir);
-    // The goals: at most a tenth more than the window with one line of text.
-    constexpr double kTimeGoal = 1.10;
-    constexpr double kMemoryGoal = 1.10;
-    const double timeRatio = median(kTime) / median(lTime);
-    const double memRatio = median(kMem) / median(lMem);
-    std::printf("start-up to first shown, median of %d starts each (%s platform)\n", runs,
-                std::getenv("QT_QPA_PLATFORM"));
-    std::printf("  Kerfwise        %8.1f ms  %7.1f MiB peak\n", median(kTime), median(kMem));
-    std::printf("  window + label  %8.1f ms  %7.1f MiB peak  (the baseline)\n", median(lTime),
-                median(lMem));
-    std::printf("  bare window     %8.1f ms  %7.1f MiB peak\n", median(mTime), median(mMem));
-    const bool timeMet = timeRatio <= kTimeGoal;
-    const bool memMet = memRatio <= kMemoryGoal;
-    std::printf("  ratio wall time %.3f (goal %.2f or less): %s\n", timeRatio, kTimeGoal,
-                timeMet ? "met" : "MISSED");
-    std::printf("  ratio peak RSS  %.3f (goal %.2f or less): %s\n", memRatio, kMemoryGoal,
-                memMet ? "met" : "MISSED");
-    return timeMet && memMet ? 0 : 1;
+
+    std::printf("start-up to first complete paint, %d alternating starts each (%s platform)\n",
+                runs, std::getenv("QT_QPA_PLATFORM"));
+    std::printf("  %-22s %7s %-15s %9s %-12s  %9s  %s\n", "", "median", " (10% to 90%)", "peak RSS",
+                " (10% to 90%)", "CPU", "QWidgets");
+    for (const Probe& probe : probes)
+        printProbe(probe);
+    const Probe& kerfwise = probes[0];
+    const Probe& sameControls = probes[1];
+    const Probe& label = probes[2];
+    // Kerfwise pays at most 3% more than the same controls cost in plain Qt, and at most 15%
+    // (time) and 8% (memory) more than a window with one line of text.
+    bool met = printRatio("wall time / same controls", kerfwise, sameControls, false, 1.03);
+    met = printRatio("peak RSS  / same controls", kerfwise, sameControls, true, 1.03) && met;
+    met = printRatio("wall time / one label", kerfwise, label, false, 1.15) && met;
+    met = printRatio("peak RSS  / one label", kerfwise, label, true, 1.08) && met;
+    return met ? 0 : 1;
 }

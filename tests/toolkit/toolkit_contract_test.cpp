@@ -3,6 +3,8 @@
 #include "kerfwise_fixture.h"
 #include "toolkit/window.h"
 
+#include <QListWidget>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,33 @@ struct LoggedWindow {
 };
 
 using Log = std::vector<std::string>;
+
+// clang-format off
+constexpr auto kHiddenControls = std::to_array<ControlRow>({
+    {.kind = Kind::TextBox, .name = "shownField", .place = {120, 120, 600, 288}, .text = "1"},
+    {.kind = Kind::TextBox, .name = "hiddenField", .place = {120, 500, 600, 288}, .text = "2", .visible = false},
+    {.kind = Kind::Slider, .name = "hiddenSlider", .place = {900, 500, 1800, 276}, .text = "", .visible = false, .range = {1, 40, 4, 16}},
+    {.kind = Kind::Label, .name = "hiddenLabel", .place = {120, 900, 900, 228}, .text = "Before", .visible = false},
+    {.kind = Kind::ListBox, .name = "hiddenList", .place = {120, 1200, 1500, 600}, .text = "", .visible = false, .sorted = true},
+});
+// clang-format on
+constexpr auto kHiddenFocusOrder =
+    std::to_array<std::string_view>({"shownField", "hiddenSlider", "hiddenField"});
+constexpr toolkit::WindowLayout kHiddenLayout{
+    .name = "hiddenWindow",
+    .caption = "Hidden",
+    .clientWidth = 3000,
+    .clientHeight = 2000,
+    .controls = kHiddenControls,
+    .focusOrder = kHiddenFocusOrder,
+};
+
+QWidget* childOf(const char* window, const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(window))
+            return w->findChild<QWidget*>(QString::fromLatin1(name));
+    return nullptr;
+}
 
 } // namespace
 
@@ -151,6 +180,57 @@ private slots:
         QCOMPARE(std::count_if(w.log.begin(), w.log.end(),
                                [](const std::string& e) { return e.starts_with("slider change"); }),
                  1);
+    }
+
+    // A control not yet shown keeps the same rules, and what was set on it while hidden is
+    // what it shows once shown.
+    void aHiddenControlKeepsItsStateUntilShown() {
+        toolkit::Window window{kHiddenLayout};
+        auto& field = window.textBox("hiddenField");
+        auto& slider = window.slider("hiddenSlider");
+        auto& label = window.label("hiddenLabel");
+        auto& list = window.listBox("hiddenList");
+        Log log;
+        field.onChange = [&] { log.push_back("field change " + field.text()); };
+        slider.onChange = [&] { log.push_back("slider change " + std::to_string(slider.value())); };
+        window.show();
+        QVERIFY(!field.visible() && !slider.visible());
+
+        field.setText("7\r\n");
+        field.setText("7\r\n");
+        QVERIFY(slider.setValue(20));
+        QVERIFY(slider.setValue(20));
+        QVERIFY(!slider.setValue(41));
+        QCOMPARE(log, (Log{"field change 7\r\n", "slider change 20"}));
+        QCOMPARE(slider.value(), 20);
+        label.setCaption("After");
+        QCOMPARE(label.caption(), std::string("After"));
+        for (const char* row : {"Walnut", "ash", "Birch"})
+            list.addItem(row);
+        QCOMPARE(list.item(0), std::string("ash"));
+        QCOMPARE(list.text(), std::string());
+
+        for (toolkit::Control* control :
+             std::initializer_list<toolkit::Control*>{&field, &slider, &label, &list})
+            control->setVisible(true);
+        QVERIFY(field.visible() && slider.visible() && label.visible() && list.visible());
+        QCOMPARE(
+            qobject_cast<QPlainTextEdit*>(childOf("hiddenWindow", "hiddenField"))->toPlainText(),
+            QStringLiteral("7\n"));
+        QCOMPARE(qobject_cast<QScrollBar*>(childOf("hiddenWindow", "hiddenSlider"))->value(), 20);
+        QCOMPARE(childOf("hiddenWindow", "hiddenLabel")->property("text").toString(),
+                 QStringLiteral("After"));
+        auto* rows = qobject_cast<QListWidget*>(childOf("hiddenWindow", "hiddenList"));
+        QVERIFY(rows);
+        QCOMPARE(rows->count(), 3);
+        QCOMPARE(rows->item(2)->text(), QStringLiteral("Walnut"));
+        QCOMPARE(log.size(), std::size_t{2}); // showing raised nothing
+        // In its place in the focus order.
+        window.textBox("shownField").setFocus();
+        QTRY_VERIFY(window.textBox("shownField").hasFocus());
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(slider.hasFocus());
+        window.unload();
     }
 
     // Moving the focus raises the loser's LostFocus before the winner's GotFocus; focusing

@@ -2,6 +2,9 @@
 // does instead, and what the user is told when a field cannot be read.
 #include "kerfwise_fixture.h"
 
+#include <QAbstractScrollArea>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <vector>
 
 using namespace kerfwise::testing;
@@ -100,6 +103,32 @@ private slots:
     }
 
     // Enter in a field starts a new line in it; it presses no button.
+    // A result can be selected with the mouse and copied; the selection stays when the focus
+    // moves on, as a text box keeps it.
+    void aResultIsSelectedAndCopied() {
+        Program program;
+        click(program.widget("calculateButton"));
+        QWidget* box = program.widget("totalWeightBox");
+        const int middle = box->height() / 2;
+        QTest::mousePress(box, Qt::LeftButton, {}, {2, middle});
+        QTest::mouseMove(box, {box->width() - 2, middle});
+        QTest::mouseRelease(box, Qt::LeftButton, {}, {box->width() - 2, middle});
+        QCOMPARE(program.focusName(), QStringLiteral("totalWeightBox"));
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3,303"));
+        press(Qt::Key_Tab);
+        QCOMPARE(box->inputMethodQuery(Qt::ImCurrentSelection).toString(), QStringLiteral("3,303"));
+        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,303"));
+        // The pointer over it is an arrow, as over a box that takes no typing.
+        const auto pointerOver = [](QWidget* widget) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+            return (area ? area->viewport() : widget)->cursor().shape();
+        };
+        QCOMPARE(pointerOver(box), Qt::ArrowCursor);
+        QCOMPARE(pointerOver(program.widget("weightField")), Qt::IBeamCursor);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     void enterInAFieldAddsALine_data() {
         QTest::addColumn<bool>("lumber");
         QTest::addColumn<QString>("field");

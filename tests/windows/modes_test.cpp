@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <utility>
 
 using namespace kerfwise::testing;
@@ -139,6 +140,48 @@ private slots:
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
         QCOMPARE(program.text("formClassField"), QStringLiteral("78"));
         QCOMPARE(program.text("priceField"), QStringLiteral("200\r\n"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Nothing is made for the controls the window does not show; Lumber mode's get their
+    // widgets when it is first chosen, in the places of the Sawlog rows they stand for, with
+    // their tips, in the Tab order and following each other as a pair does.
+    void lumberControlsWorkAfterTheFirstSwitch() {
+        Program program;
+        for (const auto& [name, inSawlog] : kModeControls)
+            if (!inSawlog) QVERIFY2(!program.widget(name), name);
+        QVERIFY(!program.widget("speciesList"));
+        choose(program, false, true);
+        checkMode(program, false);
+        const std::pair<const char*, const char*> sameColumn[] = {
+            {"thicknessField", "diameterField"},    {"thicknessSlider", "diameterSlider"},
+            {"widthField", "lengthField"},          {"widthSlider", "lengthSlider"},
+            {"costPerPoundBox", "costPerPoundBox"},
+        };
+        for (const auto& [name, like] : sameColumn) {
+            QCOMPARE(program.widget(name)->x(), program.widget(like)->x());
+            QCOMPARE(program.widget(name)->width(), program.widget(like)->width());
+        }
+        QCOMPARE(program.widget("thicknessField")->toolTip(),
+                 QStringLiteral("One side of the rectangle"));
+        QCOMPARE(program.widget("widthField")->accessibleName(), QStringLiteral("Width (Inches)"));
+        QCOMPARE(program.widget("actualCaption")->property("text").toString(),
+                 QStringLiteral("Actual"));
+
+        press(Qt::Key_Tab);
+        QCOMPARE(program.focusName(), QStringLiteral("thicknessSlider"));
+        press(Qt::Key_Right);
+        QCOMPARE(program.text("thicknessField"), QStringLiteral("3"));
+        press(Qt::Key_Tab);
+        QCOMPARE(program.focusName(), QStringLiteral("widthSlider"));
+        press(Qt::Key_PageDown);
+        QCOMPARE(program.text("widthField"), QStringLiteral("8"));
+        selectAllAndType(program.widget("thicknessField"), QStringLiteral("12"));
+        QCOMPARE(qobject_cast<QScrollBar*>(program.widget("thicknessSlider"))->value(), 12);
+        // 12 by 8 inches, 16 feet: 128 board feet, $256.00 at 200 cents, 426.67 pounds.
+        click(program.widget("calculateButton"));
+        QCOMPARE(program.text("doyleBox"), QStringLiteral("128.")); // pattern ###,###.##
+        QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".60"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 

@@ -65,6 +65,9 @@ private slots:
 
     void showsItsCaptionsTipsAndNames() {
         Program program;
+        // Lumber mode's controls get their widgets when that mode is first shown.
+        click(program.widget("lumberOption"));
+        click(program.widget("sawlogOption"));
         const std::pair<const char*, const char*> captions[] = {
             {"weightCaption", "Weight/C.F. (Lbs.)"},
             {"quantityCaption", "Quantity (Ea.)"},

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -27,6 +28,25 @@ Fit fitOf(QPlainTextEdit* edit) {
     const qreal width = QFontMetricsF(edit->font()).horizontalAdvance(text);
     const QTextBlock block = edit->document()->firstBlock();
     return {std::max<qreal>(0, width - room), block.layout() ? block.layout()->lineCount() : 0};
+}
+
+// A result box draws its text as an input field does: one pixel inside a frame one pixel wide,
+// broken onto a second line where it does not fit.
+Fit fitOf(QLineEdit* box) {
+    const qreal room = box->width() - 2 * 1 - 2 * 1;
+    const qreal excess = QFontMetricsF(box->font()).horizontalAdvance(box->text()) - room;
+    return {std::max<qreal>(0, excess), excess > 0 ? 2 : 1};
+}
+
+QString textOf(QWidget* box) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return edit->toPlainText();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    return {};
+}
+
+Fit fitOf(QWidget* box) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return fitOf(edit);
+    return fitOf(qobject_cast<QLineEdit*>(box));
 }
 
 void enterLumberMode(Program& program) {
@@ -91,9 +111,9 @@ private slots:
         toolkit::TextBox& field = program.input().window().textBox(box.constData());
         field.setText(text.toStdString());
         field.setText(text.toStdString());
-        auto* edit = qobject_cast<QPlainTextEdit*>(program.widget(box.constData()));
+        QWidget* edit = program.widget(box.constData());
         QVERIFY(edit && edit->isVisible());
-        QCOMPARE(edit->toPlainText(), text);
+        QCOMPARE(textOf(edit), text);
         const Fit fit = fitOf(edit);
         QCOMPARE(fit.excess, qreal(0));
         QCOMPARE(fit.lines, 1);

@@ -80,15 +80,15 @@ private slots:
         if (lumber) click(program.widget("lumberOption"));
         for (const auto& row : rows) {
             const QByteArray name(row.slider);
+            QCOMPARE(program.value(row.slider), row.start);
+            QCOMPARE(program.shown(row.slider), lumber ? row.lumber : row.sawlog);
+            if (!program.shown(row.slider)) continue; // its widget is made when first shown
             auto* bar = qobject_cast<QScrollBar*>(program.widget(row.slider));
             QVERIFY2(bar, row.slider);
             QCOMPARE(bar->minimum(), row.min);
             QCOMPARE(bar->maximum(), row.max);
             QCOMPARE(bar->singleStep(), 1);
             QCOMPARE(bar->pageStep(), row.largeChange);
-            QCOMPARE(program.value(row.slider), row.start);
-            QCOMPARE(program.shown(row.slider), lumber ? row.lumber : row.sawlog);
-            if (!program.shown(row.slider)) continue;
 
             clickSlider(bar, SliderPart::Thumb);
             QCOMPARE(program.focusName(), QString::fromLatin1(name));

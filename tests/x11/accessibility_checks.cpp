@@ -85,7 +85,7 @@ std::span<const AccessibleControl> changeDialogControls() {
 }
 
 void checkAccessible(QWidget* window, std::span<const AccessibleControl> controls,
-                     const QString& when) {
+                     const QString& when, bool everyControlShown) {
     QVERIFY2(window, qPrintable(when + QStringLiteral(": no window")));
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -109,6 +109,8 @@ void checkAccessible(QWidget* window, std::span<const AccessibleControl> control
     for (const AccessibleControl& control : controls) {
         auto* w = window->findChild<QWidget*>(QLatin1String(control.name));
         const QString what = when + QStringLiteral(": ") + QLatin1String(control.name);
+        // A control that has never been shown has no widget yet; it is made when first shown.
+        if (!w && !everyControlShown) continue;
         QVERIFY2(w, qPrintable(what + QStringLiteral(" is missing")));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(iface->role() == control.role,

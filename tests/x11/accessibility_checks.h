@@ -20,8 +20,9 @@ std::span<const AccessibleControl> changeDialogControls();
 
 // Fails the test (naming `when`) unless every widget of `window` has a valid interface whose
 // object is that widget, the window's children as a screen reader walks them (by index) are
-// valid, and each row of `controls` has its role and name.
+// valid, and each row of `controls` has its role and name. A control that has not been shown
+// yet has no widget and is passed over, unless `everyControlShown`.
 void checkAccessible(QWidget* window, std::span<const AccessibleControl> controls,
-                     const QString& when);
+                     const QString& when, bool everyControlShown = false);
 
 } // namespace kerfwise::testing

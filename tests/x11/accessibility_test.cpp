@@ -99,6 +99,19 @@ private slots:
         }
     }
 
+    // The controls of Lumber mode get their widgets when that mode is first shown, with the
+    // roles and names they would have had from the start.
+    void everyControlOnceBothModesAreShown() {
+        Program program;
+        click(program.widget("lumberOption"));
+        click(program.widget("sawlogOption"));
+        tabTo("weightSlider");
+        press(Qt::Key_F1);
+        QTRY_VERIFY(program.shown("speciesList"));
+        checkAccessible(program.mainWindow(), mainWindowControls(), QStringLiteral("both modes"),
+                        true);
+    }
+
     void messageBoxesOnEveryOpening_data() {
         QTest::addColumn<QString>("how");
         for (const char* how :

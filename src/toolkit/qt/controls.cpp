@@ -55,11 +55,15 @@ void Control::detach() {
 }
 
 void Control::setVisible(bool visible) {
-    if (auto* w = widgetOf<QWidget>(*this)) w->setVisible(visible);
+    Native* n = native();
+    if (!n) return;
+    if (auto* w = widgetOf<QWidget>(*this)) return w->setVisible(visible);
+    n->visible = visible;
+    if (visible && n->makeWidget) n->makeWidget(); // first shown: its widget is made now
 }
 bool Control::visible() const {
-    auto* w = widgetOf<QWidget>(*this);
-    return w && !w->isHidden();
+    if (auto* w = widgetOf<QWidget>(*this)) return !w->isHidden();
+    return native() && native()->visible;
 }
 void Control::setFocus() {
     if (auto* w = widgetOf<QWidget>(*this)) w->setFocus(Qt::OtherFocusReason);
@@ -69,6 +73,7 @@ bool Control::hasFocus() const {
     return w && w->hasFocus();
 }
 void Control::setAccessibleName(std::string_view name) {
+    if (native()) native()->accessibleName = std::string(name);
     if (auto* w = widgetOf<QWidget>(*this)) w->setAccessibleName(toQString(name));
 }
 
@@ -92,14 +97,15 @@ void TextBox::setText(std::string_view text) {
 }
 
 void TextBox::setToolTip(std::string_view tip) {
+    if (native()) native()->toolTip = std::string(tip);
     if (auto* w = widgetOf<QWidget>(*this)) w->setToolTip(toQString(tip));
 }
 
 std::string Label::caption() const {
-    auto* label = widgetOf<QLabel>(*this);
-    return label ? label->text().toStdString() : std::string();
+    return native() ? native()->text : std::string();
 }
 void Label::setCaption(std::string_view caption) {
+    if (native()) native()->text = std::string(caption);
     auto* label = widgetOf<QLabel>(*this);
     if (!label) return;
     label->setText(toQString(caption));
@@ -107,36 +113,36 @@ void Label::setCaption(std::string_view caption) {
 }
 
 int Slider::value() const {
-    auto* bar = widgetOf<QScrollBar>(*this);
-    return bar ? bar->value() : row().range.value;
+    if (auto* bar = widgetOf<QScrollBar>(*this)) return bar->value();
+    return native() ? native()->value : row().range.value;
 }
 
 bool Slider::setValue(int value) {
-    auto* bar = widgetOf<QScrollBar>(*this);
-    if (!bar || value < min() || value > max()) return false; // Qt would clamp silently
-    if (value == bar->value()) return true;
-    programSet(*native(), [&] { bar->setValue(value); });
+    if (!native() || value < min() || value > max()) return false; // Qt would clamp silently
+    if (value == this->value()) return true;
+    native()->value = value;
+    if (auto* bar = widgetOf<QScrollBar>(*this))
+        programSet(*native(), [&] { bar->setValue(value); });
     native()->lastChangeValue = value;
     if (onChange) onChange();
     return true;
 }
 
 void ListBox::addItem(std::string_view text) {
+    if (!native()) return;
     auto* list = widgetOf<QListWidget>(*this);
-    if (!list) return;
     auto& rows = native()->rows;
     auto at = rows.end();
     if (row().sorted) at = std::upper_bound(rows.begin(), rows.end(), text, listOrderLess);
     const int index = static_cast<int>(at - rows.begin());
     rows.insert(at, std::string(text));
-    programSet(*native(), [&] { list->insertItem(index, toQString(text)); });
+    if (list) programSet(*native(), [&] { list->insertItem(index, toQString(text)); });
 }
 
 void ListBox::clear() {
-    auto* list = widgetOf<QListWidget>(*this);
-    if (!list) return;
+    if (!native()) return;
     native()->rows.clear();
-    programSet(*native(), [&] { list->clear(); });
+    if (auto* list = widgetOf<QListWidget>(*this)) programSet(*native(), [&] { list->clear(); });
 }
 
 int ListBox::count() const {
@@ -156,11 +162,10 @@ std::string ListBox::text() const {
 }
 
 void ListBox::setPlace(Twips left, Twips top, Twips height) {
-    auto* list = widgetOf<QListWidget>(*this);
-    if (!list) return;
+    if (!native()) return;
     Rect& place = native()->place;
     place = {left, top, place.width, height};
-    list->setGeometry(qt::pixelRect(place));
+    if (auto* list = widgetOf<QListWidget>(*this)) list->setGeometry(qt::pixelRect(place));
 }
 
 Rect ListBox::place() const {
@@ -168,16 +173,17 @@ Rect ListBox::place() const {
 }
 
 bool PictureBox::loadPicture(const std::string& path) {
-    auto* label = widgetOf<QLabel>(*this);
-    if (!label) return false;
-    const QPixmap picture = qt::readPicture(toQString(path));
-    label->setPixmap(qt::sharpestFor(picture, toQString(path), label->devicePixelRatioF()));
-    return !picture.isNull();
+    Native* n = native();
+    if (!n) return false;
+    n->picturePath = toQString(path);
+    n->picture = qt::readPicture(n->picturePath);
+    if (auto* label = widgetOf<QLabel>(*this))
+        label->setPixmap(qt::sharpestFor(n->picture, n->picturePath, label->devicePixelRatioF()));
+    return !n->picture.isNull();
 }
 
 bool PictureBox::hasPicture() const {
-    auto* label = widgetOf<QLabel>(*this);
-    return label && !label->pixmap().isNull();
+    return native() && !native()->picture.isNull();
 }
 
 } // namespace toolkit

@@ -33,7 +33,8 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
 QPixmap readPicture(const QString& path) {
     QPixmap picture;
     const auto content = readRegularFile(path);
-    if (!content || !picture.loadFromData(*content)) return {};
+    // Read as a bitmap by Qt's own reader: with its format named, no image plugin is looked for.
+    if (!content || !picture.loadFromData(*content, "BMP")) return {};
     return picture;
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/bound_widget.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/picture_files.h"
 #include "toolkit/qt/qstring.h"
 #include "toolkit/text_lines.h"
 
@@ -23,6 +24,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -66,8 +68,23 @@ const QMimeData* clipboardData(QClipboard::Mode mode) {
     return QGuiApplication::clipboard()->mimeData(mode);
 }
 
-// A multi-line, right-aligned box one line high. Its text keeps carriage return and line feed
-// pairs; Enter adds such a pair and presses no button.
+// A text box's text lies this far inside its frame, and the frame is this wide.
+constexpr qreal kBoxMargin = 1;
+constexpr int kBoxFrame = 1;
+
+// The frame a focused text box draws, read-only too: a focused line edit's.
+void paintFocusedBoxFrame(QWidget& box) {
+    QPainter painter(&box);
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.state |= QStyle::State_HasFocus;
+    option.lineWidth = kBoxFrame;
+    box.style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, &box);
+}
+
+// An input field: a multi-line, right-aligned box one line high. Its text keeps carriage return
+// and line feed pairs, and Enter adds such a pair and presses no button, which is what forces
+// QPlainTextEdit (and its five widgets) on it: a line edit takes no line break.
 class TextEdit : public Bound<QPlainTextEdit> {
 public:
     using Bound::Bound;
@@ -84,14 +101,7 @@ protected:
     // painted by the box itself, its text by the viewport inside it.)
     bool event(QEvent* event) override {
         const bool handled = Bound::event(event);
-        if (event->type() == QEvent::Paint && hasFocus()) {
-            QPainter painter(this);
-            QStyleOptionFrame option;
-            option.initFrom(this);
-            option.state |= QStyle::State_HasFocus;
-            option.lineWidth = frameWidth();
-            style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
-        }
+        if (event->type() == QEvent::Paint && hasFocus()) paintFocusedBoxFrame(*this);
         return handled;
     }
     // Every way text arrives (Ctrl+V, Shift+Insert, a middle click with the primary selection,
@@ -121,6 +131,81 @@ protected:
 
 private:
     bool editingKey_ = false;
+};
+
+// A result box: read-only, so it never takes a line break, and a line edit (one widget) holds
+// it. It looks exactly as an input field does: the frame of a text box, and its text laid out
+// and drawn where a one-line text document puts it (at fractions of a pixel, which a line edit's
+// own drawing would round). The user can still select its text with the mouse and copy it.
+class ResultBox : public Bound<QLineEdit> {
+public:
+    explicit ResultBox(Control& control, QWidget* parent) : Bound(control, parent) {
+        setFrame(false);
+        setReadOnly(true);
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // The line edit's own idea of where the text lies (for the mouse) matches the drawing.
+        setTextMargins(0, 0, -2, 0);
+    }
+
+protected:
+    bool clicksOnRelease() const override { return true; }
+    // A text box keeps its selection when the focus leaves it; a line edit would drop it.
+    void focusOutEvent(QFocusEvent* event) override {
+        const int start = selectionStart();
+        const auto length = static_cast<int>(selectedText().size());
+        QPointer<ResultBox> self(this);
+        Bound::focusOutEvent(event);
+        if (self && start >= 0 && !hasSelectedText()) setSelection(start, length);
+    }
+    void afterKeyDown(QKeyEvent* event) override {
+        Bound::afterKeyDown(event);
+        // A line edit reports Enter and Esc to its window; a text box does nothing with them.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+            event->key() == Qt::Key_Escape)
+            event->accept();
+    }
+    void paintEvent(QPaintEvent*) override {
+        // The frame first, marked when focused; then what a text box's viewport draws inside it.
+        {
+            QPainter painter(this);
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.frameShape = QFrame::StyledPanel;
+            frame.state |= QStyle::State_Sunken;
+            frame.lineWidth = kBoxFrame;
+            frame.midLineWidth = 0;
+            style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+        }
+        if (hasFocus()) paintFocusedBoxFrame(*this);
+        QPainter painter(this);
+        const QRect inside = rect().adjusted(kBoxFrame, kBoxFrame, -kBoxFrame, -kBoxFrame);
+        painter.fillRect(inside, palette().brush(QPalette::Base));
+
+        QTextLayout layout(text(), font(), this);
+        QTextOption option(Qt::AlignRight);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal top = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width() - 2 * kBoxFrame - 2 * kBoxMargin);
+            line.setPosition({0, top});
+            top += line.height();
+        }
+        layout.endLayout();
+        QList<QTextLayout::FormatRange> selections;
+        if (hasSelectedText()) {
+            QTextLayout::FormatRange selected;
+            selected.start = selectionStart();
+            selected.length = static_cast<int>(selectedText().size());
+            selected.format.setBackground(palette().brush(QPalette::Highlight));
+            selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+            selections << selected;
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        painter.setClipRect(inside);
+        layout.draw(&painter, {kBoxFrame + kBoxMargin, kBoxFrame + kBoxMargin}, selections);
+    }
 };
 
 // A line edit pastes (by key, middle click or drop) only a text, inserted as typed text is.
@@ -286,11 +371,11 @@ void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setTabChangesFocus(true);
-    edit.document()->setDocumentMargin(1);
+    edit.document()->setDocumentMargin(kBoxMargin);
     QTextOption option = edit.document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight);
     edit.document()->setDefaultTextOption(option);
-    edit.setPlainText(toQString(toEditorLines(row.text)));
+    edit.setPlainText(toQString(toEditorLines(native.text)));
     edit.setReadOnly(row.readOnly);
     edit.setFocusPolicy(Qt::StrongFocus);
     edit.viewport()->setCursor(row.readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
@@ -300,7 +385,7 @@ void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
 
 void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const ControlRow& row) {
     if (row.maxLength > 0) edit.setMaxLength(row.maxLength);
-    edit.setText(toQString(row.text));
+    edit.setText(toQString(native.text));
     edit.setReadOnly(row.readOnly);
     native.connections.push_back(
         QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&control](const QString& text) {
@@ -313,9 +398,8 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
     bar.setRange(row.range.min, row.range.max);
     bar.setSingleStep(1);
     bar.setPageStep(row.range.largeChange);
-    bar.setValue(row.range.value);
+    bar.setValue(native.value);
     bar.setFocusPolicy(Qt::StrongFocus); // Qt's scroll bars take no focus by default
-    native.lastChangeValue = row.range.value;
     auto& slider = static_cast<Slider&>(control);
     // While the thumb is dragged the value follows it and Scroll is raised; Change comes for
     // every other move and once at the end of a drag.
@@ -341,10 +425,15 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
         }));
 }
 
-QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
+QWidget* newWidget(Control& control, Native& native, QWidget& parent) {
     const ControlRow& row = control.row();
     switch (row.kind) {
     case Kind::TextBox: {
+        if (row.multiLine && row.readOnly) {
+            auto* box = new ResultBox(control, &parent);
+            box->setText(toQString(native.text));
+            return box;
+        }
         if (row.multiLine) {
             auto* edit = new TextEdit(control, &parent);
             setUpTextEdit(*edit, native, row);
@@ -357,7 +446,7 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
     case Kind::Label: {
         auto* label = new QLabel(&parent);
         label->setTextFormat(Qt::PlainText);
-        label->setText(toQString(row.text));
+        label->setText(toQString(native.text));
         label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
@@ -370,6 +459,8 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         auto* list = new ListWidget(control, &parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setFocusPolicy(Qt::StrongFocus);
+        for (const std::string& text : native.rows)
+            list->addItem(toQString(text));
         return list;
     }
     case Kind::PictureBox: {
@@ -377,6 +468,9 @@ QWidget* makeWidget(Control& control, Native& native, QWidget& parent) {
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setFocusPolicy(Qt::StrongFocus);
+        if (!native.picture.isNull())
+            picture->setPixmap(
+                sharpestFor(native.picture, native.picturePath, picture->devicePixelRatioF()));
         return picture;
     }
     case Kind::OptionButton: {
@@ -443,26 +537,27 @@ QFont fontFor(const Font& font, const QFont& windowDefault) {
 }
 
 void fitToText(QWidget& widget, std::string_view widest) {
-    auto* edit = qobject_cast<QPlainTextEdit*>(&widget);
-    if (!edit || widest.empty()) return;
-    // The text on one line, inside the document's margins and the frame, with room for the
-    // cursor after it.
-    const qreal margin = edit->document()->documentMargin();
+    if (widest.empty() ||
+        (!qobject_cast<QPlainTextEdit*>(&widget) && !dynamic_cast<ResultBox*>(&widget)))
+        return;
+    // The text on one line, inside the margins and the frame, with room for an input field's
+    // cursor after it (a result box keeps the same width).
+    constexpr int kCursorWidth = 1;
     const int needed =
         static_cast<int>(std::ceil(
-            QFontMetricsF(edit->font()).horizontalAdvance(toQString(widest)) + 2 * margin)) +
-        2 * edit->frameWidth() + edit->cursorWidth();
-    if (needed > edit->width()) edit->resize(needed, edit->height());
+            QFontMetricsF(widget.font()).horizontalAdvance(toQString(widest)) + 2 * kBoxMargin)) +
+        2 * kBoxFrame + kCursorWidth;
+    if (needed > widget.width()) widget.resize(needed, widget.height());
 }
 
 void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const ControlRow> rows) {
     for (std::size_t box = 0; box < rows.size(); ++box) {
-        if (rows[box].kind != Kind::TextBox) continue;
+        if (rows[box].kind != Kind::TextBox || !widgets[box]) continue;
         const QRect grown = widgets[box]->geometry();
         const QRect place = pixelRect(rows[box].place);
         if (grown.width() <= place.width()) continue;
         for (std::size_t other = 0; other < rows.size(); ++other) {
-            if (rows[other].kind != Kind::Slider) continue;
+            if (rows[other].kind != Kind::Slider || !widgets[other]) continue;
             QWidget& slider = *widgets[other];
             const QRect at = slider.geometry();
             if (!at.intersects(grown) || at.left() < place.left()) continue;
@@ -474,29 +569,38 @@ void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const Co
     }
 }
 
-std::unique_ptr<Native> makeNative(Control& control, QWidget& parent) {
+std::unique_ptr<Native> makeNative(const ControlRow& row) {
     auto native = std::make_unique<Native>();
-    native->text = std::string(control.row().text);
-    native->place = control.row().place;
-    native->programSetting = true; // the starting values raise no event
-    QWidget* widget = makeWidget(control, *native, parent);
-    native->programSetting = false;
+    native->text = std::string(row.text);
+    native->place = row.place;
+    native->visible = row.visible;
+    native->value = row.range.value;
+    native->lastChangeValue = row.range.value;
+    native->toolTip = std::string(row.toolTip);
+    native->accessibleName = std::string(row.accessibleName);
+    return native;
+}
+
+QWidget& makeWidget(Control& control, QWidget& parent) {
+    Native& native = *control.native();
     const ControlRow& row = control.row();
+    native.programSetting = true; // the values it starts with raise no event
+    QWidget* widget = newWidget(control, native, parent);
+    native.programSetting = false;
     widget->setObjectName(toQString(row.name));
     widget->setFont(fontFor(row.font, parent.font()));
-    QRect place = pixelRect(row.place);
+    QRect place = pixelRect(native.place);
     if (row.kind == Kind::Line) place = {place.left(), place.top() - 1, place.width(), 2};
     widget->setGeometry(place);
     if (row.kind == Kind::Label || row.kind == Kind::OptionButton)
         fitToCaption(*widget, row.place, row.centred);
     fitToText(*widget, row.widestText);
-    if (!row.toolTip.empty()) widget->setToolTip(toQString(row.toolTip));
-    if (!row.accessibleName.empty()) widget->setAccessibleName(toQString(row.accessibleName));
+    if (!native.toolTip.empty()) widget->setToolTip(toQString(native.toolTip));
+    if (!native.accessibleName.empty()) widget->setAccessibleName(toQString(native.accessibleName));
     if (row.kind == Kind::Label || row.kind == Kind::Line) widget->setFocusPolicy(Qt::NoFocus);
-    if (row.kind == Kind::Frame) widget->lower(); // drawn behind the controls placed over it
-    widget->setVisible(row.visible);
-    native->widget = widget;
-    return native;
+    widget->setVisible(native.visible);
+    native.widget = widget;
+    return *widget;
 }
 
 } // namespace toolkit::qt

@@ -10,9 +10,12 @@
 
 namespace toolkit::qt {
 
-// Makes the on-screen part of a control inside `parent`, with the starting values of its row.
-// Giving it those values raises no event.
-std::unique_ptr<Native> makeNative(Control& control, QWidget& parent);
+// The on-screen part of a control, with the starting values of its row and no widget yet.
+std::unique_ptr<Native> makeNative(const ControlRow& row);
+
+// Makes the control's widget inside `parent` from the state its on-screen part holds. Giving it
+// that state raises no event.
+QWidget& makeWidget(Control& control, QWidget& parent);
 
 // A label or option button whose caption needs more room than its place gives (the platform's
 // fonts are wider than the ones the layout was drawn for) grows to fit it: to the right, or
@@ -32,7 +35,8 @@ void fitToText(QWidget& widget, std::string_view widest);
 
 // A slider beside a text box that has grown over it gives up that room: it starts after the box,
 // as far from it as the layout placed it, and keeps its right end. `widgets` are the window's
-// controls in the order of `rows`.
+// controls in the order of `rows` (null where a control has no widget yet). Running it again
+// changes nothing.
 void makeRoomForGrownBoxes(std::span<QWidget* const> widgets, std::span<const ControlRow> rows);
 
 } // namespace toolkit::qt

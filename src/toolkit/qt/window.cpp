@@ -63,6 +63,40 @@ std::unique_ptr<Control> makeControl(const ControlRow& row) {
     return nullptr;
 }
 
+// Makes the widgets of the shown controls that have none (every one, or only `only`), each
+// stacked where the layout's order puts it, then brings the room given to grown boxes and the
+// window's Tab order up to date.
+void makeWidgets(QWidget& window, const std::vector<std::unique_ptr<Control>>& controls,
+                 const WindowLayout& layout, const Control* only) {
+    std::vector<QWidget*> widgets;
+    for (const auto& control : controls) {
+        Native& native = *control->native();
+        if (!native.widget && native.visible && (!only || only == control.get())) {
+            QWidget& made = qt::makeWidget(*control, window);
+            if (control->row().kind == Kind::Frame) made.lower(); // behind the controls over it
+        }
+        widgets.push_back(native.widget);
+    }
+    if (only && only->native()->widget) {
+        // A widget made later than the others goes under those of the rows after its own.
+        QWidget* made = only->native()->widget;
+        QWidget* above = nullptr; // the first widget of the rows after its own
+        for (std::size_t i = controls.size(); i-- > 0 && controls[i].get() != only;)
+            if (widgets[i] && controls[i]->row().kind != Kind::Frame) above = widgets[i];
+        if (above) made->stackUnder(above);
+    }
+    qt::makeRoomForGrownBoxes(widgets, layout.controls);
+    QWidget* previous = nullptr;
+    for (std::string_view name : layout.focusOrder) {
+        QWidget* next = nullptr;
+        for (std::size_t i = 0; i < controls.size() && !next; ++i)
+            if (layout.controls[i].name == name) next = widgets[i];
+        if (!next) continue;
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 void activate(QWidget& widget) {
     // Without a window manager nobody else activates a window, so ask for it here. (Qt's
     // offscreen platform cannot raise a window and warns when asked.)
@@ -97,17 +131,15 @@ void Window::load() {
     widget->setFont(qt::fontFor(qt::kWindowFont, widget->font()));
     widget->setFixedSize(qt::pixels(layout_.clientWidth), qt::pixels(layout_.clientHeight));
     widget->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    std::vector<QWidget*> widgets;
+    // The widgets are made when the window is first shown (after its Load has set which
+    // controls are shown), and a hidden control's when it is first shown: nothing is paid for
+    // what the user does not see.
     for (auto& control : controls_) {
-        control->attach(qt::makeNative(*control, *widget));
-        widgets.push_back(control->native()->widget);
-    }
-    qt::makeRoomForGrownBoxes(widgets, layout_.controls);
-    QWidget* previous = nullptr;
-    for (std::string_view name : layout_.focusOrder) {
-        QWidget* next = control(name).native()->widget;
-        if (previous) QWidget::setTabOrder(previous, next);
-        previous = next;
+        control->attach(qt::makeNative(control->row()));
+        control->native()->makeWidget = [this, only = control.get()] {
+            if (native_ && native_->controlsMade)
+                makeWidgets(*native_->widget, controls_, layout_, only);
+        };
     }
     loadedWindows().push_back(this);
     if (onLoad) onLoad();
@@ -117,6 +149,10 @@ void Window::show(const Window* centreOver) {
     if (!loaded()) load();
     QWidget& widget = *native_->widget;
     const bool first = !native_->shownBefore;
+    if (!native_->controlsMade) {
+        makeWidgets(widget, controls_, layout_, nullptr);
+        native_->controlsMade = true;
+    }
     if (first) {
         QRect area = widget.screen()->availableGeometry();
         if (centreOver && centreOver->loaded())
@@ -133,7 +169,7 @@ void Window::show(const Window* centreOver) {
         widget.setAttribute(Qt::WA_KeyboardFocusChange);
         for (std::string_view name : layout_.focusOrder) {
             QWidget* candidate = control(name).native()->widget;
-            if (candidate->isVisibleTo(&widget) && candidate->isEnabled()) {
+            if (candidate && candidate->isVisibleTo(&widget) && candidate->isEnabled()) {
                 candidate->setFocus(Qt::ActiveWindowFocusReason);
                 break;
             }

@@ -232,9 +232,10 @@ void Witness::released(int which) {
 bool Witness::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease || !program_.mainWindow()) return false;
     for (std::size_t i = 0; i < kPricedBoxes.size(); ++i) {
-        auto* box =
-            qobject_cast<QAbstractScrollArea*>(program_.widget(kResultBoxes[kPricedBoxes[i]]));
-        if (box && watched == box->viewport()) released(static_cast<int>(i));
+        // The mouse reaches a scroll area's viewport, or the box itself.
+        QWidget* box = program_.widget(kResultBoxes[kPricedBoxes[i]]);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) box = area->viewport();
+        if (box && watched == box) released(static_cast<int>(i));
     }
     return false;
 }

@@ -354,7 +354,8 @@ QString User::mouseUp(const Action& action) {
     constexpr std::array<Qt::MouseButton, 3> kButtons{Qt::LeftButton, Qt::RightButton,
                                                       Qt::MiddleButton};
     constexpr std::array<const char*, 3> kButtonNames{"left", "right", "middle"};
-    QWidget* area = static_cast<QAbstractScrollArea*>(box)->viewport();
+    QWidget* area = box; // a scroll area's viewport takes its mouse
+    if (auto* scrollArea = qobject_cast<QAbstractScrollArea*>(box)) area = scrollArea->viewport();
     clickAt(area, inside(area, 500, 500), kButtons[static_cast<std::size_t>(action.b)]);
     return QStringLiteral("%1 click on %2")
         .arg(QLatin1String(kButtonNames[static_cast<std::size_t>(action.b)]), box->objectName());
