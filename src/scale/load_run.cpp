@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The rows a thread works out at a time: enough that handing them over costs little, few enough
 // that the batches in flight take little memory.
-constexpr std::size_t kBatchRows = 512;
+constexpr std::size_t kBatchRows = 256;
 // The first cell of the total row.
 constexpr std::string_view kTotal = "total";
 

@@ -17,7 +17,7 @@ void PackedRows::add(const std::vector<std::string>& fields, std::size_t line,
     rows_.push_back({cellEnds_.size(), fields.size(), line, 0, badText});
     for (const std::string& cell : fields) {
         text_ += cell;
-        cellEnds_.push_back(text_.size());
+        cellEnds_.push_back(static_cast<std::uint32_t>(text_.size()));
     }
     if (!fault.empty()) {
         rows_.back().fault = faults_.size();

@@ -9,6 +9,7 @@
 #include "scale/table_writer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ private:
         bool badText;
     };
     std::string text_;
-    std::vector<std::size_t> cellEnds_; // in text_
+    std::vector<std::uint32_t> cellEnds_; // in text_, which a batch keeps far below 4 GiB
     std::vector<Row> rows_;
     std::vector<std::string> faults_{std::string()}; // the first is that of a sound record
 };

@@ -3,6 +3,7 @@
 // millions of doubles chosen where the two roundings meet and at random. The seed is printed;
 // KERFWISE_SEED replays one.
 #include "engine/engine.h"
+#include "random_seed.h"
 
 #include <array>
 #include <bit>
@@ -120,14 +121,6 @@ private:
     std::size_t differing_ = 0;
 };
 
-unsigned Seed() {
-    const char* given = std::getenv("KERFWISE_SEED");
-    const unsigned seed =
-        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    std::printf("KERFWISE_SEED=%u\n", seed);
-    return seed;
-}
-
 std::vector<std::string_view> FivePatterns() {
     return {kPatterns.begin(), kPatterns.end()};
 }
@@ -179,7 +172,7 @@ TEST(FormatValue, WritesTheRulesTextAtTheEdgesOfBothRoundings) {
 }
 
 TEST(FormatValue, WritesTheRulesTextForRandomDoubles) {
-    const unsigned seed = Seed();
+    const unsigned seed = ::kerfwise::RandomSeed();
     SCOPED_TRACE(testing::Message() << "KERFWISE_SEED=" << seed);
     std::mt19937_64 random(seed);
     Comparison comparison(FivePatterns());
@@ -201,7 +194,7 @@ TEST(FormatValue, WritesTheRulesTextForOtherPatterns) {
     // Patterns of the same alphabet, and those that the fast way does not take.
     Comparison comparison({"0", "#", "0.0", "#.#", "0.00", "#,##0.0#", "000,000", "#.##0", ".", "",
                            "0.000", "x", ".,0#", "0.#.#", "000000000000000000000000000000000"});
-    std::mt19937_64 random(Seed());
+    std::mt19937_64 random(::kerfwise::RandomSeed());
     std::uniform_real_distribution<double> exponent(-6, 16);
     for (int i = 0; i < 50'000; ++i) {
         comparison.check(std::pow(10.0, exponent(random)));

@@ -1,5 +1,6 @@
 // A random batch of rows through the command line, each row's texts judged by the independent
 // reference model in tests/reference/. The seed is printed; KERFWISE_SEED replays one.
+#include "random_seed.h"
 #include "reference/reference.h"
 #include "table_cells.h"
 
@@ -100,16 +101,8 @@ std::string CsvLine(const std::vector<std::string>& cells) {
     return line + "\n";
 }
 
-unsigned Seed() {
-    const char* given = std::getenv("KERFWISE_SEED");
-    const unsigned seed =
-        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    std::printf("KERFWISE_SEED=%u\n", seed);
-    return seed;
-}
-
 TEST(ScaleReferenceBatch, EverySawlogRowShowsTheReferenceTexts) {
-    const unsigned seed = Seed();
+    const unsigned seed = ::kerfwise::RandomSeed();
     SCOPED_TRACE(::testing::Message() << "KERFWISE_SEED=" << seed);
     Texts texts(seed);
     std::vector<std::vector<std::string>> rows;
@@ -156,7 +149,7 @@ TEST(ScaleReferenceBatch, EverySawlogRowShowsTheReferenceTexts) {
 }
 
 TEST(ScaleReferenceBatch, EveryLumberRowShowsTheReferenceTexts) {
-    const unsigned seed = Seed();
+    const unsigned seed = ::kerfwise::RandomSeed();
     SCOPED_TRACE(::testing::Message() << "KERFWISE_SEED=" << seed);
     Texts texts(seed);
     std::vector<std::vector<std::string>> rows;
