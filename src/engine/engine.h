@@ -182,6 +182,13 @@ inline constexpr std::string_view kMoneyPattern = "##,###.00"; // costs
 // patterns above. Never fails: the leading number of any other text is formatted.
 std::string FormatWithPattern(std::string_view numberText, std::string_view pattern);
 
+// FormatWithPattern(NumberToText(value), pattern), the same text for every double and pattern,
+// written straight from the double's binary value for the patterns of at most two decimals, as
+// all five are. The calculations show their results through it.
+//   FormatValue(10.666666666666666, "###,###.##") == "10.67";  FormatValue(0.085, "##,###.00")
+//   == ".09", as the number text "0.085" rounds.
+std::string FormatValue(double value, std::string_view pattern);
+
 // ---------------------------------------------------------------------------------------------
 // Sawlog scaling
 // ---------------------------------------------------------------------------------------------

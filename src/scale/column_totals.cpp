@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kerfwise::scale {
 namespace {
@@ -60,15 +61,42 @@ ColumnTotals::ColumnTotals(const std::vector<ResultColumn>& columns) {
         sums_.push_back({column.name, column.pattern, Decimals(column.pattern)});
 }
 
-void ColumnTotals::add(const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < sums_.size(); ++i) {
-        Sum& sum = sums_[i];
+void ColumnTotals::Part::add(const ColumnTotals& totals, const std::vector<std::string>& texts) {
+    if (columns_.size() != totals.sums_.size()) columns_.resize(totals.sums_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        Column& column = columns_[i];
         std::int64_t units = 0;
-        if (sum.overflowed || texts[i].empty()) continue;
-        if (!DisplayedUnits(texts[i], sum.decimals, units) ||
-            __builtin_add_overflow(sum.units, units, &sum.units))
-            sum.overflowed = true;
+        if (column.tooLarge || texts[i].empty()) continue;
+        if (!DisplayedUnits(texts[i], totals.sums_[i].decimals, units)) {
+            column.tooLarge = true;
+            continue;
+        }
+        column.sum += units;
+        column.lowest = std::min(column.lowest, column.sum);
+        column.highest = std::max(column.highest, column.sum);
     }
+}
+
+void ColumnTotals::add(const Part& part) {
+    for (std::size_t i = 0; i < part.columns_.size(); ++i) {
+        Sum& sum = sums_[i];
+        const Part::Column& column = part.columns_[i];
+        if (sum.overflowed) continue;
+        constexpr WideUnits kLeast = std::numeric_limits<std::int64_t>::min();
+        constexpr WideUnits kMost = std::numeric_limits<std::int64_t>::max();
+        if (column.tooLarge || sum.units + column.lowest < kLeast ||
+            sum.units + column.highest > kMost) {
+            sum.overflowed = true;
+            continue;
+        }
+        sum.units = static_cast<std::int64_t>(sum.units + column.sum);
+    }
+}
+
+void ColumnTotals::add(const std::vector<std::string>& texts) {
+    Part part;
+    part.add(*this, texts);
+    add(part);
 }
 
 std::vector<std::string> ColumnTotals::texts(std::string& error) const {

@@ -145,8 +145,7 @@ CsvReader::Parse CsvReader::parse(std::size_t& end) {
             }
         } else {
             const std::size_t from = at;
-            while (at < end_ && bytes[at] != delimiter_ && !IsLineEnd(bytes[at]) &&
-                   bytes[at] != '"')
+            while (at < end_ && !stops_[static_cast<unsigned char>(bytes[at])])
                 ++at;
             if (at < end_ && bytes[at] == '"') {
                 record_.fault = RecordFault::StrayQuote;
@@ -244,6 +243,9 @@ std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const Tak
         }
         if (start_ == end_ && !more(readBytes)) break;
         if (delimiter_ == 0) chooseDelimiter(readBytes);
+        if (!stops_[static_cast<unsigned char>(delimiter_)])
+            for (const char c : {delimiter_, '\r', '\n', '"'})
+                stops_[static_cast<unsigned char>(c)] = true;
         // Empty lines hold no record.
         const char first = buffer_[start_];
         if (IsLineEnd(first)) {

@@ -4,6 +4,7 @@
 // at the next line.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,8 @@ private:
     std::size_t skipLineEnd(std::size_t at);
 
     char delimiter_;
+    // The bytes that end an unquoted cell: the delimiter, the line ends and a stray quote.
+    std::array<bool, 256> stops_{};
     std::size_t expectedCells_ = 0;
     std::vector<char> buffer_;
     std::size_t start_ = 0, end_ = 0; // the record being read, and the end of what was read

@@ -273,8 +273,8 @@ TEST(ScaleExitStatus, UsageErrorsSayWhy) {
     } rows[] = {
         {{}, "say what the load is: " + KindsOfLoad()},
         {{"logs"}, "unknown kind of load 'logs': it is " + KindsOfLoad()},
-        {{"--format=xml", "sawlog"}, "unknown format 'xml': it is csv, tsv or json"},
-        {{"sawlog", "--format"}, "--format needs a value: csv, tsv or json"},
+        {{"--format=xml", "sawlog"}, "unknown format 'xml': it is csv, tsv, json or xlsx"},
+        {{"sawlog", "--format"}, "--format needs a value: csv, tsv, json or xlsx"},
         {{"--totals", "sawlog"}, "unknown option '--totals'"},
         {{"sawlog", "a.csv", "b.csv"}, "one file at most; 'b.csv' is one too many"},
         {{"--delimiter=:", "sawlog"}, "unknown delimiter ':': it is ',' ';' '|' or tab"},

@@ -1,5 +1,6 @@
 // A random batch of rows through the command line, each row's texts judged by the independent
 // reference model in tests/reference/. The seed is printed; KERFWISE_SEED replays one.
+#include "random_seed.h"
 #include "reference/inputs_and_modes.h"
 #include "reference/reference.h"
 #include "table_cells.h"
@@ -76,20 +77,12 @@ std::string CsvLine(const std::vector<std::string>& cells) {
     return line + "\n";
 }
 
-unsigned Seed() {
-    const char* given = std::getenv("KERFWISE_SEED");
-    const unsigned seed =
-        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    std::printf("KERFWISE_SEED=%u\n", seed);
-    return seed;
-}
-
 // A mode that prices board feet takes a rule column too, naming the result to price.
 class ScaleReferenceBatch : public ::testing::TestWithParam<ref::Mode> {};
 
 TEST_P(ScaleReferenceBatch, EveryRowShowsTheReferenceTexts) {
     const ref::ModeStatement& mode = ref::modeOf(GetParam());
-    const unsigned seed = Seed();
+    const unsigned seed = ::kerfwise::RandomSeed();
     SCOPED_TRACE(::testing::Message() << "KERFWISE_SEED=" << seed);
     Texts texts(seed);
     std::string header;
