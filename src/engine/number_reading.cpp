@@ -39,10 +39,11 @@ std::size_t SkipGroupedInteger(std::string_view text, std::size_t i) {
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The text that nearly every field holds, read in one pass: an optional "-", then at most 15
-// digits with at most one point among or around them, and nothing else. Such a number is an
-// integer that a double holds exactly over an exact power of ten, so the quotient is the
-// nearest double. False for any other text, which the general reading takes.
+// The text that nearly every field and display holds, read in one pass: an optional "-", then at
+// most 15 digits, their integer part plain or grouped by threes with "," ("24,863"), with at most
+// one point among or around them, and nothing else. Such a number is an integer that a double
+// holds exactly over an exact power of ten, so the quotient is the nearest double. False for any
+// other text, which the general reading takes.
 bool ReadPlain(std::string_view text, double& value) {
     const char* at = text.data();
     const char* const end = at + text.size();
@@ -50,6 +51,7 @@ bool ReadPlain(std::string_view text, double& value) {
     at += negative;
     std::uint64_t digits = 0;
     int count = 0, fraction = 0;
+    int group = -1; // digits of the integer part since its last mark; -1 before the first
     bool point = false;
     for (; at != end; ++at) {
         const auto digit = static_cast<unsigned>(*at - '0');
@@ -57,14 +59,21 @@ bool ReadPlain(std::string_view text, double& value) {
             if (++count > 15) return false;
             digits = digits * 10 + digit;
             fraction += point;
+            group += !point && group >= 0;
         } else if (*at == '.' && !point) {
+            if (group >= 0 && group != 3) return false;
             point = true;
+        } else if (*at == ',' && !point) {
+            // The first group holds one to three digits, every later one three.
+            if (group < 0 ? count < 1 || count > 3 : group != 3) return false;
+            group = 0;
         } else {
             return false;
         }
     }
-    if (count == 0) return false;
-    const double magnitude = static_cast<double>(digits) / kPowersOfTen[fraction];
+    if (count == 0 || (!point && group >= 0 && group != 3)) return false;
+    const auto whole = static_cast<double>(digits);
+    const double magnitude = fraction == 0 ? whole : whole / kPowersOfTen[fraction];
     value = negative ? -magnitude : magnitude;
     return true;
 }
