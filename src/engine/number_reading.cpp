@@ -51,27 +51,31 @@ bool ReadPlain(std::string_view text, double& value) {
     at += negative;
     std::uint64_t digits = 0;
     int count = 0, fraction = 0;
-    int group = -1; // digits of the integer part since its last mark; -1 before the first
-    bool point = false;
+    bool point = false, grouped = false;
     for (; at != end; ++at) {
         const auto digit = static_cast<unsigned>(*at - '0');
         if (digit < 10) {
             if (++count > 15) return false;
             digits = digits * 10 + digit;
             fraction += point;
-            group += !point && group >= 0;
         } else if (*at == '.' && !point) {
-            if (group >= 0 && group != 3) return false;
             point = true;
-        } else if (*at == ',' && !point) {
-            // The first group holds one to three digits, every later one three.
-            if (group < 0 ? count < 1 || count > 3 : group != 3) return false;
-            group = 0;
+        } else if (*at == ',' && !point && (grouped || (count >= 1 && count <= 3))) {
+            // A group of exactly three digits follows the mark: taken here whole.
+            if (end - at < 4 || (count += 3) > 15) return false;
+            for (int i = 1; i <= 3; ++i) {
+                const auto next = static_cast<unsigned>(at[i] - '0');
+                if (next >= 10) return false;
+                digits = digits * 10 + next;
+            }
+            at += 3;
+            if (at + 1 != end && static_cast<unsigned>(at[1] - '0') < 10) return false;
+            grouped = true;
         } else {
             return false;
         }
     }
-    if (count == 0 || (!point && group >= 0 && group != 3)) return false;
+    if (count == 0) return false;
     const auto whole = static_cast<double>(digits);
     const double magnitude = fraction == 0 ? whole : whole / kPowersOfTen[fraction];
     value = negative ? -magnitude : magnitude;

@@ -92,7 +92,9 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
             read[count++] = {mode.inputs[i], columns.inputs[i]};
     if (columns.price) read[count++] = {engine::Input::Price, *columns.price};
     result.scratch.resize(count);
-    engine::InputTexts texts;
+    // The starting texts, for the inputs the load leaves out, set up once.
+    static const engine::InputTexts kStartingTexts;
+    engine::InputTexts texts = kStartingTexts;
     std::array<std::string_view, engine::kFieldCount + 1> cells{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& cell = fields[read[i].column];
