@@ -21,8 +21,13 @@ bool IsLineEnd(char c) {
 // Lines end at a line feed, a carriage return and line feed, or a carriage return alone.
 std::size_t CountLineEnds(const char* from, const char* to) {
     std::size_t lines = 0;
-    for (const char* at = from; at < to; ++at)
-        lines += *at == '\n' || (*at == '\r' && (at + 1 == to || at[1] != '\n'));
+    const auto find = [&](const char* at, char c) {
+        return static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(to - at)));
+    };
+    for (const char* at = from; at < to && (at = find(at, '\n')); ++at)
+        ++lines;
+    for (const char* at = from; at < to && (at = find(at, '\r')); ++at)
+        lines += at + 1 == to || at[1] != '\n';
     return lines;
 }
 
