@@ -150,6 +150,13 @@ TEST(ScaleJobs, EightThreadsTellDamagedRecordsAsOneDoes) {
           "A double quote stands inside a field", "A quoted field runs from line"})
         EXPECT_NE(single.err.find(told), std::string::npos) << told;
     EXPECT_NE(single.out.find("\nL,24,16,78,40,1,200,doyle,no line end,"), std::string::npos);
+    // The lines are cut at the delimiter the header was cut at.
+    for (const char delimiter : {';', '\t', '|'}) {
+        SCOPED_TRACE(delimiter);
+        std::string other = load;
+        std::replace(other.begin(), other.end(), ',', delimiter);
+        ExpectSameRuns({"--encoding=UTF-8", "sawlog"}, other);
+    }
 }
 
 TEST(ScaleJobs, JobsTakeANumberOfThreads) {
