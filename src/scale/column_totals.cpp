@@ -19,6 +19,25 @@ int Decimals(std::string_view pattern) {
 bool DisplayedUnits(std::string_view text, int decimals, std::int64_t& units) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
+    // Up to 18 digits, those padded included, fit in 64 bits: nearly every text is counted
+    // without a check on each digit.
+    if (text.size() + static_cast<std::size_t>(decimals) <= 18) {
+        std::int64_t value = 0;
+        int fraction = -1;
+        for (const char c : text) {
+            const auto digit = static_cast<unsigned>(c - '0');
+            if (digit < 10) {
+                value = value * 10 + digit;
+                fraction += fraction >= 0;
+            } else if (c == '.') {
+                fraction = 0;
+            }
+        }
+        for (int i = std::max(fraction, 0); i < decimals; ++i)
+            value *= 10;
+        units = negative ? -value : value;
+        return true;
+    }
     std::int64_t value = 0;
     int fraction = -1; // digits after the point; -1 before it
     for (const char c : text) {

@@ -85,6 +85,7 @@ public:
 
     void add(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
              bool badText);
+    void addLine(std::string_view text, std::size_t line, char delimiter);
     // Takes back every batch, the last one too.
     void finish();
 
@@ -141,7 +142,9 @@ private:
             fault_ = FaultMessage(record, columns_->width, decoder_.encoding(),
                                   decoder_.fileOffsetOf(record.faultOffset));
         const bool badText = record.fault == RecordFault::NotText;
-        if (pipeline_) {
+        if (!record.plainLine.empty()) {
+            pipeline_->addLine(record.plainLine, record.line, reader_.delimiter());
+        } else if (pipeline_) {
             pipeline_->add(record.fields, record.line, fault_, badText);
         } else {
             worker_->take(record.fields, record.line, fault_, badText, done_);
@@ -270,10 +273,14 @@ private:
         written_ = std::move(written);
         // A spreadsheet is built by one writer, so its rows are worked out here.
         const unsigned jobs = options_.format == Format::Xlsx ? 1 : std::max(options_.jobs, 1u);
-        if (jobs > 1)
+        // The threads cut the lines into cells too, where they can; the total row of an output
+        // fed back is told by its cells here.
+        if (jobs > 1) {
             pipeline_.emplace(*this, jobs);
-        else
+            if (!columns_->ownOutput) reader_.giveLines();
+        } else {
             worker_ = makeWorker(true);
+        }
         return true;
     }
 
@@ -348,6 +355,12 @@ void Pipeline::add(const std::vector<std::string>& fields, std::size_t line,
                    const std::string& fault, bool badText) {
     Slot& slot = slots_[submitted_ % slots_.size()];
     slot.rows.add(fields, line, fault, badText);
+    if (slot.rows.size() == kBatchRows) submit();
+}
+
+void Pipeline::addLine(std::string_view text, std::size_t line, char delimiter) {
+    Slot& slot = slots_[submitted_ % slots_.size()];
+    slot.rows.addLine(text, line, delimiter);
     if (slot.rows.size() == kBatchRows) submit();
 }
 

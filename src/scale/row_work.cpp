@@ -25,6 +25,13 @@ void PackedRows::add(const std::vector<std::string>& fields, std::size_t line,
     }
 }
 
+void PackedRows::addLine(std::string_view text, std::size_t line, char delimiter) {
+    rows_.push_back({cellEnds_.size(), 1, line, 0, false, true});
+    text_ += text;
+    cellEnds_.push_back(static_cast<std::uint32_t>(text_.size()));
+    delimiter_ = delimiter;
+}
+
 void PackedRows::clear() {
     text_.clear();
     cellEnds_.clear();
@@ -34,8 +41,22 @@ void PackedRows::clear() {
 
 void PackedRows::unpack(std::size_t i, std::vector<std::string>& fields) const {
     const Row& row = rows_[i];
-    fields.resize(row.cells);
     std::size_t begin = row.firstCell == 0 ? 0 : cellEnds_[row.firstCell - 1];
+    if (row.wholeLine) {
+        const std::string_view text =
+            std::string_view(text_).substr(begin, cellEnds_[row.firstCell] - begin);
+        std::size_t count = 0;
+        for (std::size_t from = 0;; ++count) {
+            const std::size_t to = std::min(text.find(delimiter_, from), text.size());
+            if (fields.size() <= count) fields.emplace_back();
+            fields[count].assign(text, from, to - from);
+            if (to == text.size()) break;
+            from = to + 1;
+        }
+        fields.resize(count + 1);
+        return;
+    }
+    fields.resize(row.cells);
     for (std::size_t c = 0; c < row.cells; ++c) {
         const std::size_t end = cellEnds_[row.firstCell + c];
         fields[c].assign(text_, begin, end - begin);

@@ -23,6 +23,9 @@ class PackedRows {
 public:
     void add(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
              bool badText);
+    // A sound record given as its line, which the thread that works it out cuts into cells at
+    // `delimiter`.
+    void addLine(std::string_view text, std::size_t line, char delimiter);
     std::size_t size() const { return rows_.size(); }
     void clear();
     // Row `i`'s cells into `fields`, reusing its storage.
@@ -35,11 +38,13 @@ private:
     struct Row {
         std::size_t firstCell, cells, line, fault;
         bool badText;
+        bool wholeLine = false; // its one cell is the line, still to be cut
     };
     std::string text_;
     std::vector<std::uint32_t> cellEnds_; // in text_, which a batch keeps far below 4 GiB
     std::vector<Row> rows_;
     std::vector<std::string> faults_{std::string()}; // the first is that of a sound record
+    char delimiter_ = ',';
 };
 
 // What a batch of rows came to.

@@ -24,12 +24,8 @@ std::size_t CsvRoom(std::string_view text) {
     return 2 * text.size() + 2;
 }
 
-// RFC 4180: quoted when it holds a comma, a quote or a line end, its quotes doubled. Gives the
-// end of what it wrote.
-char* WriteCsvCell(std::string_view text, char* out) {
-    const bool plain = std::none_of(text.begin(), text.end(),
-                                    [](char c) { return kQuoted[static_cast<unsigned char>(c)]; });
-    if (plain) return std::copy(text.begin(), text.end(), out);
+// A cell quoted, its quotes doubled.
+char* WriteQuotedCell(std::string_view text, char* out) {
     *out++ = '"';
     for (const char c : text) {
         *out++ = c;
@@ -37,6 +33,17 @@ char* WriteCsvCell(std::string_view text, char* out) {
     }
     *out++ = '"';
     return out;
+}
+
+// RFC 4180: quoted when it holds a comma, a quote or a line end, its quotes doubled. Gives the
+// end of what it wrote. Copied as it is checked, and written again quoted when it must be.
+char* WriteCsvCell(std::string_view text, char* out) {
+    char* next = out;
+    for (const char c : text) {
+        if (kQuoted[static_cast<unsigned char>(c)]) return WriteQuotedCell(text, out);
+        *next++ = c;
+    }
+    return next;
 }
 
 } // namespace

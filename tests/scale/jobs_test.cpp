@@ -3,9 +3,11 @@
 #include "run_scale.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kerfwise::scale::testing {
@@ -116,6 +118,45 @@ TEST(ScaleJobs, EightThreadsStopWhereOneStops) {
     std::string load = Load(17, kRows);
     load.insert(load.size() * 3 / 4, "L0,24,16,78,40,1,,,\"open\n");
     ExpectSameRuns({"sawlog"}, load);
+}
+
+TEST(ScaleJobs, EightThreadsTellDamagedRecordsAsOneDoes) {
+    // Damaged records among sound lines, so that the lines after each are read again from where
+    // the damage ends, on either side of a batch's or a read's end: a NUL byte, a byte that is
+    // not UTF-8, stray quotes, a quote opened in a plain cell and closed only by a note lines
+    // later, a line end doubled after a carriage return; and a last line with no line end.
+    using namespace std::string_view_literals;
+    static constexpr std::array kDamaged = {
+        "L,24,16,78,40,1,200,doyle,a NUL \0 here\n"sv,
+        "L,24,16,78,40,1,200,doyle,\xE9pinette\n"sv,
+        "L,2\"4,16,78,40,1,200,doyle,\n"sv,
+        "L,\"24\"x,16,78,40,1,200,doyle,\n"sv,
+        "L,24,16,78,40,1,200,doyle,\"open\n"sv,
+        "L,24,16,78,40,1,200,doyle,\r\r\n"sv,
+    };
+    const std::string sound = Load(18, kRows);
+    std::string load;
+    std::size_t inserted = 0;
+    for (std::size_t from = 0; from < sound.size();) {
+        const std::size_t end = std::min(sound.find('\n', from + 4093), sound.size() - 1) + 1;
+        load.append(sound, from, end - from);
+        from = end;
+        load += kDamaged[inserted++ % kDamaged.size()];
+    }
+    load += "L,24,16,78,40,1,200,doyle,no line end";
+    const ScaleRun single = ExpectSameRuns({"--verbose", "--encoding=UTF-8", "sawlog"}, load);
+    for (const char* told :
+         {"A NUL byte stands in the text", "The text is not UTF-8",
+          "A double quote stands inside a field", "A quoted field runs from line"})
+        EXPECT_NE(single.err.find(told), std::string::npos) << told;
+    EXPECT_NE(single.out.find("\nL,24,16,78,40,1,200,doyle,no line end,"), std::string::npos);
+    // The lines are cut at the delimiter the header was cut at.
+    for (const char delimiter : {';', '\t', '|'}) {
+        SCOPED_TRACE(delimiter);
+        std::string other = load;
+        std::replace(other.begin(), other.end(), ',', delimiter);
+        ExpectSameRuns({"--encoding=UTF-8", "sawlog"}, other);
+    }
 }
 
 TEST(ScaleJobs, JobsTakeANumberOfThreads) {
