@@ -1,6 +1,7 @@
 #include "bench_inputs.h"
 
 #include "engine/engine.h"
+#include "engine/inputs.h"
 #include "engine/modes.h"
 
 #include <algorithm>
@@ -22,8 +23,11 @@ double Shown(std::string_view text) {
 CalculationRow RowOf(Mode mode, std::span<const double> numbers) {
     const ModeRow& row = modeRow(mode);
     CalculationRow out;
+    // An input added after the grid was written stands at its starting text.
     for (std::size_t i = 0; i < row.inputs.size(); ++i)
-        out.fields[static_cast<std::size_t>(row.inputs[i])] = NumberToText(numbers[i]);
+        out.fields[static_cast<std::size_t>(row.inputs[i])] =
+            i < numbers.size() ? NumberToText(numbers[i])
+                               : std::string(inputRow(row.inputs[i]).startText);
     if (const auto calculated = row.calculate(out.texts()))
         for (const Output result : row.results)
             out.results.push_back(Shown((*calculated)[result]));
@@ -32,8 +36,16 @@ CalculationRow RowOf(Mode mode, std::span<const double> numbers) {
     return out;
 }
 
-// The grids of CalculationRows, in the order each mode's calculation reads its fields.
+// The grids of CalculationRows, in the order each mode's calculation reads its fields. A mode
+// without a grid of its own has its inputs at their start, least and greatest.
 std::vector<std::vector<double>> GridOf(Mode mode) {
+    std::vector<std::vector<double>> ranges(3);
+    for (const Input input : modeRow(mode).inputs) {
+        const SliderRange& range = inputRow(input).range;
+        ranges[0].push_back(range.start);
+        ranges[1].push_back(range.minimum);
+        ranges[2].push_back(range.maximum);
+    }
     switch (mode) {
     case Mode::Sawlog:
         return {{24, 16, 78, 40, 1},   {48, 40, 66, 75, 25}, {4, 1, 100, 10, 1},
@@ -43,8 +55,10 @@ std::vector<std::vector<double>> GridOf(Mode mode) {
         return {{2, 4, 16, 40, 1, 200},     {1, 6, 8, 35, 1, 150},   {2, 6, 40, 40, 25, 200},
                 {36, 36, 40, 75, 25, 2000}, {1, 2, 1, 10, 1, 25},    {1, 2, 1, 40, 1, 50},
                 {4, 10, 12, 45, 12, 325},   {2.5, 8, 14, 38, 9, 180}};
+    default:
+        break;
     }
-    return {};
+    return ranges;
 }
 
 std::string Plain(std::string text) {

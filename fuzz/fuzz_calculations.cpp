@@ -4,7 +4,9 @@
 // same step too large. A display text is also one that TextToNumber reads back, the empty text
 // of a zero board-foot count aside.
 #include "engine/engine.h"
+#include "engine/inputs.h"
 #include "fuzz_check.h"
+#include "reference/inputs_and_modes.h"
 #include "reference/reference.h"
 
 #include <array>
@@ -22,31 +24,13 @@ using kerfwise::fuzz::Require;
 
 std::string_view input; // the whole fuzz input, for the reports
 
-// The field of the engine's failure, in the reference's terms.
+// The field of the engine's failure, in the reference's terms: the one of the same column.
 std::optional<reference::Field> FieldOf(const engine::Failure& failure) {
     if (!failure.input) return std::nullopt;
-    using engine::Input;
-    using reference::Field;
-    switch (*failure.input) {
-    case Input::Diameter:
-        return Field::Diameter;
-    case Input::Length:
-        return Field::Length;
-    case Input::FormClass:
-        return Field::FormClass;
-    case Input::Weight:
-        return Field::CuFt;
-    case Input::Quantity:
-        return Field::Quantity;
-    case Input::Thickness:
-        return Field::Thickness;
-    case Input::Width:
-        return Field::Width;
-    case Input::Price:
-        return Field::Price;
-    case Input::BoardFeet:
-        return Field::BoardFeet;
-    }
+    if (*failure.input == engine::Input::BoardFeet) return reference::Field::BoardFeet;
+    const std::string_view column = engine::inputRow(*failure.input).column;
+    for (const reference::Input& stated : reference::kInputs)
+        if (stated.column == column) return stated.field;
     return std::nullopt;
 }
 

@@ -235,6 +235,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines += input[i] == '\n' ||
                  (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'));
 
+    // Threads write what one writes, and tell the same.
+    at = 0;
+    std::string threadsOut;
+    std::vector<std::string> threadsTold;
+    scale::LoadOptions threads = options;
+    threads.jobs = 3;
+    const scale::ExitStatus threadsStatus = scale::ScaleLoad(
+        threads, read,
+        [&](std::string_view bytes) {
+            threadsOut += bytes;
+            return true;
+        },
+        [&](std::string_view message) { threadsTold.emplace_back(message); });
+    Require(threadsStatus == status && threadsOut == out && threadsTold == told,
+            "three threads write and tell what one does", {input, out, threadsOut});
+
     // The same load as JSON parses, whatever happened.
     at = 0;
     std::string json;

@@ -9,11 +9,15 @@ KERFWISE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libatspi2.0-dev, xvfb, xauth, dbus, dbus-x11, at-spi2-core, xclip, openbox, x11-utils (xprop),
 # procps (ps): the tests that run on a real X server with a window manager, a clipboard and the
 # accessibility bus (label x11; each starts and stops its own, tests/x11/with_x11_desktop.sh).
-# libuchardet-dev: how the command-line scaler tells the encoding of a file it is given.
+# libuchardet-dev: how the command-line scaler tells the encoding of a file it is given;
+# libxlsxwriter-dev: its spreadsheet output; python3-openpyxl: the independent reader that the
+# spreadsheet test reads it back with; python3-pandas: one of the programs
+# bench/compare_scale.py times it beside.
 # appstream, desktop-file-utils: the checks of the desktop metadata.
 KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core libatspi2.0-dev xvfb xauth dbus dbus-x11 at-spi2-core xclip
-    openbox x11-utils procps libuchardet-dev appstream desktop-file-utils)
+    openbox x11-utils procps libuchardet-dev libxlsxwriter-dev python3-openpyxl python3-pandas
+    appstream desktop-file-utils)
 
 # What scripts/mutate --generated needs besides the build: the libclang binding that finds the
 # mutation points in the syntax tree, and clang's own headers that it parses with.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Generate Kerfwise's pictures.
 
-Writes two SVG illustrations (tools/kerfwise1.svg: a sawlog, tools/kerfwise2.svg:
-a small stack of sawn boards), then renders them to the 144 x 93, 24-bit
+Writes one SVG illustration for each mode of src/engine/modes.h, named after the
+picture of its row (tools/kerfwise1.svg: a sawlog, tools/kerfwise2.svg: a small
+stack of sawn boards; DRAWINGS holds each mode's drawing), then renders them to the 144 x 93, 24-bit
 Windows BMPs assets/Kerfwise1.bmp and assets/Kerfwise2.bmp (and at 288 x 186
 to Kerfwise1@2x.bmp and Kerfwise2@2x.bmp for scaled screens), and renders the
 hand-written desktop icon assets/kerfwise.svg to the hicolor PNG sizes
@@ -19,6 +20,7 @@ Rendering needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 import math
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -506,9 +508,29 @@ def render_icons():
             "-o", os.path.join(folder, "kerfwise.png"), svg)
 
 
+# The drawing of each mode, by its command name in src/engine/modes.h.
+DRAWINGS = {"sawlog": sawlog_svg, "lumber": lumber_svg}
+
+
+def mode_pictures():
+    """Each mode's (command, picture file), read from its row in src/engine/modes.h."""
+    with open(os.path.join(ROOT, "src", "engine", "modes.h"), encoding="utf-8") as f:
+        rows = f.read()
+    commands = re.findall(r'\.command = "(\w+)"', rows)
+    pictures = re.findall(r'\.picture = "([^"]+)"', rows)
+    if not commands or len(commands) != len(pictures):
+        sys.exit("src/engine/modes.h: every mode row needs its .command and its .picture")
+    return list(zip(commands, pictures))
+
+
 def main():
-    pictures = (("kerfwise1.svg", "Kerfwise1.bmp", sawlog_svg),
-                ("kerfwise2.svg", "Kerfwise2.bmp", lumber_svg))
+    pictures = []
+    for command, bmp_name in mode_pictures():
+        if bmp_name in (bmp for _, bmp, _ in pictures):
+            continue  # a mode that shows another mode's picture
+        if command not in DRAWINGS:
+            sys.exit(f"no drawing of the mode {command}: add a function to DRAWINGS")
+        pictures.append((bmp_name.lower().replace(".bmp", ".svg"), bmp_name, DRAWINGS[command]))
     for svg_name, _, make in pictures:
         with open(os.path.join(TOOLS, svg_name), "w", encoding="utf-8") as f:
             f.write(make())

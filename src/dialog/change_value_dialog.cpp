@@ -1,6 +1,7 @@
 #include "dialog/change_value_dialog.h"
 
 #include "engine/engine.h"
+#include "toolkit/handle.h"
 #include "toolkit/services.h"
 
 #include <array>
@@ -14,7 +15,7 @@ using toolkit::Kind;
 
 // clang-format off
 constexpr auto kControls = std::to_array<ControlRow>({
-    {.kind = Kind::Label, .name = "promptCaption", .place = {480, 240, 2892, 252}, .text = "Please enter a valid number", .font = {"MS Sans Serif", 9.6, true}},
+    {.kind = Kind::Label, .name = "promptCaption", .place = {480, 240, 2892, 252}, .text = "Please enter a valid number", .font = {toolkit::FontRole::Ui, 9.6, true}},
     {.kind = Kind::Line, .name = "dividerLine", .place = {240, 480, 3240, 0}, .text = ""},
     {.kind = Kind::Label, .name = "minimumCaption", .place = {708, 660, 732, 228}, .text = "Minimum"},
     {.kind = Kind::Label, .name = "maximumCaption", .place = {2400, 660, 852, 252}, .text = "Maximum"},
@@ -38,10 +39,16 @@ constexpr toolkit::WindowLayout kLayout{
 
 } // namespace
 
+// A control of the dialog, checked when the program is compiled.
+template <typename T> consteval toolkit::Handle<T> dialogControl(std::string_view name) {
+    return toolkit::handleOf<T>(kControls, name);
+}
+
 ChangeValueDialog::ChangeValueDialog()
-    : window_(kLayout), minimumValue_(window_.label("minimumValue")),
-      maximumValue_(window_.label("maximumValue")), valueField_(window_.textBox("valueField")),
-      okButton_(window_.button("okButton")) {
+    : window_(kLayout), minimumValue_(window_[dialogControl<toolkit::Label>("minimumValue")]),
+      maximumValue_(window_[dialogControl<toolkit::Label>("maximumValue")]),
+      valueField_(window_[dialogControl<toolkit::TextBox>("valueField")]),
+      okButton_(window_[dialogControl<toolkit::Button>("okButton")]) {
     window_.onLoad = [this] { onLoaded(); };
     okButton_.onClick = [this] { onOk(); };
 }

@@ -23,11 +23,13 @@ std::optional<std::string> Shown(double value, std::string_view pattern) {
     // text, so a step that overflows, divides by zero or is invalid leaves the result itself
     // infinite or NaN: testing the result catches them all.
     if (!std::isfinite(value)) return std::nullopt;
-    const NumberChars text = WriteNumberText(value);
-    // Exponent form for a small magnitude is fine: the pattern rounds it to zero.
-    const bool exponentForm = text.view().find('e') != std::string_view::npos;
-    if (exponentForm && std::fabs(value) >= 1) return std::nullopt;
-    return FormatWithPattern(text.view(), pattern);
+    // Only a magnitude this large can round to 15 digits that spell 1e15 or more. Exponent form
+    // for a small magnitude is fine: the pattern rounds it to zero.
+    constexpr double kNearExponentForm = 999'999'999'999'999.0;
+    if (std::fabs(value) >= kNearExponentForm &&
+        WriteNumberText(value).view().find('e') != std::string_view::npos)
+        return std::nullopt;
+    return FormatValue(value, pattern);
 }
 
 std::optional<Failure> Show(OutputTexts& texts, Output output, double value) {

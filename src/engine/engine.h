@@ -79,9 +79,15 @@ private:
     std::array<Text, Count> texts_{};
 };
 
-// The texts of the input fields, e.g. {{Input::Diameter, "24"}, {Input::Length, "16"}}; they
-// are views, so the texts they look at must outlive the calculation's call.
-using InputTexts = TextsById<Input, kFieldCount, std::string_view>;
+// The texts of the input fields, e.g. {{Input::Diameter, "24"}, {Input::Length, "16"}}; a field
+// not given holds its starting text, as in a window just opened (so a calculation given the
+// fields of an older caller still reads a field added since). They are views, so the texts they
+// look at must outlive the calculation's call.
+class InputTexts : public TextsById<Input, kFieldCount, std::string_view> {
+public:
+    InputTexts();
+    InputTexts(std::initializer_list<std::pair<Input, std::string_view>> entries);
+};
 using OutputTexts = TextsById<Output, kOutputCount, std::string>;
 
 // Why a calculation gave no texts.
@@ -175,6 +181,13 @@ inline constexpr std::string_view kMoneyPattern = "##,###.00"; // costs
 // Callers pass number texts as NumberToText writes them, exponent form included, and the
 // patterns above. Never fails: the leading number of any other text is formatted.
 std::string FormatWithPattern(std::string_view numberText, std::string_view pattern);
+
+// FormatWithPattern(NumberToText(value), pattern), the same text for every double and pattern,
+// written straight from the double's binary value for the patterns of at most two decimals, as
+// all five are. The calculations show their results through it.
+//   FormatValue(10.666666666666666, "###,###.##") == "10.67";  FormatValue(0.085, "##,###.00")
+//   == ".09", as the number text "0.085" rounds.
+std::string FormatValue(double value, std::string_view pattern);
 
 // ---------------------------------------------------------------------------------------------
 // Sawlog scaling

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -30,21 +29,6 @@ struct GridCell {
     int column = 0;
 };
 
-// The modes in which something is shown.
-class ModeSet {
-public:
-    constexpr ModeSet(std::initializer_list<Mode> modes) {
-        for (const Mode mode : modes)
-            bits_ |= 1u << static_cast<unsigned>(mode);
-    }
-    constexpr bool contains(Mode mode) const { return (bits_ >> static_cast<unsigned>(mode)) & 1u; }
-    // Shown in every mode.
-    constexpr bool everywhere() const { return bits_ == (1u << kModeCount) - 1; }
-
-private:
-    unsigned bits_ = 0;
-};
-
 struct InputRow {
     Input id;
     // The label over the field, its accessible name and how messages name it. Empty for the
@@ -53,11 +37,13 @@ struct InputRow {
     std::string_view toolTip; // of the field; the price's comes with its unit
     SliderRange range;
     std::string_view startText; // the field's text at start, as the slider's digits or not
-    GridCell cell;
-    ModeSet modes;
+    GridCell cell;              // the modes that show it are those whose rows read it (modes.h)
     // kerfwise-scale's column; a header may also give the caption, or one of the aliases.
     std::string_view column;
     std::span<const std::string_view> aliases;
+    // A load may leave the column out, and every row then reads startText: an input added after
+    // loads were written keeps them readable.
+    bool loadsMayOmit = false;
 };
 
 namespace input_aliases {
@@ -76,28 +62,28 @@ inline constexpr std::array<std::string_view, 1> kThickness{"thick"};
 // clang-format off
 inline constexpr auto kInputRows = std::to_array<InputRow>({
     {.id = Input::Weight, .caption = "Weight/C.F. (Lbs.)", .toolTip = "Average weight of green timber",
-     .range = {10, 75, 5, 40}, .startText = "40", .cell = {3, 0}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .range = {10, 75, 5, 40}, .startText = "40", .cell = {3, 0},
      .column = "weight", .aliases = input_aliases::kWeight},
     {.id = Input::Thickness, .caption = "Thickness (Inches)", .toolTip = "One side of the rectangle",
-     .range = {1, 36, 4, 2}, .startText = "2\r\n", .cell = {0, 2}, .modes = {Mode::Lumber},
+     .range = {1, 36, 4, 2}, .startText = "2\r\n", .cell = {0, 2},
      .column = "thickness", .aliases = input_aliases::kThickness},
     {.id = Input::Diameter, .caption = "Diameter (Inches)", .toolTip = "Average diameter of small end inside bark",
-     .range = {4, 48, 4, 24}, .startText = "24", .cell = {2, 2}, .modes = {Mode::Sawlog},
+     .range = {4, 48, 4, 24}, .startText = "24", .cell = {2, 2},
      .column = "diameter", .aliases = input_aliases::kDiameter},
     {.id = Input::Width, .caption = "Width (Inches)", .toolTip = "Adjacent side of the rectangle",
-     .range = {2, 36, 4, 4}, .startText = "4", .cell = {1, 2}, .modes = {Mode::Lumber},
+     .range = {2, 36, 4, 4}, .startText = "4", .cell = {1, 2},
      .column = "width", .aliases = {}},
     {.id = Input::Length, .caption = "Length (Feet)", .toolTip = "You can enter numbers by clicking here",
-     .range = {1, 40, 2, 16}, .startText = "16", .cell = {3, 2}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .range = {1, 40, 2, 16}, .startText = "16", .cell = {3, 2},
      .column = "length", .aliases = input_aliases::kLength},
     {.id = Input::FormClass, .caption = "Form Class", .toolTip = "Accounts for taper (100 = no taper)",
-     .range = {66, 100, 4, 78}, .startText = "78", .cell = {2, 1}, .modes = {Mode::Sawlog},
+     .range = {66, 100, 4, 78}, .startText = "78", .cell = {2, 1},
      .column = "form_class", .aliases = input_aliases::kFormClass},
     {.id = Input::Quantity, .caption = "Quantity (Ea.)", .toolTip = {},
-     .range = {1, 25, 2, 1}, .startText = "1", .cell = {2, 0}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .range = {1, 25, 2, 1}, .startText = "1", .cell = {2, 0},
      .column = "quantity", .aliases = input_aliases::kQuantity},
     {.id = Input::Price, .caption = {}, .toolTip = {},
-     .range = {25, 2000, 25, 200}, .startText = "200\r\n", .cell = {3, 1}, .modes = {Mode::Sawlog, Mode::Lumber},
+     .range = {25, 2000, 25, 200}, .startText = "200\r\n", .cell = {3, 1},
      .column = "price", .aliases = {}},
 });
 // clang-format on

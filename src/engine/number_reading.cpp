@@ -3,6 +3,7 @@
 #include "engine.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace kerfwise::engine {
 
@@ -34,9 +35,57 @@ std::size_t SkipGroupedInteger(std::string_view text, std::size_t i) {
     return i;
 }
 
+// Powers of ten, each exact in a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The text that nearly every field and display holds, read in one pass: an optional "-", then at
+// most 15 digits, their integer part plain or grouped by threes with "," ("24,863"), with at most
+// one point among or around them, and nothing else. Such a number is an integer that a double
+// holds exactly over an exact power of ten, so the quotient is the nearest double. False for any
+// other text, which the general reading takes.
+bool ReadPlain(std::string_view text, double& value) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    bool point = false, grouped = false;
+    for (; at != end; ++at) {
+        const auto digit = static_cast<unsigned>(*at - '0');
+        if (digit < 10) {
+            if (++count > 15) return false;
+            digits = digits * 10 + digit;
+            fraction += point;
+        } else if (*at == '.' && !point) {
+            point = true;
+        } else if (*at == ',' && !point && (grouped || (count >= 1 && count <= 3))) {
+            // A group of exactly three digits follows the mark: taken here whole.
+            if (end - at < 4 || (count += 3) > 15) return false;
+            for (int i = 1; i <= 3; ++i) {
+                const auto next = static_cast<unsigned>(at[i] - '0');
+                if (next >= 10) return false;
+                digits = digits * 10 + next;
+            }
+            at += 3;
+            if (at + 1 != end && static_cast<unsigned>(at[1] - '0') < 10) return false;
+            grouped = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    const auto whole = static_cast<double>(digits);
+    const double magnitude = fraction == 0 ? whole : whole / kPowersOfTen[fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 std::optional<double> TextToNumber(std::string_view text) {
+    if (double plain = 0; ReadPlain(text, plain)) return plain;
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && IsStrictBlank(text[first]))

@@ -1,6 +1,7 @@
-// Calculate in both modes, the price of a chosen board-foot box, and what the user is told when
+// Calculate in every mode, the price of a chosen board-foot box, and what the user is told when
 // a field cannot be read or a result is too large.
-#include "mainwindow/modes.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/result_boxes.h"
 #include "toolkit/services.h"
 
 #include <string>
@@ -25,50 +26,22 @@ struct MainWindow::FieldTexts {
     engine::InputTexts texts;
 };
 
+// The mode's calculation: the total cost goes, and each of its results is written, or emptied
+// when the calculation fails, so that no figure of an earlier one stays beside the message.
 void MainWindow::onCalculate() {
-    (this->*rowOf(mode_).calculate)();
-}
-
-void MainWindow::calculateSawlog() {
-    using engine::Output;
+    const engine::ModeRow& row = engine::modeRow(mode_);
     totalCostBox_.setText("");
-    FieldTexts fields(pairs_);
-    const auto scale = engine::SawlogScale(fields.texts);
-    if (!scale) {
-        // No figure of an earlier calculation stays beside the message.
-        for (toolkit::TextBox* box :
-             {&totalWeightBox_, &scribnerBox_, &internationalBox_, &doyleBox_})
-            box->setText("");
-        tellUser(scale.error());
-        return;
-    }
-    totalWeightBox_.setText((*scale)[Output::TotalWeight]);
-    scribnerBox_.setText((*scale)[Output::Scribner]);
-    internationalBox_.setText((*scale)[Output::International]);
-    doyleBox_.setText((*scale)[Output::Doyle]);
-}
-
-void MainWindow::calculateLumber() {
-    using engine::Output;
-    totalCostBox_.setText("");
-    costPerPoundBox_.setText("");
-    FieldTexts fields(pairs_);
-    const auto tally = engine::LumberTally(fields.texts);
-    if (!tally) {
-        for (toolkit::TextBox* box : {&totalWeightBox_, &doyleBox_})
-            box->setText("");
-        tellUser(tally.error());
-        return;
-    }
-    totalWeightBox_.setText((*tally)[Output::TotalWeight]);
-    doyleBox_.setText((*tally)[Output::BoardFeet]);
-    totalCostBox_.setText((*tally)[Output::Cost]);
-    costPerPoundBox_.setText((*tally)[Output::CostPerPound]);
+    const FieldTexts fields(pairs_);
+    const auto results = row.calculate(fields.texts);
+    for (const engine::Output output : row.results)
+        window_[resultPlace(output).box].setText(results ? (*results)[output] : "");
+    if (!results) tellUser(results.error());
 }
 
 void MainWindow::onBoardFeetReleased(toolkit::TextBox& box) {
-    // In Lumber mode the first box shows actual board feet, which have no price of their own.
-    if (&box == &doyleBox_ && !rowOf(mode_).pricesFirstBox) return;
+    // A mode that prices no board feet shows figures of its own there (Lumber's actual board
+    // feet), which have no price.
+    if (!engine::modeRow(mode_).pricesBoardFeet) return;
     totalCostBox_.setText("");
     if (box.text().empty()) {
         toolkit::showMessage(kNothingCalculated);
@@ -83,7 +56,7 @@ void MainWindow::onBoardFeetReleased(toolkit::TextBox& box) {
 }
 
 void MainWindow::tellUser(const engine::Failure& failure) {
-    toolkit::showMessage(engine::FailureMessage(failure, rowOf(mode_).priceUnit),
+    toolkit::showMessage(engine::FailureMessage(failure, engine::modeRow(mode_).priceUnit),
                          toolkit::MessageIcon::Warning);
     if (failure.kind != engine::Failure::Kind::NotANumber || !failure.input) return;
     if (failure.input != engine::Input::BoardFeet) pairOf(*failure.input).field.setFocus();

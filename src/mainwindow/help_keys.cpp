@@ -21,7 +21,7 @@ void MainWindow::onCalculateKey(toolkit::Key key) {
 
 void MainWindow::onBoardFeetKey(toolkit::TextBox& box, toolkit::Key key) {
     if (key != toolkit::Key::F1) return;
-    if (&box == &doyleBox_)
+    if (&box == &boardFeetBox_)
         showBox(doyleRuleHelp());
     else if (&box == &internationalBox_)
         showBox(internationalRuleHelp());

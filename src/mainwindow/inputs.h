@@ -1,15 +1,13 @@
-// The eight inputs of the main window, one row each: the field the user types into, the slider
-// beside it, the caption above them and the engine input the field feeds. The layout gives each
-// control its place, range, small and large change and starting text; everything else (the pair
-// wiring, the naming of a failing field, the tests) reads the inputs from this table.
+// The input fields of the main window, one for each row of engine::kInputRows, in its order: the
+// field the user types into, the slider beside it and the caption above them. The pair wiring,
+// the calculations and the naming of a failing field read the inputs from here.
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/inputs.h"
 #include "mainwindow/main_window_layout.h"
 #include "toolkit/controls.h"
 
 #include <array>
-#include <string_view>
 
 namespace kerfwise {
 
@@ -20,30 +18,14 @@ struct InputRow {
     engine::Input input;
 };
 
-consteval auto field(std::string_view name) {
-    return mainControl<toolkit::TextBox>(name);
-}
-consteval auto slider(std::string_view name) {
-    return mainControl<toolkit::Slider>(name);
-}
-consteval auto caption(std::string_view name) {
-    return mainControl<toolkit::Label>(name);
-}
-
-// In the order the random user of the tests draws them; the order means nothing else.
-inline constexpr auto kInputs = std::to_array<InputRow>({
-    {field("weightField"), slider("weightSlider"), caption("weightCaption"), engine::Input::Weight},
-    {field("thicknessField"), slider("thicknessSlider"), caption("thicknessCaption"),
-     engine::Input::Thickness},
-    {field("diameterField"), slider("diameterSlider"), caption("diameterCaption"),
-     engine::Input::Diameter},
-    {field("widthField"), slider("widthSlider"), caption("widthCaption"), engine::Input::Width},
-    {field("lengthField"), slider("lengthSlider"), caption("lengthCaption"), engine::Input::Length},
-    {field("formClassField"), slider("formClassSlider"), caption("formClassCaption"),
-     engine::Input::FormClass},
-    {field("quantityField"), slider("quantitySlider"), caption("quantityCaption"),
-     engine::Input::Quantity},
-    {field("priceField"), slider("priceSlider"), caption("priceCaption"), engine::Input::Price},
-});
+inline constexpr auto kInputs = [] {
+    using main_window_layout::Part;
+    std::array<InputRow, engine::kInputRows.size()> inputs{};
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        inputs[i] = {inputControl<toolkit::TextBox>(i, Part::FieldPart),
+                     inputControl<toolkit::Slider>(i, Part::SliderPart),
+                     inputControl<toolkit::Label>(i, Part::CaptionPart), engine::kInputRows[i].id};
+    return inputs;
+}();
 
 } // namespace kerfwise

@@ -4,7 +4,6 @@
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/inputs.h"
 #include "mainwindow/main_window_layout.h"
-#include "mainwindow/modes.h"
 #include "toolkit/services.h"
 
 #include <cstdlib>
@@ -20,7 +19,7 @@ MainWindow::MainWindow(ChangeValueDialog& changeDialog)
       scribnerBox_(window_[mainControl<toolkit::TextBox>("scribnerBox")]),
       internationalBox_(window_[mainControl<toolkit::TextBox>("internationalBox")]),
       woodPicture_(window_[mainControl<toolkit::PictureBox>("woodPicture")]),
-      doyleBox_(window_[mainControl<toolkit::TextBox>("doyleBox")]),
+      boardFeetBox_(window_[mainControl<toolkit::TextBox>("boardFeetBox")]),
       totalWeightBox_(window_[mainControl<toolkit::TextBox>("totalWeightBox")]),
       calculateButton_(window_[mainControl<toolkit::Button>("calculateButton")]),
       exitButton_(window_[mainControl<toolkit::Button>("exitButton")]) {
@@ -33,13 +32,15 @@ MainWindow::MainWindow(ChangeValueDialog& changeDialog)
 
 void MainWindow::bindHandlers() {
     // The window opens in the first mode, whose option is the one selected in the layout.
-    window_.onLoad = [this] { onModeChosen(modes().front().mode); };
+    window_.onLoad = [this] { onModeChosen(engine::modeRows().front().mode); };
     exitButton_.onClick = [this] { onExit(); };
-    for (const ModeRow& row : modes())
-        window_[row.option].onClick = [this, mode = row.mode] { onModeChosen(mode); };
+    for (std::size_t i = 0; i < engine::modeRows().size(); ++i)
+        window_[modeOption(i)].onClick = [this, mode = engine::modeRows()[i].mode] {
+            onModeChosen(mode);
+        };
     calculateButton_.onClick = [this] { onCalculate(); };
     calculateButton_.onKeyDown = [this](toolkit::Key key) { onCalculateKey(key); };
-    for (toolkit::TextBox* box : {&doyleBox_, &internationalBox_, &scribnerBox_}) {
+    for (toolkit::TextBox* box : {&boardFeetBox_, &internationalBox_, &scribnerBox_}) {
         box->onMouseUp = [this, box] { onBoardFeetReleased(*box); };
         box->onKeyDown = [this, box](toolkit::Key key) { onBoardFeetKey(*box, key); };
     }

@@ -1,8 +1,9 @@
-// The main window: the choice of wood type, the eight input fields with their sliders, the
-// result boxes, Calculate and Exit, the picture of the wood type and the species list.
+// The main window: the choice of mode, the input fields with their sliders, the result boxes,
+// Calculate and Exit, the picture of the wood type and the species list.
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/modes.h"
 #include "mainwindow/pending_value.h"
 #include "toolkit/window.h"
 
@@ -35,10 +36,7 @@ private:
         toolkit::Label& caption;
         engine::Input input;
     };
-    struct ModeRow;
     struct FieldTexts;
-    static std::span<const ModeRow> modes();
-    static const ModeRow& rowOf(Mode mode);
 
     void bindHandlers();
     ValuePair& pairOf(engine::Input input);
@@ -57,9 +55,8 @@ private:
     void onFieldClicked(ValuePair& pair);
     void onFieldFocused(ValuePair& pair);
 
-    void showModeControls(const ModeRow& row);
-    void calculateSawlog();
-    void calculateLumber();
+    void showModeControls(const engine::ModeRow& row);
+    bool offersSpeciesList() const;
     void tellUser(const engine::Failure& failure);
 
     ChangeValueDialog& changeDialog_;
@@ -73,7 +70,7 @@ private:
     toolkit::TextBox& scribnerBox_;
     toolkit::TextBox& internationalBox_;
     toolkit::PictureBox& woodPicture_;
-    toolkit::TextBox& doyleBox_;
+    toolkit::TextBox& boardFeetBox_; // Doyle board feet, or the actual board feet of boards
     toolkit::TextBox& totalWeightBox_;
     toolkit::Button& calculateButton_;
     toolkit::Button& exitButton_;

@@ -1,90 +1,208 @@
-// The main window's layout as data, one row per control in the order they are created.
+// The main window's layout as data, one row per control in the order they are created: first
+// the controls of its own, then the options of the modes and the caption, field and slider of
+// each input, all three worked out from the rows of the engine's tables (window_grid.h).
 #pragma once
 
+#include "engine/inputs.h"
+#include "engine/modes.h"
+#include "mainwindow/window_grid.h"
 #include "toolkit/handle.h"
 #include "toolkit/layout.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace kerfwise {
+
+// The inputs a mode shows: those its calculation reads, and the price where it prices board feet.
+constexpr bool modeShows(const engine::ModeRow& mode, engine::Input input) {
+    if (input == engine::Input::Price && mode.pricesBoardFeet) return true;
+    for (const engine::Input read : mode.inputs)
+        if (read == input) return true;
+    return false;
+}
+
 namespace main_window_layout {
 
+using engine::Output;
+using engine::outputRow;
 using toolkit::ControlRow;
-using toolkit::kBold;
 using toolkit::Kind;
+using window_grid::underGrid;
 
-inline constexpr toolkit::Font kListFont{"Times New Roman", 7.8, false};
+inline constexpr toolkit::Font kResultFont{toolkit::FontRole::Ui, 7.8, true};
+inline constexpr toolkit::Font kListFont{toolkit::FontRole::Display, 7.8, false};
 // The widest value a user types into a field: five characters, all digits.
-inline constexpr std::string_view kTyped = "99999";
+inline constexpr std::string_view kWidestTyped = "99999";
 inline constexpr std::string_view kClickForCost = "Click one of these 3 boxes to figure Total Cost";
 
 // clang-format off
-inline constexpr auto kControls = std::to_array<ControlRow>({
-    {.kind = Kind::TextBox, .name = "costPerPoundBox", .place = {2664, 3600, 636, 288}, .text = "", .accessibleName = "Cost/Lb.", .widestText = "24.00", .readOnly = true},
-    {.kind = Kind::ListBox, .name = "speciesList", .place = {3480, 3984, 2076, 228}, .text = "", .font = kListFont, .visible = false, .accessibleName = "Weights of species", .sorted = true},
-    {.kind = Kind::TextBox, .name = "totalCostBox", .place = {4608, 3600, 1116, 288}, .text = "", .font = kBold, .accessibleName = "Total Cost", .widestText = "2,160,000.00", .readOnly = true},
-    {.kind = Kind::Slider, .name = "priceSlider", .place = {2760, 2616, 1644, 276}, .text = "", .accessibleName = "Price/MBF ($)", .range = {25, 2000, 25, 200}},
-    {.kind = Kind::TextBox, .name = "priceField", .place = {2184, 2616, 492, 288}, .text = "200\r\n", .accessibleName = "Price/MBF ($)", .widestText = kTyped},
-    {.kind = Kind::TextBox, .name = "scribnerBox", .place = {2208, 3600, 828, 288}, .text = "", .font = kBold, .toolTip = kClickForCost, .accessibleName = "Scribner", .widestText = "107,500", .readOnly = true},
-    {.kind = Kind::TextBox, .name = "internationalBox", .place = {1248, 3600, 828, 288}, .text = "", .font = kBold, .toolTip = kClickForCost, .accessibleName = "International", .widestText = "110,425", .readOnly = true},
-    {.kind = Kind::TextBox, .name = "quantityField", .place = {288, 1968, 300, 288}, .text = "1", .accessibleName = "Quantity (Ea.)", .widestText = kTyped},
-    {.kind = Kind::TextBox, .name = "formClassField", .place = {2256, 1968, 420, 288}, .text = "78", .toolTip = "Accounts for taper (100 = no taper)", .accessibleName = "Form Class", .widestText = kTyped},
-    {.kind = Kind::Slider, .name = "quantitySlider", .place = {672, 1968, 1356, 276}, .text = "", .accessibleName = "Quantity (Ea.)", .range = {1, 25, 2, 1}},
-    {.kind = Kind::Slider, .name = "formClassSlider", .place = {2736, 1968, 1668, 276}, .text = "", .accessibleName = "Form Class", .range = {66, 100, 4, 78}},
+inline constexpr auto kOwnControls = std::to_array<ControlRow>({
+    {.kind = Kind::TextBox, .name = "costPerPoundBox", .place = underGrid({2664, 3600, 636, 288}), .text = "", .accessibleName = outputRow(Output::CostPerPound).caption, .widestText = "24.00", .readOnly = true},
+    {.kind = Kind::ListBox, .name = "speciesList", .place = underGrid({3480, 3984, 2076, 228}), .text = "", .font = kListFont, .visible = false, .accessibleName = "Weights of species", .sorted = true},
+    {.kind = Kind::TextBox, .name = "totalCostBox", .place = underGrid({4608, 3600, 1116, 288}), .text = "", .font = kResultFont, .accessibleName = outputRow(Output::Cost).caption, .widestText = "2,160,000.00", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "scribnerBox", .place = underGrid({2208, 3600, 828, 288}), .text = "", .font = kResultFont, .toolTip = kClickForCost, .accessibleName = outputRow(Output::Scribner).caption, .widestText = "107,500", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "internationalBox", .place = underGrid({1248, 3600, 828, 288}), .text = "", .font = kResultFont, .toolTip = kClickForCost, .accessibleName = outputRow(Output::International).caption, .widestText = "110,425", .readOnly = true},
     {.kind = Kind::PictureBox, .name = "woodPicture", .place = {2256, 216, 2160, 1392}, .text = "", .accessibleName = "Picture of the wood type"},
-    {.kind = Kind::TextBox, .name = "lengthField", .place = {4632, 2616, 300, 288}, .text = "16", .toolTip = "You can enter numbers by clicking here", .accessibleName = "Length (Feet)", .widestText = kTyped},
-    {.kind = Kind::TextBox, .name = "widthField", .place = {4632, 1128, 300, 288}, .text = "4", .toolTip = "Adjacent side of the rectangle", .visible = false, .accessibleName = "Width (Inches)", .widestText = kTyped},
-    {.kind = Kind::TextBox, .name = "diameterField", .place = {4632, 1968, 300, 288}, .text = "24", .toolTip = "Average diameter of small end inside bark", .accessibleName = "Diameter (Inches)", .widestText = kTyped},
-    {.kind = Kind::TextBox, .name = "thicknessField", .place = {4632, 432, 300, 288}, .text = "2\r\n", .toolTip = "One side of the rectangle", .visible = false, .accessibleName = "Thickness (Inches)", .widestText = kTyped},
-    {.kind = Kind::TextBox, .name = "weightField", .place = {288, 2616, 300, 288}, .text = "40", .toolTip = "Average weight of green timber", .accessibleName = "Weight/C.F. (Lbs.)", .widestText = kTyped},
-    {.kind = Kind::Slider, .name = "lengthSlider", .place = {5016, 2616, 1764, 276}, .text = "", .accessibleName = "Length (Feet)", .range = {1, 40, 2, 16}},
-    {.kind = Kind::Slider, .name = "widthSlider", .place = {5016, 1128, 1764, 276}, .text = "", .visible = false, .accessibleName = "Width (Inches)", .range = {2, 36, 4, 4}},
-    {.kind = Kind::Slider, .name = "diameterSlider", .place = {5016, 1968, 1764, 276}, .text = "", .accessibleName = "Diameter (Inches)", .range = {4, 48, 4, 24}},
-    {.kind = Kind::Slider, .name = "thicknessSlider", .place = {5016, 432, 1764, 276}, .text = "", .visible = false, .accessibleName = "Thickness (Inches)", .range = {1, 36, 4, 2}},
-    {.kind = Kind::Slider, .name = "weightSlider", .place = {672, 2616, 1356, 276}, .text = "", .accessibleName = "Weight/C.F. (Lbs.)", .range = {10, 75, 5, 40}},
-    {.kind = Kind::TextBox, .name = "doyleBox", .place = {288, 3600, 828, 288}, .text = "", .font = kBold, .accessibleName = "Doyle", .widestText = "121,000", .readOnly = true},
-    {.kind = Kind::TextBox, .name = "totalWeightBox", .place = {3480, 3600, 924, 288}, .text = "", .font = kBold, .accessibleName = "Total Weight", .widestText = "2,162,534", .readOnly = true},
-    {.kind = Kind::OptionButton, .name = "lumberOption", .place = {768, 1008, 900, 276}, .text = "Lumber"},
-    {.kind = Kind::OptionButton, .name = "sawlogOption", .place = {768, 600, 876, 228}, .text = "Sawlog", .selected = true},
-    {.kind = Kind::Frame, .name = "woodTypeFrame", .place = {288, 120, 1740, 1476}, .text = "Type of Wood"},
-    {.kind = Kind::Button, .name = "calculateButton", .place = {5952, 3288, 828, 348}, .text = "&Calculate", .toolTip = "For Help, press here, then F1 or F12"},
-    {.kind = Kind::Button, .name = "exitButton", .place = {5952, 3744, 828, 348}, .text = "E&xit", .toolTip = "Close Kerfwise!"},
-    {.kind = Kind::Label, .name = "costPerPoundCaption", .place = {2688, 3384, 744, 228}, .text = "Cost/Lb."},
-    {.kind = Kind::Label, .name = "totalCostCaption", .place = {4590, 3390, 975, 180}, .text = "Total Cost"},
-    {.kind = Kind::Label, .name = "priceCaption", .place = {2784, 2376, 1020, 204}, .text = "Price/MBF ($)"},
-    {.kind = Kind::Label, .name = "scribnerCaption", .place = {2325, 3885, 810, 180}, .text = "Scribner"},
-    {.kind = Kind::Label, .name = "internationalCaption", .place = {1248, 3888, 948, 180}, .text = "International"},
-    {.kind = Kind::Label, .name = "quantityCaption", .place = {690, 1728, 1140, 225}, .text = "Quantity (Ea.)"},
-    {.kind = Kind::Label, .name = "formClassCaption", .place = {2760, 1728, 972, 204}, .text = "Form Class"},
-    {.kind = Kind::Line, .name = "dividerLine", .place = {288, 3168, 6480, 0}, .text = ""},
-    {.kind = Kind::Label, .name = "doyleCaption", .place = {528, 3888, 588, 204}, .text = "Doyle"},
-    {.kind = Kind::Label, .name = "actualCaption", .place = {432, 3888, 852, 228}, .text = "Actual"},
-    {.kind = Kind::Label, .name = "thicknessCaption", .place = {5040, 192, 1500, 204}, .text = "Thickness (Inches)", .visible = false},
-    {.kind = Kind::Label, .name = "widthCaption", .place = {5088, 888, 1212, 204}, .text = "Width (Inches)", .visible = false},
-    {.kind = Kind::Label, .name = "boardFeetCaption", .place = {312, 3384, 948, 204}, .text = "Board Feet"},
-    {.kind = Kind::Label, .name = "totalWeightCaption", .place = {3480, 3390, 1050, 225}, .text = "Total Weight"},
-    {.kind = Kind::Label, .name = "weightCaption", .place = {720, 2376, 1404, 228}, .text = "Weight/C.F. (Lbs.)"},
-    {.kind = Kind::Label, .name = "lengthCaption", .place = {5040, 2376, 1188, 252}, .text = "Length (Feet)"},
-    {.kind = Kind::Label, .name = "diameterCaption", .place = {5040, 1728, 1476, 228}, .text = "Diameter (Inches)"},
+    // Doyle board feet, or the actual board feet of sawn boards: its mode names it.
+    {.kind = Kind::TextBox, .name = "boardFeetBox", .place = underGrid({288, 3600, 828, 288}), .text = "", .font = kResultFont, .accessibleName = outputRow(Output::Doyle).caption, .widestText = "121,000", .readOnly = true},
+    {.kind = Kind::TextBox, .name = "totalWeightBox", .place = underGrid({3480, 3600, 924, 288}), .text = "", .font = kResultFont, .accessibleName = outputRow(Output::TotalWeight).caption, .widestText = "2,162,534", .readOnly = true},
+    {.kind = Kind::Frame, .name = "woodTypeFrame", .place = window_grid::besideOptions({288, 120, 1740, 1476}), .text = "Type of Wood"},
+    {.kind = Kind::Button, .name = "calculateButton", .place = underGrid({5952, 3288, 828, 348}), .text = "&Calculate", .toolTip = "For Help, press here, then F1 or F12"},
+    {.kind = Kind::Button, .name = "exitButton", .place = underGrid({5952, 3744, 828, 348}), .text = "E&xit", .toolTip = "Close Kerfwise!"},
+    {.kind = Kind::Label, .name = "costPerPoundCaption", .place = underGrid({2688, 3384, 744, 228}), .text = outputRow(Output::CostPerPound).caption},
+    {.kind = Kind::Label, .name = "totalCostCaption", .place = underGrid({4590, 3390, 975, 180}), .text = outputRow(Output::Cost).caption},
+    {.kind = Kind::Label, .name = "scribnerCaption", .place = underGrid({2325, 3885, 810, 180}), .text = outputRow(Output::Scribner).caption},
+    {.kind = Kind::Label, .name = "internationalCaption", .place = underGrid({1248, 3888, 948, 180}), .text = outputRow(Output::International).caption},
+    {.kind = Kind::Line, .name = "dividerLine", .place = underGrid({288, 3168, 6480, 0}), .text = ""},
+    {.kind = Kind::Label, .name = "doyleCaption", .place = underGrid({528, 3888, 588, 204}), .text = outputRow(Output::Doyle).caption},
+    {.kind = Kind::Label, .name = "actualCaption", .place = underGrid({432, 3888, 852, 228}), .text = outputRow(Output::BoardFeet).caption},
+    {.kind = Kind::Label, .name = "boardFeetCaption", .place = underGrid({312, 3384, 948, 204}), .text = "Board Feet"},
+    {.kind = Kind::Label, .name = "totalWeightCaption", .place = underGrid({3480, 3390, 1050, 225}), .text = outputRow(Output::TotalWeight).caption},
 });
 // clang-format on
 
-// Sliders first, then the result boxes, the two buttons and, last, the input fields.
-inline constexpr auto kFocusOrder = std::to_array<std::string_view>({
-    "sawlogOption",    "lumberOption",     "thicknessSlider", "widthSlider",    "quantitySlider",
-    "formClassSlider", "diameterSlider",   "weightSlider",    "priceSlider",    "lengthSlider",
-    "doyleBox",        "internationalBox", "scribnerBox",     "totalWeightBox", "totalCostBox",
-    "calculateButton", "exitButton",       "woodPicture",     "thicknessField", "widthField",
-    "quantityField",   "formClassField",   "diameterField",   "weightField",    "priceField",
-    "lengthField",     "speciesList",      "costPerPoundBox",
-});
+// The names of the controls made from rows: "form_class" gives formClassCaption, formClassField
+// and formClassSlider; the mode "sawlog" gives sawlogOption.
+struct Name {
+    std::array<char, 40> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+constexpr Name nameOf(std::string_view stem, std::string_view kind) {
+    Name name;
+    bool upper = false;
+    auto add = [&name](char c) {
+        if (name.size + 1 >= name.chars.size()) throw "a control name too long";
+        name.chars[name.size++] = c;
+    };
+    for (const char c : stem) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        add(upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        upper = false;
+    }
+    for (const char c : kind)
+        add(c);
+    return name;
+}
+
+enum Part : std::size_t { CaptionPart, FieldPart, SliderPart, kParts };
+inline constexpr std::array<std::string_view, kParts> kPartNames{"Caption", "Field", "Slider"};
+
+inline constexpr std::size_t kModeControlsAt = kOwnControls.size();
+inline constexpr std::size_t kInputControlsAt = kModeControlsAt + engine::kModeCount;
+inline constexpr std::size_t kControlCount = kInputControlsAt + kParts * engine::kInputRows.size();
+
+inline constexpr auto kNames = [] {
+    std::array<Name, kControlCount> names{};
+    for (std::size_t i = 0; i < engine::kModeCount; ++i)
+        names[kModeControlsAt + i] = nameOf(engine::kModeRows[i].command, "Option");
+    for (std::size_t i = 0; i < engine::kInputRows.size(); ++i)
+        for (std::size_t part = 0; part < kParts; ++part)
+            names[kInputControlsAt + kParts * i + part] =
+                nameOf(engine::kInputRows[i].column, kPartNames[part]);
+    return names;
+}();
+
+// The caption an input shows as the window is created: the price's is its first mode's unit.
+constexpr std::string_view startCaption(const engine::InputRow& input) {
+    if (!input.caption.empty()) return input.caption;
+    return engine::priceUnitRow(engine::kModeRows.front().priceUnit).caption;
+}
+
+inline constexpr auto kControls = [] {
+    std::array<ControlRow, kControlCount> rows{};
+    for (std::size_t i = 0; i < kOwnControls.size(); ++i)
+        rows[i] = kOwnControls[i];
+    for (std::size_t i = 0; i < engine::kModeCount; ++i)
+        rows[kModeControlsAt + i] = {.kind = Kind::OptionButton,
+                                     .name = kNames[kModeControlsAt + i].view(),
+                                     .place = window_grid::optionPlace(i),
+                                     .text = engine::kModeRows[i].caption,
+                                     .selected = i == 0};
+    const engine::ModeRow& first = engine::kModeRows.front();
+    for (std::size_t i = 0; i < engine::kInputRows.size(); ++i) {
+        const engine::InputRow& input = engine::kInputRows[i];
+        const std::size_t at = kInputControlsAt + kParts * i;
+        const bool visible = modeShows(first, input.id);
+        const std::string_view caption = startCaption(input);
+        rows[at + CaptionPart] = {.kind = Kind::Label,
+                                  .name = kNames[at + CaptionPart].view(),
+                                  .place = window_grid::captionPlace(input.cell),
+                                  .text = caption,
+                                  .visible = visible};
+        rows[at + FieldPart] = {.kind = Kind::TextBox,
+                                .name = kNames[at + FieldPart].view(),
+                                .place = window_grid::fieldPlace(input.cell),
+                                .text = input.startText,
+                                .toolTip = input.toolTip,
+                                .visible = visible,
+                                .accessibleName = caption,
+                                .widestText = kWidestTyped};
+        rows[at + SliderPart] = {.kind = Kind::Slider,
+                                 .name = kNames[at + SliderPart].view(),
+                                 .place = window_grid::sliderPlace(input.cell),
+                                 .text = "",
+                                 .visible = visible,
+                                 .accessibleName = caption,
+                                 .range = {input.range.minimum, input.range.maximum,
+                                           input.range.largeChange, input.range.start}};
+    }
+    return rows;
+}();
+
+// The inputs' controls of one part, in the order a reader meets their cells: row by row, left
+// to right.
+constexpr std::array<std::string_view, engine::kInputRows.size()> byCell(Part part) {
+    std::array<std::size_t, engine::kInputRows.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto before = [](std::size_t a, std::size_t b) {
+        const engine::GridCell x = engine::kInputRows[a].cell, y = engine::kInputRows[b].cell;
+        return x.row != y.row ? x.row < y.row : x.column < y.column;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t j = i + 1; j < order.size(); ++j)
+            if (before(order[j], order[i])) std::swap(order[i], order[j]);
+    std::array<std::string_view, engine::kInputRows.size()> names{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        names[i] = kNames[kInputControlsAt + kParts * order[i] + part].view();
+    return names;
+}
+
+// The options, the sliders, the result boxes, the two buttons and the picture, then the input
+// fields, the species list and, last, the cost per pound.
+inline constexpr auto kFocusOrder = [] {
+    constexpr auto kBetween = std::to_array<std::string_view>(
+        {"boardFeetBox", "internationalBox", "scribnerBox", "totalWeightBox", "totalCostBox",
+         "calculateButton", "exitButton", "woodPicture"});
+    constexpr auto kLast = std::to_array<std::string_view>({"speciesList", "costPerPoundBox"});
+    std::array<std::string_view,
+               engine::kModeCount + 2 * engine::kInputRows.size() + kBetween.size() + kLast.size()>
+        order{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < engine::kModeCount; ++i)
+        order[at++] = kNames[kModeControlsAt + i].view();
+    for (const std::string_view name : byCell(SliderPart))
+        order[at++] = name;
+    for (const std::string_view name : kBetween)
+        order[at++] = name;
+    for (const std::string_view name : byCell(FieldPart))
+        order[at++] = name;
+    for (const std::string_view name : kLast)
+        order[at++] = name;
+    return order;
+}();
 
 inline constexpr toolkit::WindowLayout kLayout{
     .name = "mainWindow",
     .caption = "Kerfwise!",
     .clientWidth = 7164,
-    .clientHeight = 4584,
+    .clientHeight = 4584 + window_grid::growth(),
     .controls = kControls,
     .focusOrder = kFocusOrder,
 };
@@ -99,6 +217,20 @@ inline const toolkit::WindowLayout& mainWindowLayout() {
 // A control of the main window, checked when the program is compiled.
 template <typename T> consteval toolkit::Handle<T> mainControl(std::string_view name) {
     return toolkit::handleOf<T>(main_window_layout::kControls, name);
+}
+
+// The caption, field and slider of the input in row `row` of engine::kInputRows.
+template <typename T>
+constexpr toolkit::Handle<T> inputControl(std::size_t row, main_window_layout::Part part) {
+    const std::size_t at =
+        main_window_layout::kInputControlsAt + main_window_layout::kParts * row + part;
+    return {at, main_window_layout::kNames[at].view()};
+}
+
+// The option that chooses mode number `mode` of engine::kModeRows.
+constexpr toolkit::Handle<toolkit::OptionButton> modeOption(std::size_t mode) {
+    const std::size_t at = main_window_layout::kModeControlsAt + mode;
+    return {at, main_window_layout::kNames[at].view()};
 }
 
 } // namespace kerfwise

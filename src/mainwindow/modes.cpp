@@ -1,107 +1,99 @@
-// The two wood types, one row each: choosing an option puts the window into its mode.
-#include "mainwindow/modes.h"
-
+// Choosing a mode: the window shows the inputs and the results of its row in engine::kModeRows,
+// names the price by the mode's unit and shows its picture. Every mode is one such row; nothing
+// here names a mode.
+#include "engine/inputs.h"
+#include "mainwindow/inputs.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_layout.h"
+#include "mainwindow/result_boxes.h"
 #include "toolkit/services.h"
 
-#include <array>
-#include <span>
 #include <string>
+#include <vector>
 
 namespace kerfwise {
 
 namespace {
 
-consteval auto control(std::string_view name) {
-    return mainControl<toolkit::Control>(name);
-}
-consteval auto resultBox(std::string_view name) {
-    return mainControl<toolkit::TextBox>(name);
-}
-
-constexpr auto kSawlogControls = std::to_array(
-    {control("diameterCaption"), control("diameterField"), control("diameterSlider"),
-     control("formClassCaption"), control("formClassField"), control("formClassSlider"),
-     control("doyleCaption"), control("internationalCaption"), control("internationalBox"),
-     control("scribnerCaption"), control("scribnerBox")});
-constexpr auto kLumberControls = std::to_array(
-    {control("thicknessCaption"), control("thicknessField"), control("thicknessSlider"),
-     control("widthCaption"), control("widthField"), control("widthSlider"),
-     control("actualCaption"), control("costPerPoundCaption"), control("costPerPoundBox")});
-constexpr auto kSawlogEmptied =
-    std::to_array({resultBox("totalWeightBox"), resultBox("totalCostBox"), resultBox("doyleBox"),
-                   resultBox("internationalBox"), resultBox("scribnerBox")});
-constexpr auto kLumberEmptied =
-    std::to_array({resultBox("totalWeightBox"), resultBox("doyleBox"), resultBox("totalCostBox")});
-
-// Where the species list opens: beside the weight slider, over the window's right part.
+// Where the species list opens: beside the weight slider, over the cells of the top two rows of
+// the right-hand column.
 constexpr toolkit::Rect kSpeciesListPlace{4632, 216, 0, 1390};
+
+// The species list is offered in a mode that leaves its place free: no input of the mode stands
+// in the cells it covers.
+bool leavesSpeciesListPlaceFree(engine::Mode mode) {
+    for (const engine::InputRow& input : engine::kInputRows)
+        if (modeShows(engine::modeRow(mode), input.id) && input.cell.column == 2 &&
+            input.cell.row < 2)
+            return false;
+    return true;
+}
+
+// The result boxes shown in a mode: its results', and the total cost where it prices board feet.
+bool showsResult(const engine::ModeRow& row, engine::Output output) {
+    if (output == engine::Output::Cost && row.pricesBoardFeet) return true;
+    for (const engine::Output result : row.results)
+        if (result == output) return true;
+    return false;
+}
 
 } // namespace
 
-std::span<const MainWindow::ModeRow> MainWindow::modes() {
-    static const auto kModes = std::to_array<ModeRow>({
-        {.mode = Mode::Sawlog,
-         .option = mainControl<toolkit::OptionButton>("sawlogOption"),
-         .picture = "Kerfwise1.bmp",
-         .priceCaption = "Price/MBF ($)",
-         // The price is in dollars per thousand board feet, as its caption says.
-         .priceToolTip = "Price per 1000 BF in Dollars",
-         .firstResultName = "Doyle",
-         .ownControls = kSawlogControls,
-         .emptied = kSawlogEmptied,
-         .priceUnit = engine::PriceUnit::DollarsPerThousand,
-         .calculate = &MainWindow::calculateSawlog,
-         .pricesFirstBox = true,
-         .offersSpeciesList = true},
-        {.mode = Mode::Lumber,
-         .option = mainControl<toolkit::OptionButton>("lumberOption"),
-         .picture = "Kerfwise2.bmp",
-         .priceCaption = "Price/B.F. (¢)",
-         .priceToolTip = "Price per BF in Cents",
-         .firstResultName = "Actual",
-         .ownControls = kLumberControls,
-         .emptied = kLumberEmptied,
-         .priceUnit = engine::PriceUnit::CentsPerBoardFoot,
-         .calculate = &MainWindow::calculateLumber,
-         .pricesFirstBox = false,
-         .offersSpeciesList = false},
-    });
-    return kModes;
-}
-
-const MainWindow::ModeRow& MainWindow::rowOf(Mode mode) {
-    for (const ModeRow& row : modes())
-        if (row.mode == mode) return row;
-    return modes().front();
+bool MainWindow::offersSpeciesList() const {
+    return leavesSpeciesListPlaceFree(mode_);
 }
 
 void MainWindow::onModeChosen(Mode mode) {
-    const ModeRow& row = rowOf(mode);
+    const engine::ModeRow& row = engine::modeRow(mode);
+    const engine::PriceUnitRow& price = engine::priceUnitRow(row.priceUnit);
     mode_ = mode;
-    ValuePair& price = pairOf(engine::Input::Price);
-    price.caption.setCaption(row.priceCaption);
-    price.field.setToolTip(row.priceToolTip);
+    ValuePair& pricePair = pairOf(engine::Input::Price);
+    pricePair.caption.setCaption(price.caption);
+    pricePair.field.setToolTip(price.toolTip);
     // A missing or unreadable picture leaves the box empty; nothing else depends on it.
     woodPicture_.loadPicture(toolkit::programFolder() + toolkit::kPathSeparator +
                              std::string(row.picture));
-    for (const auto box : row.emptied)
-        window_[box].setText("");
+    // The figures of another mode go; the cost per pound stays until a calculation replaces it.
+    totalCostBox_.setText("");
+    for (const engine::Output result : row.results)
+        if (result != engine::Output::CostPerPound) window_[resultPlace(result).box].setText("");
     showModeControls(row);
-    if (row.offersSpeciesList)
+    if (offersSpeciesList())
         speciesList_.setPlace(kSpeciesListPlace.left, kSpeciesListPlace.top,
                               kSpeciesListPlace.height);
 }
 
-void MainWindow::showModeControls(const ModeRow& shown) {
-    for (const ModeRow& other : modes())
-        if (other.mode != shown.mode)
-            for (const auto control : other.ownControls)
-                window_[control].setVisible(false);
-    for (const auto control : shown.ownControls)
-        window_[control].setVisible(true);
-    // A screen reader names the first result box and the price by the captions now shown.
-    doyleBox_.setAccessibleName(shown.firstResultName);
+void MainWindow::showModeControls(const engine::ModeRow& row) {
+    // The controls of the mode left, then the mode's own: what is hidden first hands on no focus
+    // to a control about to go.
+    std::vector<toolkit::Control*> shown;
+    for (const InputRow& input : kInputs) {
+        const bool inMode = modeShows(row, input.input);
+        for (toolkit::Control* control : {static_cast<toolkit::Control*>(&window_[input.caption]),
+                                          static_cast<toolkit::Control*>(&window_[input.field]),
+                                          static_cast<toolkit::Control*>(&window_[input.slider])}) {
+            if (inMode)
+                shown.push_back(control);
+            else
+                control->setVisible(false);
+        }
+    }
+    for (const ResultPlace& place : kResultPlaces) {
+        if (!showsResult(row, place.output)) {
+            window_[place.caption].setVisible(false);
+            continue;
+        }
+        shown.push_back(&window_[place.caption]);
+        shown.push_back(&window_[place.box]);
+        // A screen reader names the box by the result it shows in this mode.
+        window_[place.box].setAccessibleName(engine::outputRow(place.output).caption);
+    }
+    for (const ResultPlace& place : kResultPlaces)
+        if (std::find(shown.begin(), shown.end(), &window_[place.box]) == shown.end())
+            window_[place.box].setVisible(false);
+    for (toolkit::Control* control : shown)
+        control->setVisible(true);
+    // The price is named by the caption now shown.
     ValuePair& price = pairOf(engine::Input::Price);
     const std::string caption = price.caption.caption();
     price.field.setAccessibleName(caption);

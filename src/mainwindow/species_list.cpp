@@ -1,13 +1,13 @@
-// The species weight list: F1 on the weight slider opens it in Sawlog mode, and a pick puts
-// the species' weight into the weight field.
-#include "mainwindow/modes.h"
+// The species weight list: F1 on the weight slider opens it where its place is free (Sawlog
+// mode), and a pick puts the species' weight into the weight field.
+#include "mainwindow/main_window.h"
 #include "mainwindow/species_rows.h"
 
 namespace kerfwise {
 
 void MainWindow::onWeightSliderKey(toolkit::Key key) {
     if (key == toolkit::Key::F1) {
-        if (!rowOf(mode_).offersSpeciesList) return;
+        if (!offersSpeciesList()) return;
         speciesList_.clear();
         for (std::string_view row : kSpeciesRows)
             speciesList_.addItem(row);

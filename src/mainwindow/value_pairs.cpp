@@ -1,6 +1,6 @@
-// The eight field and slider pairs. The same four handlers serve every pair: a slider writes
-// its value into its field, a field moves its slider, a click on a field opens the Change Value
-// dialog, and a field that gets the focus takes a value waiting for it.
+// The field and slider pairs, one for each input. The same four handlers serve every pair: a slider
+// writes its value into its field, a field moves its slider, a click on a field opens the Change
+// Value dialog, and a field that gets the focus takes a value waiting for it.
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/main_window.h"
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kerfwise::scale {
 namespace {
@@ -18,6 +19,25 @@ int Decimals(std::string_view pattern) {
 bool DisplayedUnits(std::string_view text, int decimals, std::int64_t& units) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
+    // Up to 18 digits, those padded included, fit in 64 bits: nearly every text is counted
+    // without a check on each digit.
+    if (text.size() + static_cast<std::size_t>(decimals) <= 18) {
+        std::int64_t value = 0;
+        int fraction = -1;
+        for (const char c : text) {
+            const auto digit = static_cast<unsigned>(c - '0');
+            if (digit < 10) {
+                value = value * 10 + digit;
+                fraction += fraction >= 0;
+            } else if (c == '.') {
+                fraction = 0;
+            }
+        }
+        for (int i = std::max(fraction, 0); i < decimals; ++i)
+            value *= 10;
+        units = negative ? -value : value;
+        return true;
+    }
     std::int64_t value = 0;
     int fraction = -1; // digits after the point; -1 before it
     for (const char c : text) {
@@ -60,15 +80,42 @@ ColumnTotals::ColumnTotals(const std::vector<ResultColumn>& columns) {
         sums_.push_back({column.name, column.pattern, Decimals(column.pattern)});
 }
 
-void ColumnTotals::add(const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < sums_.size(); ++i) {
-        Sum& sum = sums_[i];
+void ColumnTotals::Part::add(const ColumnTotals& totals, const std::vector<std::string>& texts) {
+    if (columns_.size() != totals.sums_.size()) columns_.resize(totals.sums_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        Column& column = columns_[i];
         std::int64_t units = 0;
-        if (sum.overflowed || texts[i].empty()) continue;
-        if (!DisplayedUnits(texts[i], sum.decimals, units) ||
-            __builtin_add_overflow(sum.units, units, &sum.units))
-            sum.overflowed = true;
+        if (column.tooLarge || texts[i].empty()) continue;
+        if (!DisplayedUnits(texts[i], totals.sums_[i].decimals, units)) {
+            column.tooLarge = true;
+            continue;
+        }
+        column.sum += units;
+        column.lowest = std::min(column.lowest, column.sum);
+        column.highest = std::max(column.highest, column.sum);
     }
+}
+
+void ColumnTotals::add(const Part& part) {
+    for (std::size_t i = 0; i < part.columns_.size(); ++i) {
+        Sum& sum = sums_[i];
+        const Part::Column& column = part.columns_[i];
+        if (sum.overflowed) continue;
+        constexpr WideUnits kLeast = std::numeric_limits<std::int64_t>::min();
+        constexpr WideUnits kMost = std::numeric_limits<std::int64_t>::max();
+        if (column.tooLarge || sum.units + column.lowest < kLeast ||
+            sum.units + column.highest > kMost) {
+            sum.overflowed = true;
+            continue;
+        }
+        sum.units = static_cast<std::int64_t>(sum.units + column.sum);
+    }
+}
+
+void ColumnTotals::add(const std::vector<std::string>& texts) {
+    Part part;
+    part.add(*this, texts);
+    add(part);
 }
 
 std::vector<std::string> ColumnTotals::texts(std::string& error) const {

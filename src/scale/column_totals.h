@@ -10,11 +10,34 @@
 
 namespace kerfwise::scale {
 
+// Sums of runs of rows, which no run of 64-bit units can leave; a GCC and Clang extension.
+__extension__ typedef __int128 WideUnits;
+
 class ColumnTotals {
 public:
     explicit ColumnTotals(const std::vector<ResultColumn>& columns);
 
-    // Adds a calculated row's texts, one per column, as they are displayed.
+    // What a run of calculated rows adds to each column: worked out apart from the run before
+    // it, so that many threads may work out runs at once, and added in the order of the runs
+    // with the same result as adding their rows one by one.
+    class Part {
+    public:
+        // Adds a calculated row's texts, one per column, as they are displayed.
+        void add(const ColumnTotals& totals, const std::vector<std::string>& texts);
+        void clear() { columns_.clear(); }
+
+    private:
+        friend class ColumnTotals;
+        // A column's sum stops at the first row whose text cannot be counted, or where the sum
+        // leaves 64 bits; so the run keeps the lowest and highest of its running sums.
+        struct Column {
+            bool tooLarge = false;
+            WideUnits sum = 0, lowest = 0, highest = 0;
+        };
+        std::vector<Column> columns_;
+    };
+    void add(const Part& part);
+    // Both at once.
     void add(const std::vector<std::string>& texts);
 
     // The total texts, one per column, and in `error` the message when a total is too large to

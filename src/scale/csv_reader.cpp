@@ -21,8 +21,13 @@ bool IsLineEnd(char c) {
 // Lines end at a line feed, a carriage return and line feed, or a carriage return alone.
 std::size_t CountLineEnds(const char* from, const char* to) {
     std::size_t lines = 0;
-    for (const char* at = from; at < to; ++at)
-        lines += *at == '\n' || (*at == '\r' && (at + 1 == to || at[1] != '\n'));
+    const auto find = [&](const char* at, char c) {
+        return static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(to - at)));
+    };
+    for (const char* at = from; at < to && (at = find(at, '\n')); ++at)
+        ++lines;
+    for (const char* at = from; at < to && (at = find(at, '\r')); ++at)
+        lines += at + 1 == to || at[1] != '\n';
     return lines;
 }
 
@@ -145,8 +150,7 @@ CsvReader::Parse CsvReader::parse(std::size_t& end) {
             }
         } else {
             const std::size_t from = at;
-            while (at < end_ && bytes[at] != delimiter_ && !IsLineEnd(bytes[at]) &&
-                   bytes[at] != '"')
+            while (at < end_ && !stops_[static_cast<unsigned char>(bytes[at])])
                 ++at;
             if (at < end_ && bytes[at] == '"') {
                 record_.fault = RecordFault::StrayQuote;
@@ -230,6 +234,38 @@ void CsvReader::takeFirstLine(RecordFault fault, std::size_t faultLine) {
         start_ = end_;
 }
 
+// The record at start_ as its line, when it is one that parse would read as that line cut at
+// each delimiter into the expected cells, with no fault: a line end within what was read, no
+// quote, no carriage return but one before the line feed, and every byte text.
+bool CsvReader::takePlainLine() {
+    const char* const from = buffer_.data() + start_;
+    const auto* newline =
+        static_cast<const char*>(std::memchr(from, '\n', std::min(end_ - start_, kMaxRecordBytes)));
+    if (!newline) return false;
+    auto length = static_cast<std::size_t>(newline - from);
+    if (length > 0 && from[length - 1] == '\r') --length;
+    const std::string_view text(from, length);
+    std::size_t cells = 1;
+    bool ascii = true; // and no NUL byte
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0 || byte >= 0x80) {
+            ascii = false;
+        } else if (stops_[byte]) { // a quote, a line end or the delimiter
+            if (c != delimiter_) return false;
+            ++cells;
+        }
+    }
+    if (cells != expectedCells_ || (!ascii && FindBadByte(text))) return false;
+    record_.plainLine = text;
+    record_.fault = RecordFault::None;
+    record_.offset = base_ + start_;
+    record_.line = record_.lastLine = line_;
+    ++line_;
+    start_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+    return true;
+}
+
 std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const TakeRecord& take) {
     for (;;) {
         if (pendingSkip_) { // the rest of an overlong line
@@ -244,6 +280,9 @@ std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const Tak
         }
         if (start_ == end_ && !more(readBytes)) break;
         if (delimiter_ == 0) chooseDelimiter(readBytes);
+        if (!stops_[static_cast<unsigned char>(delimiter_)])
+            for (const char c : {delimiter_, '\r', '\n', '"'})
+                stops_[static_cast<unsigned char>(c)] = true;
         // Empty lines hold no record.
         const char first = buffer_[start_];
         if (IsLineEnd(first)) {
@@ -251,6 +290,11 @@ std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const Tak
             start_ = skipLineEnd(start_);
             continue;
         }
+        if (giveLines_ && expectedCells_ != 0 && takePlainLine()) {
+            if (!take(record_)) return std::nullopt;
+            continue;
+        }
+        record_.plainLine = {};
         record_.fault = RecordFault::None;
         std::size_t end = 0;
         const Parse parsed = parse(end);

@@ -4,6 +4,7 @@
 // at the next line.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,10 @@ struct Record {
     // CellsOverLines) they are the raw text of its first line cut at each delimiter, so that
     // nothing of it is lost; a byte that is not UTF-8 text is shown as U+FFFD.
     std::vector<std::string> fields;
+    // Instead of `fields`, when the taker asked for lines (CsvReader::giveLines) and the record
+    // is a sound one of one line without quotes: the text of that line, never empty, without its
+    // line end, which cut at each delimiter gives the cells that `fields` would hold.
+    std::string_view plainLine;
     std::uint64_t offset = 0; // of its first byte in the text the reader was given
     std::size_t line = 0;     // the line it begins on, from 1
     std::size_t lastLine = 0; // the line it ends on
@@ -68,6 +73,10 @@ public:
 
     // From now on a record over several lines is trusted only with this many cells.
     void expectCells(std::size_t count) { expectedCells_ = count; }
+    // From then on a sound record of one line without quotes that has the expected cells is
+    // given as its line (Record::plainLine), left for the taker to cut into cells: finding where
+    // records end is then nearly all that the reading does.
+    void giveLines() { giveLines_ = true; }
     char delimiter() const { return delimiter_; }
 
     // Reads the whole input. Empty lines hold no record and are passed over.
@@ -81,11 +90,15 @@ private:
     Parse parse(std::size_t& end);
     void checkBytes(std::size_t end);
     void takeFirstLine(RecordFault fault, std::size_t faultLine);
+    bool takePlainLine();
     std::size_t lineEnd(std::size_t from) const;
     std::size_t skipLineEnd(std::size_t at);
 
     char delimiter_;
+    // The bytes that end an unquoted cell: the delimiter, the line ends and a stray quote.
+    std::array<bool, 256> stops_{};
     std::size_t expectedCells_ = 0;
+    bool giveLines_ = false;
     std::vector<char> buffer_;
     std::size_t start_ = 0, end_ = 0; // the record being read, and the end of what was read
     std::uint64_t base_ = 0;          // the offset in the text of buffer_[0]

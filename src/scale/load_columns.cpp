@@ -146,7 +146,8 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
     std::vector<std::string_view> missing;
     std::string nearest;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (columns.inputs[i] != names.size()) continue;
+        // A load may leave out an input whose row says so; its rows read its starting text.
+        if (columns.inputs[i] != names.size() || engine::inputRow(inputs[i]).loadsMayOmit) continue;
         const std::string_view column = engine::inputRow(inputs[i]).column;
         missing.push_back(column);
         const std::string_view near = Nearest(names, used, inputKeys[i]);

@@ -33,7 +33,8 @@ struct CellReading {
 struct LoadColumns {
     LoadKind kind = LoadKind::Sawlog;
     std::size_t width = 0;           // fields of the header, and so of every record
-    std::vector<std::size_t> inputs; // position of each input, in the order its mode reads them
+    std::vector<std::size_t> inputs; // position of each input, in the order its mode reads them;
+                                     // `width` for one the load leaves out
     std::optional<std::size_t> price, rule; // board feet priced by a rule: when both are there
     std::vector<ResultColumn> results;
     // The columns written again, in their order: all but those the program writes itself, which

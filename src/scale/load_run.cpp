@@ -2,17 +2,25 @@
 
 #include "scale/column_totals.h"
 #include "scale/input_decoding.h"
-#include "scale/row_scaling.h"
+#include "scale/row_work.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <malloc.h>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 
 namespace kerfwise::scale {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The rows a thread works out at a time: enough that handing them over costs little, few enough
+// that the batches in flight take little memory.
+constexpr std::size_t kBatchRows = 256;
 // The first cell of the total row.
 constexpr std::string_view kTotal = "total";
 
@@ -63,6 +71,44 @@ std::string TotalLabel(std::size_t calculated, std::size_t rows) {
            (rows == 1 ? " row)" : " rows)");
 }
 
+class LoadRun;
+
+// Rows worked out by threads while the reading goes on here, and taken back in their order. A
+// fixed number of batches is in flight: a batch is filled only in a slot whose rows have been
+// taken back.
+class Pipeline {
+public:
+    Pipeline(LoadRun& run, unsigned jobs);
+    ~Pipeline() { stop(); }
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    void add(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
+             bool badText);
+    void addLine(std::string_view text, std::size_t line, char delimiter);
+    // Takes back every batch, the last one too.
+    void finish();
+
+private:
+    struct Slot {
+        PackedRows rows;
+        RowsDone done;
+        bool ready = false;
+    };
+    void submit();
+    void takeBackOldest();
+    void stop();
+
+    LoadRun& run_;
+    std::vector<std::unique_ptr<RowWorker>> workers_;
+    std::vector<Slot> slots_;
+    std::mutex mutex_;
+    std::condition_variable work_, ready_;
+    std::size_t submitted_ = 0, taken_ = 0, takenBack_ = 0;
+    bool quit_ = false;
+    std::vector<std::thread> threads_;
+};
+
 // The state of a run between records.
 class LoadRun {
 public:
@@ -89,30 +135,52 @@ private:
         if (!columns_) return takeHeader(record);
         if (columns_->ownOutput && isTotalRow(record)) return true; // a new one is added
         ++row_;
-        if (record.fault != RecordFault::None) {
-            fail(record,
-                 FaultMessage(record, columns_->width, decoder_.encoding(),
-                              decoder_.fileOffsetOf(record.faultOffset)),
-                 record.fault == RecordFault::NotText);
-        } else if (record.fields.size() != columns_->width) {
-            fail(record, "The row has " + Fields(record.fields.size()) + " where the header has " +
-                             std::to_string(columns_->width) + ".");
+        // A damaged record's message names where it is in the file, which only the reading
+        // knows; the rest of the row's work waits for a worker.
+        fault_.clear();
+        if (record.fault != RecordFault::None)
+            fault_ = FaultMessage(record, columns_->width, decoder_.encoding(),
+                                  decoder_.fileOffsetOf(record.faultOffset));
+        const bool badText = record.fault == RecordFault::NotText;
+        if (!record.plainLine.empty()) {
+            pipeline_->addLine(record.plainLine, record.line, reader_.delimiter());
+        } else if (pipeline_) {
+            pipeline_->add(record.fields, record.line, fault_, badText);
         } else {
-            ScaleRow(*columns_, record.fields, result_);
-            if (result_.error.empty()) {
-                totals_->add(result_.texts);
-                report_.calculated();
-                if (!result_.outside.empty()) report_.outsideRange(record.line, result_.outside);
-            } else {
-                report_.failed(row_, record.line, result_.error);
-            }
-            passedCells(record.fields);
-            writer_.row(cells_, result_.texts, result_.error);
+            worker_->take(record.fields, record.line, fault_, badText, done_);
+            consume(done_);
+            done_.clear();
         }
         if (options_.progress) options_.progress->update(row_, decoder_.fileBytesRead());
         return writer_.ok();
     }
 
+public:
+    // A worker for the rows after the header, for any thread; `direct`: writing straight
+    // through this run's writer.
+    std::unique_ptr<RowWorker> makeWorker(bool direct) {
+        return std::make_unique<RowWorker>(*columns_, *totals_, options_.format, written_,
+                                           direct ? &writer_ : nullptr);
+    }
+
+    // What the rows of the next batch came to, in order: told, added to the totals and written.
+    void consume(const RowsDone& done) {
+        for (const RowsDone::Event& event : done.events) {
+            if (event.failed)
+                report_.failed(consumed_ + event.row, event.line, event.text, event.badText);
+            else
+                report_.outsideRange(event.line, event.text);
+        }
+        for (std::size_t i = 0; i < done.calculated; ++i)
+            report_.calculated();
+        totals_->add(done.totals);
+        if (!done.bytes.empty()) writer_.appendRows(done.bytes, done.rows);
+        consumed_ += done.rows;
+    }
+
+    bool going() const { return writer_.ok(); }
+
+private:
     // The program's own total row, in an output of its own fed back: "total" or "total (...)"
     // first and nothing else in the columns it passes on.
     bool isTotalRow(const Record& record) const {
@@ -128,33 +196,8 @@ private:
                            [&](std::size_t at) { return record.fields[at].empty(); });
     }
 
-    // The cells of the columns written again, from a record with at least the header's cells.
-    void passedCells(const std::vector<std::string>& fields) {
-        cells_.resize(columns_->passed.size());
-        for (std::size_t i = 0; i < cells_.size(); ++i)
-            cells_[i] = fields[columns_->passed[i]];
-    }
-
-    // A row that cannot be calculated keeps every cell it has: those under the header's names,
-    // then the rest.
-    void fail(const Record& record, const std::string& why, bool badText = false) {
-        const std::size_t width = columns_->width;
-        padded_.assign(record.fields.begin(),
-                       record.fields.begin() +
-                           static_cast<std::ptrdiff_t>(std::min(record.fields.size(), width)));
-        padded_.resize(width);
-        passedCells(padded_);
-        result_.texts.assign(columns_->results.size(), {});
-        result_.error = why;
-        report_.failed(row_, record.line, why, badText);
-        const std::span<const std::string> extra =
-            record.fields.size() > width
-                ? std::span<const std::string>(record.fields).subspan(width)
-                : std::span<const std::string>();
-        writer_.row(cells_, result_.texts, result_.error, extra);
-    }
-
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
+        if (pipeline_) pipeline_->finish();
         if (options_.progress) options_.progress->clear();
         if (!columns_) {
             if (problem)
@@ -179,7 +222,7 @@ private:
                 report_.tell("total: " + error);
                 totalFailed = true;
             }
-            writer_.row(cells_, totals, error);
+            writer_.row(cells_, totals, error, {}, true);
         }
         if (!writer_.finish()) return cannotWrite();
         report_.finish(detected(), decoder_.encoding().empty() ? "UTF-8" : decoder_.encoding());
@@ -220,10 +263,24 @@ private:
         std::vector<std::string> written;
         for (const std::size_t at : columns_->passed)
             written.push_back(names[at]);
-        for (const ResultColumn& column : columns_->results)
+        std::vector<std::string_view> patterns;
+        for (const ResultColumn& column : columns_->results) {
             written.emplace_back(column.name);
+            patterns.push_back(column.pattern);
+        }
         written.emplace_back(kErrorColumn);
-        writer_.header(written);
+        writer_.header(written, patterns);
+        written_ = std::move(written);
+        // A spreadsheet is built by one writer, so its rows are worked out here.
+        const unsigned jobs = options_.format == Format::Xlsx ? 1 : std::max(options_.jobs, 1u);
+        // The threads cut the lines into cells too, where they can; the total row of an output
+        // fed back is told by its cells here.
+        if (jobs > 1) {
+            pipeline_.emplace(*this, jobs);
+            if (!columns_->ownOutput) reader_.giveLines();
+        } else {
+            worker_ = makeWorker(true);
+        }
         return true;
     }
 
@@ -244,6 +301,10 @@ private:
     }
 
     ExitStatus cannotWrite() {
+        if (const std::string why = writer_.why(); !why.empty()) {
+            report_.tell(why);
+            return kCannotRun;
+        }
         const int error = writer_.writeError();
         report_.tell("cannot write " + options_.outputName +
                      (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()));
@@ -259,11 +320,88 @@ private:
     RunReport report_;
     std::optional<LoadColumns> columns_;
     std::optional<ColumnTotals> totals_;
-    RowResult result_;
-    std::vector<std::string> cells_, padded_;
-    std::size_t row_ = 0;
+    std::vector<std::string> cells_, written_;
+    std::unique_ptr<RowWorker> worker_; // when the rows are worked out on this thread
+    std::optional<Pipeline> pipeline_;  // when threads work them out
+    RowsDone done_;
+    std::string fault_;
+    std::size_t row_ = 0, consumed_ = 0;
     bool stopped_ = false;
 };
+
+Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(jobs + 2) {
+    // The threads' allocations are small and mostly reused; one heap for all of them keeps the
+    // memory of many threads as flat as that of one.
+    mallopt(M_ARENA_MAX, 1);
+    for (unsigned i = 0; i < jobs; ++i)
+        workers_.push_back(run_.makeWorker(false));
+    for (const auto& worker : workers_)
+        threads_.emplace_back([this, &worker] {
+            for (;;) {
+                std::unique_lock lock(mutex_);
+                work_.wait(lock, [&] { return quit_ || taken_ < submitted_; });
+                if (taken_ == submitted_) return; // stopped, and nothing is left
+                Slot& slot = slots_[taken_++ % slots_.size()];
+                lock.unlock();
+                worker->work(slot.rows, slot.done);
+                lock.lock();
+                slot.ready = true;
+                ready_.notify_all();
+            }
+        });
+}
+
+void Pipeline::add(const std::vector<std::string>& fields, std::size_t line,
+                   const std::string& fault, bool badText) {
+    Slot& slot = slots_[submitted_ % slots_.size()];
+    slot.rows.add(fields, line, fault, badText);
+    if (slot.rows.size() == kBatchRows) submit();
+}
+
+void Pipeline::addLine(std::string_view text, std::size_t line, char delimiter) {
+    Slot& slot = slots_[submitted_ % slots_.size()];
+    slot.rows.addLine(text, line, delimiter);
+    if (slot.rows.size() == kBatchRows) submit();
+}
+
+void Pipeline::submit() {
+    {
+        const std::lock_guard lock(mutex_);
+        ++submitted_;
+    }
+    work_.notify_one();
+    // The next slot is filled only when its last batch has been taken back.
+    if (submitted_ - takenBack_ == slots_.size()) takeBackOldest();
+}
+
+void Pipeline::takeBackOldest() {
+    Slot& slot = slots_[takenBack_ % slots_.size()];
+    {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return slot.ready; });
+        slot.ready = false;
+    }
+    ++takenBack_;
+    run_.consume(slot.done);
+    slot.rows.clear();
+}
+
+void Pipeline::finish() {
+    if (slots_[submitted_ % slots_.size()].rows.size() > 0) submit();
+    while (takenBack_ < submitted_)
+        takeBackOldest();
+    stop();
+}
+
+void Pipeline::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& thread : threads_)
+        if (thread.joinable()) thread.join();
+}
 
 } // namespace
 

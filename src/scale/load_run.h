@@ -24,6 +24,8 @@ struct LoadOptions {
     Verbosity verbosity = Verbosity::Normal;
     ProgressLine* progress = nullptr;
     std::string outputName{kStandardOutputName}; // how a write error names the output
+    // Threads that work out the rows; the output is the same with any number.
+    unsigned jobs = 1;
 };
 
 enum ExitStatus { kAllCalculated = 0, kSomeFailed = 1, kCannotRun = 2 };

@@ -4,21 +4,27 @@
 #include "scale/load_run.h"
 #include "scale/output_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sched.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 using namespace kerfwise::scale;
 namespace engine = kerfwise::engine;
+
+constexpr unsigned kMostJobs = 256;
 
 constexpr std::string_view kUsage =
     "usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n"
@@ -31,13 +37,17 @@ constexpr std::string_view kUsage =
     "  lumber   columns thickness, width, length, quantity, weight, price (cents per BF)\n"
     "  Headers may also be the window's captions, with or without the unit.\n"
     "\n"
-    "  --format=csv|tsv|json  the form of the output (csv by default)\n"
+    "  --format=csv|tsv|json|xlsx\n"
+    "                         the form of the output (csv by default); xlsx is a spreadsheet\n"
+    "                         whose results are numbers shown as the window shows them\n"
     "  -o, --output=FILE      write FILE, replacing it only when the run is done\n"
     "  --no-total             no total row\n"
     "  --encoding=NAME        the file's encoding (detected by default; iconv -l lists them)\n"
     "  --delimiter=C          ',' ';' '|' or tab between cells (detected by default)\n"
     "  --decimal-comma        numbers are written 24,5 for 24.5\n"
     "  --no-range-check       calculate negative and zero sizes, weights and quantities too\n"
+    "  --jobs=N               threads that work out the rows (the processors available by\n"
+    "                         default); the output is the same with any number\n"
     "  -q, --quiet            tell only what failed\n"
     "  -v, --verbose          tell every row that failed, not only the first 20\n"
     "  -h, --help             this text\n"
@@ -81,14 +91,16 @@ struct CommandLine {
 using TakeValue = std::string (*)(CommandLine& line, std::string_view value);
 
 std::string TakeFormat(CommandLine& line, std::string_view value) {
-    constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats{
-        {{"csv", Format::Csv}, {"tsv", Format::Tsv}, {"json", Format::Json}}};
+    constexpr std::array<std::pair<std::string_view, Format>, 4> kFormats{{{"csv", Format::Csv},
+                                                                           {"tsv", Format::Tsv},
+                                                                           {"json", Format::Json},
+                                                                           {"xlsx", Format::Xlsx}}};
     for (const auto& [name, format] : kFormats)
         if (value == name) {
             line.options.format = format;
             return {};
         }
-    return "unknown format '" + std::string(value) + "': it is csv, tsv or json";
+    return "unknown format '" + std::string(value) + "': it is csv, tsv, json or xlsx";
 }
 
 std::string TakeDelimiter(CommandLine& line, std::string_view value) {
@@ -105,6 +117,17 @@ std::string TakeEncoding(CommandLine& line, std::string_view value) {
     return {};
 }
 
+std::string TakeJobs(CommandLine& line, std::string_view value) {
+    unsigned jobs = 0;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (read.ec != std::errc() || read.ptr != value.data() + value.size() || jobs == 0 ||
+        jobs > kMostJobs)
+        return "--jobs takes a number of threads from 1 to " + std::to_string(kMostJobs) +
+               ", not '" + std::string(value) + "'";
+    line.options.jobs = jobs;
+    return {};
+}
+
 std::string TakeOutput(CommandLine& line, std::string_view value) {
     if (value.empty()) return "--output needs a file name";
     line.output = value;
@@ -117,8 +140,9 @@ struct ValueOption {
     std::string_view needs; // what the message says when the value is missing
     TakeValue take;
 };
-constexpr std::array<ValueOption, 4> kValueOptions{{
-    {"--format", "", "--format needs a value: csv, tsv or json", TakeFormat},
+constexpr std::array<ValueOption, 5> kValueOptions{{
+    {"--format", "", "--format needs a value: csv, tsv, json or xlsx", TakeFormat},
+    {"--jobs", "", "--jobs needs a number of threads", TakeJobs},
     {"--delimiter", "", "--delimiter needs a value: ',' ';' '|' or tab", TakeDelimiter},
     {"--encoding", "", "--encoding needs a name, such as WINDOWS-1252", TakeEncoding},
     {"--output", "-o", "--output needs a file name", TakeOutput},
@@ -135,6 +159,13 @@ constexpr std::array<FlagOption, 5> kFlags{{
     {"--quiet", "-q", [](LoadOptions& o) { o.verbosity = Verbosity::Quiet; }},
     {"--verbose", "-v", [](LoadOptions& o) { o.verbosity = Verbosity::Verbose; }},
 }};
+
+// The processors this process may run on.
+unsigned ProcessorsAvailable() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 // Reads the arguments into `line`. Gives an exit status when the run ends here.
 std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
@@ -198,7 +229,11 @@ std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
 
 int main(int argc, char** argv) {
     CommandLine line;
+    line.options.jobs = std::min(ProcessorsAvailable(), kMostJobs);
     if (const auto status = ReadArguments(argc, argv, line)) return *status;
+    // A spreadsheet's bytes would only garble a terminal.
+    if (line.options.format == Format::Xlsx && line.output == "-" && isatty(STDOUT_FILENO))
+        return UsageError("a spreadsheet is not written to a terminal; send it to a file or -o");
 
     const bool fromFile = line.file && *line.file != "-";
     const std::string inputName = fromFile ? *line.file : "standard input";

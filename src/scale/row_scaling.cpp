@@ -10,11 +10,15 @@ namespace kerfwise::scale {
 namespace {
 
 // A rule's name as it is matched: surrounding blanks dropped, ASCII letters in lower case.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 bool NamesRule(std::string_view cell, std::string_view rule) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = cell.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return rule.empty();
-    cell = cell.substr(first, cell.find_last_not_of(kBlanks) - first + 1);
+    while (!cell.empty() && IsBlank(cell.front()))
+        cell.remove_prefix(1);
+    while (!cell.empty() && IsBlank(cell.back()))
+        cell.remove_suffix(1);
     if (cell.size() != rule.size()) return false;
     for (std::size_t i = 0; i < cell.size(); ++i) {
         const char c =
@@ -88,10 +92,13 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
     std::array<Read, engine::kFieldCount + 1> read{};
     std::size_t count = 0;
     for (std::size_t i = 0; i < mode.inputs.size(); ++i)
-        read[count++] = {mode.inputs[i], columns.inputs[i]};
+        if (columns.inputs[i] < columns.width) // one the load leaves out keeps its starting text
+            read[count++] = {mode.inputs[i], columns.inputs[i]};
     if (columns.price) read[count++] = {engine::Input::Price, *columns.price};
     result.scratch.resize(count);
-    engine::InputTexts texts;
+    // The starting texts, for the inputs the load leaves out, set up once.
+    static const engine::InputTexts kStartingTexts;
+    engine::InputTexts texts = kStartingTexts;
     std::array<std::string_view, engine::kFieldCount + 1> cells{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& cell = fields[read[i].column];

@@ -1,6 +1,9 @@
 #include "scale/table_writer.h"
 
+#include "scale/xlsx_table.h"
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace kerfwise::scale {
@@ -8,44 +11,111 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
+// The bytes that make a CSV cell quoted: a comma, a quote or a line end.
+constexpr std::array<bool, 256> kQuoted = [] {
+    std::array<bool, 256> quoted{};
+    for (const char c : {',', '"', '\r', '\n'})
+        quoted[static_cast<unsigned char>(c)] = true;
+    return quoted;
+}();
+
+// The most a cell can take in CSV: every character a doubled quote, and the two around it.
+std::size_t CsvRoom(std::string_view text) {
+    return 2 * text.size() + 2;
+}
+
+// A cell quoted, its quotes doubled.
+char* WriteQuotedCell(std::string_view text, char* out) {
+    *out++ = '"';
+    for (const char c : text) {
+        *out++ = c;
+        if (c == '"') *out++ = '"';
+    }
+    *out++ = '"';
+    return out;
+}
+
+// RFC 4180: quoted when it holds a comma, a quote or a line end, its quotes doubled. Gives the
+// end of what it wrote. Copied as it is checked, and written again quoted when it must be.
+char* WriteCsvCell(std::string_view text, char* out) {
+    char* next = out;
+    for (const char c : text) {
+        if (kQuoted[static_cast<unsigned char>(c)]) return WriteQuotedCell(text, out);
+        *next++ = c;
+    }
+    return next;
+}
+
 } // namespace
 
 TableWriter::TableWriter(Format format, WriteBytes write)
     : format_(format), write_(std::move(write)) {
-    buffer_.reserve(kFlushSize * 2);
+    if (format_ == Format::Xlsx)
+        xlsx_ = std::make_unique<XlsxTable>();
+    else
+        buffer_.reserve(kFlushSize * 2);
+}
+
+TableWriter::~TableWriter() = default;
+
+bool TableWriter::ok() const {
+    return !failed_ && (!xlsx_ || xlsx_->ok());
+}
+
+std::string TableWriter::why() const {
+    return xlsx_ && !xlsx_->ok() ? xlsx_->why() : std::string();
+}
+
+bool TableWriter::send(std::string_view bytes) {
+    if (bytes.empty() || failed_) return !failed_;
+    errno = 0;
+    if (!write_(bytes)) {
+        failed_ = true;
+        writeError_ = errno;
+    }
+    return !failed_;
 }
 
 bool TableWriter::flush() {
-    if (!buffer_.empty() && !failed_) {
-        errno = 0;
-        if (!write_(buffer_)) {
-            failed_ = true;
-            writeError_ = errno;
-        }
-    }
+    send(buffer_);
     buffer_.clear();
     return !failed_;
 }
 
-// RFC 4180: quoted when it holds a comma, a quote or a line end, its quotes doubled.
 void TableWriter::csvCell(std::string_view text) {
-    // One pass over the cell; find_first_of would search the four characters for each byte.
-    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-        return c == ',' || c == '"' || c == '\r' || c == '\n';
-    });
-    if (plain) {
-        buffer_ += text;
-        return;
-    }
-    buffer_ += '"';
-    std::size_t from = 0;
-    for (std::size_t quote; (quote = text.find('"', from)) != std::string_view::npos;
-         from = quote + 1) {
-        buffer_ += text.substr(from, quote + 1 - from);
-        buffer_ += '"';
-    }
-    buffer_ += text.substr(from);
-    buffer_ += '"';
+    const std::size_t start = buffer_.size();
+    buffer_.resize(start + CsvRoom(text));
+    buffer_.resize(
+        static_cast<std::size_t>(WriteCsvCell(text, buffer_.data() + start) - buffer_.data()));
+}
+
+// A CSV row written through a pointer into room made for its longest form, then cut to size: no
+// check of the room for each character.
+void TableWriter::csvRow(std::span<const std::string> inputCells,
+                         std::span<const std::string> results, std::string_view error,
+                         std::span<const std::string> extra) {
+    std::size_t room = CsvRoom(error) + 1;
+    for (const auto cells : {inputCells, results, extra})
+        for (const std::string& text : cells)
+            room += CsvRoom(text) + 1;
+    const std::size_t start = buffer_.size();
+    buffer_.resize(start + room);
+    char* next = buffer_.data() + start;
+    bool first = true;
+    const auto put = [&](std::string_view text) {
+        if (!first) *next++ = ',';
+        first = false;
+        next = WriteCsvCell(text, next);
+    };
+    for (const std::string& text : inputCells)
+        put(text);
+    for (const std::string& text : results)
+        put(text);
+    put(error);
+    for (const std::string& text : extra)
+        put(text);
+    *next++ = '\n';
+    buffer_.resize(static_cast<std::size_t>(next - buffer_.data()));
 }
 
 // A tab-separated cell cannot hold a tab or a line end: they, and the backslash, are escaped.
@@ -111,11 +181,15 @@ void TableWriter::cell(std::size_t column, std::string_view text) {
         buffer_ += ':';
         jsonString(text);
         break;
+    case Format::Xlsx: // written by its own table
+        break;
     }
 }
 
-void TableWriter::header(const std::vector<std::string>& names) {
+void TableWriter::header(const std::vector<std::string>& names,
+                         const std::vector<std::string_view>& resultPatterns) {
     started_ = true;
+    if (xlsx_) return xlsx_->header(names, resultPatterns);
     if (format_ == Format::Json) {
         names_ = names;
         buffer_ += "[";
@@ -126,8 +200,46 @@ void TableWriter::header(const std::vector<std::string>& names) {
     buffer_ += '\n';
 }
 
+void TableWriter::continueAfter(const std::vector<std::string>& names) {
+    if (format_ == Format::Json) names_ = names;
+    buffer_ = std::string(); // a part's rows are few: no room kept for more
+    started_ = true;
+    rows_ = 1;
+}
+
+void TableWriter::takeRows(std::string& rows) {
+    if (rows.empty())
+        rows.swap(buffer_);
+    else
+        rows += buffer_;
+    buffer_.clear();
+}
+
+void TableWriter::appendRows(std::string_view rows, std::size_t count) {
+    if (count == 0) return;
+    // A part's rows each begin with the mark that follows an earlier row; the table's first row
+    // has none.
+    if (format_ == Format::Json && rows_ == 0) rows.remove_prefix(1);
+    rows_ += count;
+    // A large part goes out as it is, after what waits before it: no copy into the buffer.
+    if (rows.size() >= kFlushSize) {
+        flush();
+        send(rows);
+        return;
+    }
+    buffer_ += rows;
+    if (buffer_.size() >= kFlushSize) flush();
+}
+
 void TableWriter::row(std::span<const std::string> inputCells, std::span<const std::string> results,
-                      std::string_view error, std::span<const std::string> extra) {
+                      std::string_view error, std::span<const std::string> extra, bool total) {
+    if (xlsx_) return xlsx_->row(inputCells, results, error, extra, total);
+    if (format_ == Format::Csv) {
+        csvRow(inputCells, results, error, extra);
+        ++rows_;
+        if (buffer_.size() >= kFlushSize) flush();
+        return;
+    }
     if (format_ == Format::Json) buffer_ += rows_ == 0 ? "\n" : ",\n";
     std::size_t column = 0;
     for (const std::string& text : inputCells)
@@ -152,6 +264,10 @@ void TableWriter::row(std::span<const std::string> inputCells, std::span<const s
 }
 
 bool TableWriter::finish() {
+    if (xlsx_) {
+        const bool written = xlsx_->finish([this](std::string_view piece) { return send(piece); });
+        return written && !failed_;
+    }
     if (format_ == Format::Json) buffer_ += !started_ ? "[]\n" : rows_ == 0 ? "]\n" : "\n]\n";
     return flush();
 }

@@ -1,8 +1,10 @@
-// Writing a load's rows as CSV, TSV or JSON, into a buffer that is handed on in large pieces.
+// Writing a load's rows as CSV, TSV or JSON, into a buffer that is handed on in large pieces, or
+// as a spreadsheet that is handed on when it is finished.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,7 +12,9 @@
 
 namespace kerfwise::scale {
 
-enum class Format { Csv, Tsv, Json };
+enum class Format { Csv, Tsv, Json, Xlsx };
+
+class XlsxTable;
 
 // How a message names the standard output.
 inline constexpr std::string_view kStandardOutputName = "the standard output";
@@ -21,25 +25,42 @@ public:
     using WriteBytes = std::function<bool(std::string_view bytes)>;
 
     TableWriter(Format format, WriteBytes write);
+    ~TableWriter();
 
     // The names of the columns, first; then the rows, each with one cell per column, given as
     // the cells of the input followed by those the program adds. The cells of a row beyond its
-    // header's are written after them (in JSON as a list, "extra_cells").
-    void header(const std::vector<std::string>& names);
+    // header's are written after them (in JSON as a list, "extra_cells"). The header gives the
+    // display patterns of the result columns, which a spreadsheet shows its numbers by; the
+    // total row comes last.
+    void header(const std::vector<std::string>& names,
+                const std::vector<std::string_view>& resultPatterns = {});
     void row(std::span<const std::string> inputCells, std::span<const std::string> results,
-             std::string_view error, std::span<const std::string> extra = {});
+             std::string_view error, std::span<const std::string> extra = {}, bool total = false);
+    // Makes this the writer of a later part of a table whose header `names` another writer
+    // wrote: its rows come after others, and only they are written.
+    void continueAfter(const std::vector<std::string>& names);
+    // Moves what is written and not yet handed on to the end of `rows`.
+    void takeRows(std::string& rows);
+    // Adds `count` rows written by a writer of a later part, as if they were written here.
+    void appendRows(std::string_view rows, std::size_t count);
     // Ends the output (JSON closes its list) and hands on what is left. False when some of the
     // output could not be written.
     bool finish();
     bool flush();
-    bool ok() const { return !failed_; }
+    bool ok() const;
+    // Why the output could not be made, when it is not a write that failed.
+    std::string why() const;
     // The errno of the write that failed.
     int writeError() const { return writeError_; }
     bool started() const { return started_; }
 
 private:
+    // Hands on `bytes`; false, with the errno kept, once a write has failed.
+    bool send(std::string_view bytes);
     void cell(std::size_t column, std::string_view text);
     void csvCell(std::string_view text);
+    void csvRow(std::span<const std::string> inputCells, std::span<const std::string> results,
+                std::string_view error, std::span<const std::string> extra);
     void tsvCell(std::string_view text);
     void jsonString(std::string_view text);
 
@@ -51,6 +72,7 @@ private:
     bool failed_ = false;
     bool started_ = false;
     int writeError_ = 0;
+    std::unique_ptr<XlsxTable> xlsx_;
 };
 
 } // namespace kerfwise::scale

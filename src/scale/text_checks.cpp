@@ -1,5 +1,8 @@
 #include "scale/text_checks.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kerfwise::scale {
 namespace {
 
@@ -16,6 +19,12 @@ std::optional<BadByte> FindBadByte(std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t at = 0;
+    // Eight bytes at a time while they are ASCII and none is NUL, as nearly all are.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080, kLowBits = 0x0101010101010101;
+    for (std::uint64_t word = 0; at + 8 <= size; at += 8) {
+        std::memcpy(&word, bytes + at, 8);
+        if ((word & kHighBits) != 0 || ((word - kLowBits) & ~word & kHighBits) != 0) break;
+    }
     while (at < size) {
         const unsigned char lead = bytes[at];
         if (lead >= 0x01 && lead < 0x80) {

@@ -53,6 +53,7 @@ private:
 class TextBox : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::TextBox;
     std::string text() const;
     void setText(std::string_view text); // raises onChange when the text differs
     void setToolTip(std::string_view tip);
@@ -62,6 +63,7 @@ public:
 class Label : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::Label;
     std::string caption() const;
     void setCaption(std::string_view caption);
 };
@@ -69,6 +71,7 @@ public:
 class Slider : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::Slider;
     int value() const;
     int min() const { return row().range.min; }
     int max() const { return row().range.max; }
@@ -82,6 +85,7 @@ public:
 class ListBox : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::ListBox;
     void addItem(std::string_view row); // a sorted list puts it in its place
     void clear();
     int count() const;
@@ -95,32 +99,23 @@ public:
 class PictureBox : public Control {
 public:
     using Control::Control;
+    static constexpr Kind kKind = Kind::PictureBox;
     // Loads a bitmap file; a missing or unreadable file, or one that is not a regular file (a
     // FIFO, a device, a folder: never opened to wait on), leaves the box empty and gives false.
     bool loadPicture(const std::string& path);
     bool hasPicture() const;
 };
 
-class OptionButton : public Control {
+// The controls with nothing of their own: their kind and the events every control has.
+template <Kind K> class PlainControl : public Control {
 public:
     using Control::Control;
-    // onClick: the user selected it.
+    static constexpr Kind kKind = K;
 };
-
-class Button : public Control {
-public:
-    using Control::Control;
-    // onClick: mouse, Enter or space while focused, or its access key.
-};
-
-class Frame : public Control {
-public:
-    using Control::Control;
-};
-
-class Line : public Control {
-public:
-    using Control::Control;
-};
+using OptionButton = PlainControl<Kind::OptionButton>; // onClick: the user selected it
+// onClick: mouse, Enter or space while focused, or its access key.
+using Button = PlainControl<Kind::Button>;
+using Frame = PlainControl<Kind::Frame>;
+using Line = PlainControl<Kind::Line>;
 
 } // namespace toolkit

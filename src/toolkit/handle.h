@@ -17,23 +17,12 @@ template <typename T> struct Handle {
     std::string_view name;
 };
 
+// A handle of Control names a control of any kind.
 template <typename T> constexpr bool isKind(Kind kind) {
-    if constexpr (std::is_same_v<T, TextBox>)
-        return kind == Kind::TextBox;
-    else if constexpr (std::is_same_v<T, Label>)
-        return kind == Kind::Label;
-    else if constexpr (std::is_same_v<T, Slider>)
-        return kind == Kind::Slider;
-    else if constexpr (std::is_same_v<T, ListBox>)
-        return kind == Kind::ListBox;
-    else if constexpr (std::is_same_v<T, PictureBox>)
-        return kind == Kind::PictureBox;
-    else if constexpr (std::is_same_v<T, OptionButton>)
-        return kind == Kind::OptionButton;
-    else if constexpr (std::is_same_v<T, Button>)
-        return kind == Kind::Button;
+    if constexpr (std::is_same_v<T, Control>)
+        return true;
     else
-        return std::is_same_v<T, Control>; // any kind
+        return kind == T::kKind;
 }
 
 template <typename T>

@@ -16,15 +16,19 @@ struct Rect {
     Twips height = 0;
 };
 
-// An empty face means the window's default font.
+// What a font is for: the window's own (Default), the sans face of the controls and the figures
+// (Ui), or the serif face of a list to read through (Display).
+enum class FontRole { Default, Ui, Display };
+
+// The Default role means the window's default font, whatever the size and weight say.
 struct Font {
-    std::string_view face;
+    FontRole role = FontRole::Default;
     double points = 0;
     bool bold = false;
 };
 
 inline constexpr Font kDefaultFont{};
-inline constexpr Font kBold{"MS Sans Serif", 7.8, true};
+inline constexpr Font kBold{FontRole::Ui, 7.8, true};
 
 enum class Kind { TextBox, Label, Slider, ListBox, PictureBox, OptionButton, Frame, Button, Line };
 

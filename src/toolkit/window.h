@@ -46,9 +46,7 @@ public:
     Slider& slider(std::string_view name);
     ListBox& listBox(std::string_view name);
     PictureBox& pictureBox(std::string_view name);
-    OptionButton& optionButton(std::string_view name);
     Button& button(std::string_view name);
-    Control& control(std::string_view name);
 
     NativeWindow* native() const { return native_.get(); }
 

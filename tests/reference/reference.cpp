@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <system_error>
 #include <utility>
 
@@ -129,6 +130,16 @@ template <typename Result> Result failed(Result result, Failure failure) {
 Failure notANumber(Field field, std::string_view text) {
     return Failure{Failure::Kind::NotANumber, field, std::string(text), {}};
 }
+// Reads the fields in the order given into their numbers; the first that is no number fails.
+std::optional<Failure> readAll(const FieldTexts& fields,
+                               std::initializer_list<std::pair<Field, double*>> wanted) {
+    for (const auto& [field, number] : wanted) {
+        const auto read = readNumber(fields[at(field)]);
+        if (!read) return notANumber(field, fields[at(field)]);
+        *number = *read;
+    }
+    return std::nullopt;
+}
 
 Failure tooLarge(const char* step) {
     return Failure{Failure::Kind::TooLarge, {}, {}, step};
@@ -214,19 +225,15 @@ std::optional<int> sliderValue(std::string_view fieldText) {
     return roundToInt16(leadingValue(fieldText));
 }
 
-SawlogResult sawlogScale(const SawlogFields& fields) {
-    SawlogResult result;
-    const auto D = readNumber(fields.diameter);
-    if (!D) return failed(result, notANumber(Field::Diameter, fields.diameter));
-    const auto L = readNumber(fields.length);
-    if (!L) return failed(result, notANumber(Field::Length, fields.length));
-    const auto F = readNumber(fields.formClass);
-    if (!F) return failed(result, notANumber(Field::FormClass, fields.formClass));
-    const auto U = readNumber(fields.cuFt);
-    if (!U) return failed(result, notANumber(Field::CuFt, fields.cuFt));
-    const auto Q = readNumber(fields.quantity);
-    if (!Q) return failed(result, notANumber(Field::Quantity, fields.quantity));
-    const double d = *D, l = *L, f = *F, u = *U, q = *Q;
+ResultTexts sawlogTexts(const FieldTexts& fields) {
+    ResultTexts result;
+    double d = 0, l = 0, f = 0, u = 0, q = 0;
+    if (auto failure = readAll(fields, {{Field::Diameter, &d},
+                                        {Field::Length, &l},
+                                        {Field::FormClass, &f},
+                                        {Field::Weight, &u},
+                                        {Field::Quantity, &q}}))
+        return failed(result, *failure);
 
     // Weight: r = ((D / 2) / F) x 100; a = r^2 x 3.14; v = (L x a) / 144; Q x (U x v).
     const double r = ((d / 2) / f) * 100;
@@ -254,28 +261,20 @@ SawlogResult sawlogScale(const SawlogFields& fields) {
     const auto doyle = shown(q * ((l * ((d - 4) * (d - 4))) / 16), Pattern::BoardFeet);
     if (!doyle) return failed(result, tooLarge("Doyle board feet"));
 
-    result.totalWeight = *weight;
-    result.scribner = *scribner;
-    result.international = *international;
-    result.doyle = *doyle;
+    result.texts = {*weight, *doyle, *international, *scribner};
     return result;
 }
 
-LumberResult lumberTally(const LumberFields& fields) {
-    LumberResult result;
-    const auto H = readNumber(fields.thickness);
-    if (!H) return failed(result, notANumber(Field::Thickness, fields.thickness));
-    const auto W = readNumber(fields.width);
-    if (!W) return failed(result, notANumber(Field::Width, fields.width));
-    const auto L = readNumber(fields.length);
-    if (!L) return failed(result, notANumber(Field::Length, fields.length));
-    const auto U = readNumber(fields.cuFt);
-    if (!U) return failed(result, notANumber(Field::CuFt, fields.cuFt));
-    const auto Q = readNumber(fields.quantity);
-    if (!Q) return failed(result, notANumber(Field::Quantity, fields.quantity));
-    const auto P = readNumber(fields.price);
-    if (!P) return failed(result, notANumber(Field::Price, fields.price));
-    const double h = *H, w = *W, l = *L, u = *U, q = *Q, p = *P;
+ResultTexts lumberTexts(const FieldTexts& fields) {
+    ResultTexts result;
+    double h = 0, w = 0, l = 0, u = 0, q = 0, p = 0;
+    if (auto failure = readAll(fields, {{Field::Thickness, &h},
+                                        {Field::Width, &w},
+                                        {Field::Length, &l},
+                                        {Field::Weight, &u},
+                                        {Field::Quantity, &q},
+                                        {Field::Price, &p}}))
+        return failed(result, *failure);
 
     // Weight: Q x (U x ((L x (H x W)) / 144)).
     const auto weight = shown(q * (u * ((l * (h * w)) / 144)), Pattern::Weight);
@@ -290,16 +289,44 @@ LumberResult lumberTally(const LumberFields& fields) {
     if (!cost) return failed(result, tooLarge("total cost"));
 
     // Cost per pound: the cost as shown over the weight as shown; none when the weight shows 0.
+    std::string perPound;
     const double weightShown = *readNumber(*weight);
     if (weightShown != 0) {
-        const auto perPound = shown(*readNumber(*cost) / weightShown, Pattern::Money);
-        if (!perPound) return failed(result, tooLarge("cost per pound"));
-        result.costPerLb = *perPound;
+        const auto shownPerPound = shown(*readNumber(*cost) / weightShown, Pattern::Money);
+        if (!shownPerPound) return failed(result, tooLarge("cost per pound"));
+        perPound = *shownPerPound;
     }
-    result.totalWeight = *weight;
-    result.boardFeet = *boardFeet;
-    result.cost = *cost;
+    result.texts = {*weight, *boardFeet, *cost, perPound};
     return result;
+}
+
+// The named fields' texts, and the others' as the window starts.
+FieldTexts withStartTexts(std::initializer_list<std::pair<Field, std::string_view>> named) {
+    FieldTexts fields = startTexts();
+    for (const auto& [field, text] : named)
+        fields[at(field)] = text;
+    return fields;
+}
+
+SawlogResult sawlogScale(const SawlogFields& named) {
+    const ResultTexts shown = sawlogTexts(withStartTexts({{Field::Diameter, named.diameter},
+                                                          {Field::Length, named.length},
+                                                          {Field::FormClass, named.formClass},
+                                                          {Field::Weight, named.weight},
+                                                          {Field::Quantity, named.quantity}}));
+    if (shown.failure) return {shown.failure, {}, {}, {}, {}};
+    return {{}, shown.texts[0], shown.texts[3], shown.texts[2], shown.texts[1]};
+}
+
+LumberResult lumberTally(const LumberFields& named) {
+    const ResultTexts shown = lumberTexts(withStartTexts({{Field::Thickness, named.thickness},
+                                                          {Field::Width, named.width},
+                                                          {Field::Length, named.length},
+                                                          {Field::Weight, named.weight},
+                                                          {Field::Quantity, named.quantity},
+                                                          {Field::Price, named.price}}));
+    if (shown.failure) return {shown.failure, {}, {}, {}, {}};
+    return {{}, shown.texts[0], shown.texts[1], shown.texts[2], shown.texts[3]};
 }
 
 CostResult costOfScale(std::string_view boardFeet, std::string_view pricePerThousand) {

@@ -33,43 +33,22 @@
 // feet of one log").
 #pragma once
 
+#include "reference/inputs_and_modes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kerfwise::reference {
 
-// The inputs, as the failure messages name them.
-enum class Field {
-    Diameter,
-    Length,
-    FormClass,
-    CuFt,
-    Quantity,
-    Thickness,
-    Width,
-    Price,
-    BoardFeet
-};
-
-struct Failure {
-    enum class Kind { NotANumber, TooLarge };
-    Kind kind;
-    Field field{};    // NotANumber: the field refused
-    std::string text; // NotANumber: its text as it stands
-    std::string step; // TooLarge: "total weight", "Scribner board feet of one log",
-                      // "Scribner board feet", "International board feet of one log",
-                      // "International board feet", "Doyle board feet", "board feet",
-                      // "total cost", "cost per pound"
-};
-
 std::optional<double> readNumber(std::string_view text);
 double leadingValue(std::string_view text);
 std::optional<int> roundToInt16(double value);
 std::optional<int> sliderValue(std::string_view fieldText);
 
+// The texts of the fields that Sawlog mode's Calculate reads; the others as they start.
 struct SawlogFields {
-    std::string_view diameter, length, formClass, cuFt, quantity;
+    std::string_view diameter, length, formClass, weight, quantity;
 };
 struct SawlogResult {
     std::optional<Failure> failure; // when set, the texts are empty
@@ -78,7 +57,7 @@ struct SawlogResult {
 SawlogResult sawlogScale(const SawlogFields& fields);
 
 struct LumberFields {
-    std::string_view thickness, width, length, cuFt, quantity, price;
+    std::string_view thickness, width, length, weight, quantity, price;
 };
 struct LumberResult {
     std::optional<Failure> failure;

@@ -1,5 +1,6 @@
 // Bad input: a row that cannot be calculated is kept with the reason in the window's words; a
 // damaged record is kept as an error row naming its line and fault, and the reading goes on.
+#include "reference/inputs_and_modes.h"
 #include "table_cells.h"
 
 #include <gtest/gtest.h>
@@ -253,15 +254,27 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
     }
 }
 
+// The kinds of load, as the usage errors list them: "sawlog or lumber".
+std::string KindsOfLoad() {
+    std::string kinds;
+    namespace reference = kerfwise::reference;
+    for (std::size_t i = 0; i < reference::kModes.size(); ++i)
+        kinds += (i == 0                              ? ""
+                  : i + 1 == reference::kModes.size() ? " or "
+                                                      : ", ") +
+                 std::string(reference::kModes[i].command);
+    return kinds;
+}
+
 TEST(ScaleExitStatus, UsageErrorsSayWhy) {
     const struct {
         std::vector<std::string> args;
         std::string message;
     } rows[] = {
-        {{}, "say what the load is: sawlog or lumber"},
-        {{"logs"}, "unknown kind of load 'logs': it is sawlog or lumber"},
-        {{"--format=xml", "sawlog"}, "unknown format 'xml': it is csv, tsv or json"},
-        {{"sawlog", "--format"}, "--format needs a value: csv, tsv or json"},
+        {{}, "say what the load is: " + KindsOfLoad()},
+        {{"logs"}, "unknown kind of load 'logs': it is " + KindsOfLoad()},
+        {{"--format=xml", "sawlog"}, "unknown format 'xml': it is csv, tsv, json or xlsx"},
+        {{"sawlog", "--format"}, "--format needs a value: csv, tsv, json or xlsx"},
         {{"--totals", "sawlog"}, "unknown option '--totals'"},
         {{"sawlog", "a.csv", "b.csv"}, "one file at most; 'b.csv' is one too many"},
         {{"--delimiter=:", "sawlog"}, "unknown delimiter ':': it is ',' ';' '|' or tab"},

@@ -1,8 +1,11 @@
 // A random batch of rows through the command line, each row's texts judged by the independent
 // reference model in tests/reference/. The seed is printed; KERFWISE_SEED replays one.
+#include "random_seed.h"
+#include "reference/inputs_and_modes.h"
 #include "reference/reference.h"
 #include "table_cells.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
@@ -16,42 +19,16 @@ namespace ref = kerfwise::reference;
 
 constexpr std::size_t kRows = 10'000;
 
-// The captions the window names its inputs by, as the user reads them.
-std::string Caption(ref::Field field, bool lumber) {
-    switch (field) {
-    case ref::Field::Diameter:
-        return "Diameter (Inches)";
-    case ref::Field::Length:
-        return "Length (Feet)";
-    case ref::Field::FormClass:
-        return "Form Class";
-    case ref::Field::CuFt:
-        return "Weight/C.F. (Lbs.)";
-    case ref::Field::Quantity:
-        return "Quantity (Ea.)";
-    case ref::Field::Thickness:
-        return "Thickness (Inches)";
-    case ref::Field::Width:
-        return "Width (Inches)";
-    case ref::Field::Price:
-        return lumber ? "Price/B.F. (\u00a2)" : "Price/MBF ($)";
-    case ref::Field::BoardFeet:
-        break;
-    }
-    return "Board Feet";
-}
-
 // The message for a failure; the texts this batch refuses are short and plain, so quoting one
 // only trims its blanks.
-std::string Message(const ref::Failure& failure, bool lumber) {
+std::string Message(const ref::Failure& failure, ref::Mode mode) {
     if (failure.kind == ref::Failure::Kind::TooLarge)
         return "Too large to calculate: " + failure.step + ".";
+    const std::string caption(ref::captionOf(failure.field, mode));
     const auto first = failure.text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return Caption(failure.field, lumber) + " is empty. Please enter a number.";
+    if (first == std::string::npos) return caption + " is empty. Please enter a number.";
     const auto last = failure.text.find_last_not_of(" \t\r\n");
-    return Caption(failure.field, lumber) + ": \"" + failure.text.substr(first, last - first + 1) +
-           "\" is not a number.";
+    return caption + ": \"" + failure.text.substr(first, last - first + 1) + "\" is not a number.";
 }
 
 // Field texts as a user's load might hold them: mostly whole numbers within the sliders'
@@ -100,88 +77,84 @@ std::string CsvLine(const std::vector<std::string>& cells) {
     return line + "\n";
 }
 
-unsigned Seed() {
-    const char* given = std::getenv("KERFWISE_SEED");
-    const unsigned seed =
-        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    std::printf("KERFWISE_SEED=%u\n", seed);
-    return seed;
-}
+// A mode that prices board feet takes a rule column too, naming the result to price.
+class ScaleReferenceBatch : public ::testing::TestWithParam<ref::Mode> {};
 
-TEST(ScaleReferenceBatch, EverySawlogRowShowsTheReferenceTexts) {
-    const unsigned seed = Seed();
+TEST_P(ScaleReferenceBatch, EveryRowShowsTheReferenceTexts) {
+    const ref::ModeStatement& mode = ref::modeOf(GetParam());
+    const unsigned seed = ::kerfwise::RandomSeed();
     SCOPED_TRACE(::testing::Message() << "KERFWISE_SEED=" << seed);
     Texts texts(seed);
+    std::string header;
+    for (const ref::Field field : mode.inputs)
+        header += (header.empty() ? "" : ",") + std::string(ref::inputOf(field).column);
+    if (mode.pricesBoardFeet) header += ",rule";
     std::vector<std::vector<std::string>> rows;
-    std::string load = "diameter,length,form_class,weight,quantity,price,rule\n";
+    std::string load = header + "\n";
     for (std::size_t i = 0; i < kRows; ++i) {
-        rows.push_back({texts.number(4, 48), texts.number(1, 40), texts.number(66, 100),
-                        texts.number(10, 75), texts.number(1, 25), texts.number(25, 2000),
-                        texts.rule()});
-        load += CsvLine(rows.back());
+        std::vector<std::string> row;
+        for (const ref::Field field : mode.inputs)
+            row.push_back(texts.number(ref::inputOf(field).min, ref::inputOf(field).max));
+        if (mode.pricesBoardFeet) row.push_back(texts.rule());
+        rows.push_back(row);
+        load += CsvLine(row);
     }
-    const ScaleRun run = RunScale({"--no-total", "--no-range-check", "sawlog"}, load);
+    const ScaleRun run =
+        RunScale({"--no-total", "--no-range-check", std::string(mode.command)}, load);
     ASSERT_NE(run.status, 2) << run.err;
     const Table table(run.out);
     ASSERT_EQ(table.rows(), kRows);
     for (std::size_t i = 0; i < kRows; ++i) {
         const auto& row = rows[i];
         SCOPED_TRACE(::testing::Message() << "row " << i + 1 << ": " << CsvLine(row));
-        const ref::SawlogResult expected =
-            ref::sawlogScale({row[0], row[1], row[2], row[3], row[4]});
+        ref::FieldTexts fields = ref::startTexts();
+        for (std::size_t at = 0; at < mode.inputs.size(); ++at)
+            fields[ref::at(mode.inputs[at])] = row[at];
+        const ref::ResultTexts expected = mode.calculate(fields);
         std::string cost, error;
         if (expected.failure) {
-            error = Message(*expected.failure, false);
-        } else if (!row[6].empty()) {
-            const std::string rule = row[6] == "Doyle" ? "doyle" : row[6];
-            const std::string& boardFeet = rule == "doyle"           ? expected.doyle
-                                           : rule == "international" ? expected.international
-                                                                     : expected.scribner;
-            if (!boardFeet.empty()) {
-                const ref::CostResult priced = ref::costOfScale(boardFeet, row[5]);
+            error = Message(*expected.failure, mode.mode);
+        } else if (mode.pricesBoardFeet && !row.back().empty()) {
+            // The rule names a result by its column, in any case.
+            std::string rule = row.back();
+            for (char& c : rule)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (std::size_t r = 0; r < mode.results.size(); ++r) {
+                if (mode.results[r].column != rule || expected.texts[r].empty()) continue;
+                const ref::CostResult priced =
+                    ref::costOfScale(expected.texts[r], fields[ref::at(ref::Field::Price)]);
                 if (priced.failure)
-                    error = Message(*priced.failure, false);
+                    error = Message(*priced.failure, mode.mode);
                 else
                     cost = priced.cost;
             }
         }
         ASSERT_EQ(table.cell(i, "error"), error);
+        if (!error.empty() && !mode.pricesBoardFeet) {
+            // A failed calculation writes no figure.
+            for (const ref::Result& result : mode.results)
+                ASSERT_EQ(table.cell(i, std::string(result.column)), "");
+            continue;
+        }
         if (!error.empty()) continue;
-        ASSERT_EQ(table.cell(i, "total_weight"), expected.totalWeight);
-        ASSERT_EQ(table.cell(i, "doyle"), expected.doyle);
-        ASSERT_EQ(table.cell(i, "international"), expected.international);
-        ASSERT_EQ(table.cell(i, "scribner"), expected.scribner);
-        ASSERT_EQ(table.cell(i, "cost"), cost);
+        for (std::size_t r = 0; r < mode.results.size(); ++r)
+            ASSERT_EQ(table.cell(i, std::string(mode.results[r].column)), expected.texts[r])
+                << mode.results[r].column;
+        if (mode.pricesBoardFeet) {
+            ASSERT_EQ(table.cell(i, "cost"), cost);
+        }
     }
 }
 
-TEST(ScaleReferenceBatch, EveryLumberRowShowsTheReferenceTexts) {
-    const unsigned seed = Seed();
-    SCOPED_TRACE(::testing::Message() << "KERFWISE_SEED=" << seed);
-    Texts texts(seed);
-    std::vector<std::vector<std::string>> rows;
-    std::string load = "thickness,width,length,weight,quantity,price\n";
-    for (std::size_t i = 0; i < kRows; ++i) {
-        rows.push_back({texts.number(1, 36), texts.number(2, 36), texts.number(1, 40),
-                        texts.number(10, 75), texts.number(1, 25), texts.number(25, 2000)});
-        load += CsvLine(rows.back());
-    }
-    const ScaleRun run = RunScale({"--no-total", "--no-range-check", "lumber"}, load);
-    ASSERT_NE(run.status, 2) << run.err;
-    const Table table(run.out);
-    ASSERT_EQ(table.rows(), kRows);
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const auto& row = rows[i];
-        SCOPED_TRACE(::testing::Message() << "row " << i + 1 << ": " << CsvLine(row));
-        const ref::LumberResult expected =
-            ref::lumberTally({row[0], row[1], row[2], row[3], row[4], row[5]});
-        ASSERT_EQ(table.cell(i, "error"), expected.failure ? Message(*expected.failure, true) : "");
-        ASSERT_EQ(table.cell(i, "total_weight"), expected.totalWeight);
-        ASSERT_EQ(table.cell(i, "board_feet"), expected.boardFeet);
-        ASSERT_EQ(table.cell(i, "cost"), expected.cost);
-        ASSERT_EQ(table.cell(i, "cost_per_lb"), expected.costPerLb);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EveryMode, ScaleReferenceBatch, ::testing::ValuesIn([] {
+                             std::vector<ref::Mode> modes;
+                             for (const ref::ModeStatement& mode : ref::kModes)
+                                 modes.push_back(mode.mode);
+                             return modes;
+                         }()),
+                         [](const auto& info) {
+                             return std::string(ref::modeOf(info.param).caption);
+                         });
 
 } // namespace
 } // namespace kerfwise::scale::testing

@@ -1,6 +1,8 @@
 // Calculate in both modes: the ways the user presses it, what it writes, what Enter in a field
 // does instead, and what the user is told when a field cannot be read.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
+#include "window_test.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
@@ -12,8 +14,8 @@ using namespace kerfwise::testing;
 namespace {
 
 const std::vector<const char*> kSawlogResults{"totalWeightBox", "scribnerBox", "internationalBox",
-                                              "doyleBox", "totalCostBox"};
-const std::vector<const char*> kLumberResults{"totalWeightBox", "doyleBox", "totalCostBox",
+                                              "boardFeetBox", "totalCostBox"};
+const std::vector<const char*> kLumberResults{"totalWeightBox", "boardFeetBox", "totalCostBox",
                                               "costPerPoundBox"};
 
 // Replaces a field's text from the keyboard, as a user who tabbed to it: select all, then type
@@ -27,14 +29,23 @@ void retype(const char* field, const QString& text) {
         typeText(text);
 }
 
+// The results of a calculation from the starting texts in `mode`; the other boxes empty.
+void checkDefaultResults(Program& program, reference::Mode mode) {
+    const auto& results = reference::modeOf(mode).results;
+    for (const std::string_view box : reference::kResultBoxes) {
+        QString expected;
+        for (const reference::Result& result : results)
+            if (result.box == box) expected = qstring(result.fromDefault);
+        QCOMPARE(program.text(std::string(box).c_str()), expected);
+    }
+}
+
 } // namespace
 
-class CalculateTest : public QObject {
+class CalculateTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // Each way of pressing Calculate replaces the earlier results and the cost priced from
     // them with the figures of the inputs now shown.
     void sawlogFromTheDefaults_data() {
@@ -50,7 +61,7 @@ private slots:
             {"Space on Calculate", "Space", "calculateButton"},
             {"Alt+C on an option", "Alt+C", "sawlogOption"},
             {"Alt+C on a slider", "Alt+C", "weightSlider"},
-            {"Alt+C on a result box", "Alt+C", "doyleBox"},
+            {"Alt+C on a result box", "Alt+C", "boardFeetBox"},
             {"Alt+C on an input field", "Alt+C", "diameterField"},
         };
         for (const auto& r : rows)
@@ -63,7 +74,7 @@ private slots:
         // Two logs first, priced, then back to one.
         clickSlider(program.widget("quantitySlider"), SliderPart::RightArrow);
         click(program.widget("calculateButton"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("800"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("800"));
         click(program.widget("internationalBox"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("170.00"));
         clickSlider(program.widget("quantitySlider"), SliderPart::LeftArrow);
@@ -79,26 +90,20 @@ private slots:
         else
             press(Qt::Key_C, Qt::AltModifier);
 
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,303"));
-        QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
-        QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
-        QCOMPARE(program.text("totalCostBox"), QString());
-        QCOMPARE(program.text("costPerPoundBox"), QString());
+        checkDefaultResults(program, reference::Mode::Sawlog);
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
-    void lumberFromTheDefaults() {
+    // Each mode, chosen at start and calculated from the starting texts, shows its results.
+    void everyModeFromTheDefaults_data() { addModeRows(); }
+    void everyModeFromTheDefaults() {
+        QFETCH(int, mode);
+        const reference::ModeStatement& shown = modeRow(mode);
         Program program;
-        click(program.widget("lumberOption"));
+        chooseMode(program, shown);
         click(program.widget("calculateButton"));
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("36"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
-        QCOMPARE(program.text("totalCostBox"), QStringLiteral("21.34"));
-        QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
-        QCOMPARE(program.text("internationalBox"), QString());
-        QCOMPARE(program.text("scribnerBox"), QString());
+        checkDefaultResults(program, shown.mode);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -165,7 +170,7 @@ private slots:
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("20,644"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("2,720"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("2,780"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("3,136"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("3,136"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -235,7 +240,7 @@ private slots:
         click(program.widget("calculateButton"));
         QVERIFY(!program.text("totalWeightBox").isEmpty());
         if (!lumber) {
-            click(program.widget("doyleBox"));
+            click(program.widget("boardFeetBox"));
             QCOMPARE(program.text("totalCostBox"), QStringLiteral("80.00"));
         }
 

@@ -2,6 +2,7 @@
 // takes a number only when it is written exactly as the program writes numbers and lies within
 // that range.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +23,10 @@ QString entryText(Program& program) {
 
 } // namespace
 
-class ChangeDialogTest : public QObject {
+class ChangeDialogTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void opensWithTheRangeAndAnEmptyFocusedEntry_data() {
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("low");

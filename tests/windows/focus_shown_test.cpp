@@ -1,6 +1,7 @@
 // Every control that takes the focus shows that it has it: reached with Tab, it paints
 // differently from the way it paints once Tab has moved on.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
 
 #include <QImage>
 
@@ -16,31 +17,24 @@ private slots:
         QApplication::setCursorFlashTime(0);
     }
 
+    // Each control once, in the first mode that shows it.
     void eachTabStopShowsTheFocus_data() {
-        QTest::addColumn<bool>("lumber");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("control");
-        const char* sawlog[] = {
-            "sawlogOption",   "lumberOption",     "quantitySlider", "formClassSlider",
-            "diameterSlider", "weightSlider",     "priceSlider",    "lengthSlider",
-            "doyleBox",       "internationalBox", "scribnerBox",    "totalWeightBox",
-            "totalCostBox",   "calculateButton",  "exitButton",     "woodPicture",
-            "quantityField",  "formClassField",   "diameterField",  "weightField",
-            "priceField",     "lengthField"};
-        const char* lumber[] = {"thicknessSlider", "widthSlider", "thicknessField", "widthField",
-                                "costPerPoundBox"};
-        for (const char* name : sawlog)
-            QTest::addRow("Sawlog %s", name) << false << QByteArray(name);
-        for (const char* name : lumber)
-            QTest::addRow("Lumber %s", name) << true << QByteArray(name);
+        QStringList seen;
+        for (std::size_t m = 0; m < reference::kModes.size(); ++m)
+            for (const QString& stop : tabStops(reference::kModes[m])) {
+                if (seen.contains(stop)) continue;
+                seen << stop;
+                QTest::addRow("%s %s", reference::kModes[m].caption.data(), qPrintable(stop))
+                    << static_cast<int>(m) << stop.toLatin1();
+            }
     }
     void eachTabStopShowsTheFocus() {
-        QFETCH(bool, lumber);
+        QFETCH(int, mode);
         QFETCH(QByteArray, control);
         Program program;
-        if (lumber) {
-            click(program.widget("lumberOption"));
-            tabTo("sawlogOption");
-        }
+        chooseMode(program, modeRow(mode));
         tabTo(control.constData());
         QWidget* widget = program.widget(control.constData());
         QVERIFY(widget && widget->hasFocus());

@@ -1,6 +1,7 @@
 // The help and notice boxes: F1 and F12 on the Calculate button, F1 on the three board-foot
 // boxes, read from the real message box.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 using namespace kerfwise::testing;
 
@@ -110,12 +111,10 @@ QString textOf(Box box) {
 
 } // namespace
 
-class HelpBoxesTest : public QObject {
+class HelpBoxesTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void keyShowsItsBox_data() {
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<bool>("lumber");     // the window in Lumber mode
@@ -149,21 +148,21 @@ private slots:
             Box::Notice, "About Kerfwise!", QMessageBox::NoIcon, 12);
         row("Shift+F12 on Calculate", "calculateButton", false, false, Qt::Key_F12,
             Qt::ShiftModifier, Box::Notice, "About Kerfwise!", QMessageBox::NoIcon, 12);
-        row("F1 on an empty Doyle box", "doyleBox", false, false, Qt::Key_F1, Qt::NoModifier,
+        row("F1 on an empty Doyle box", "boardFeetBox", false, false, Qt::Key_F1, Qt::NoModifier,
             Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
         row("F1 on an empty International box", "internationalBox", false, false, Qt::Key_F1,
             Qt::NoModifier, Box::International, "KERFWISE!: International 1/4\" Rule", info, 13);
         row("F1 on an empty Scribner box", "scribnerBox", false, false, Qt::Key_F1, Qt::NoModifier,
             Box::Scribner, "KERFWISE!: Scribner Decimal C Rule", info, 18);
-        row("F1 on a filled Doyle box", "doyleBox", false, true, Qt::Key_F1, Qt::NoModifier,
+        row("F1 on a filled Doyle box", "boardFeetBox", false, true, Qt::Key_F1, Qt::NoModifier,
             Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
         row("F1 on a filled International box", "internationalBox", false, true, Qt::Key_F1,
             Qt::NoModifier, Box::International, "KERFWISE!: International 1/4\" Rule", info, 13);
         row("Ctrl+F1 on a filled Scribner box", "scribnerBox", false, true, Qt::Key_F1,
             Qt::ControlModifier, Box::Scribner, "KERFWISE!: Scribner Decimal C Rule", info, 18);
-        row("F1 on the Actual box in Lumber mode", "doyleBox", true, false, Qt::Key_F1,
+        row("F1 on the Actual box in Lumber mode", "boardFeetBox", true, false, Qt::Key_F1,
             Qt::NoModifier, Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
-        row("F1 on a filled Actual box", "doyleBox", true, true, Qt::Key_F1, Qt::NoModifier,
+        row("F1 on a filled Actual box", "boardFeetBox", true, true, Qt::Key_F1, Qt::NoModifier,
             Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
     }
     void keyShowsItsBox() {
@@ -180,7 +179,7 @@ private slots:
         if (lumber) click(program.widget("lumberOption"));
         if (calculated) {
             click(program.widget("calculateButton"));
-            QVERIFY(!program.text("doyleBox").isEmpty());
+            QVERIFY(!program.text("boardFeetBox").isEmpty());
             click(program.widget(control.constData())); // a mouse-up here prices the box
         } else {
             tabTo(control.constData());
@@ -211,7 +210,7 @@ private slots:
     void otherKeysShowNothing_data() {
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<int>("key");
-        QTest::newRow("F12 on Doyle") << QByteArray("doyleBox") << int(Qt::Key_F12);
+        QTest::newRow("F12 on Doyle") << QByteArray("boardFeetBox") << int(Qt::Key_F12);
         QTest::newRow("F12 on International") << QByteArray("internationalBox") << int(Qt::Key_F12);
         QTest::newRow("F12 on Scribner") << QByteArray("scribnerBox") << int(Qt::Key_F12);
         QTest::newRow("F2 on Calculate") << QByteArray("calculateButton") << int(Qt::Key_F2);

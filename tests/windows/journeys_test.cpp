@@ -1,16 +1,15 @@
 // Whole journeys through the windows, from the user's first click to the figures on the screen.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QLabel>
 
 using namespace kerfwise::testing;
 
-class JourneysTest : public QObject {
+class JourneysTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // A diameter typed into the dialog, Calculate by Enter, the Scribner volume priced.
     void theTypicalEvent() {
         Program program;
@@ -34,7 +33,7 @@ private slots:
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("5,161"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("650"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("675"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("676"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("676"));
         QCOMPARE(program.text("totalCostBox"), QString());
 
         // The mouse released over the Scribner box prices it at $200 a thousand.
@@ -58,7 +57,7 @@ private slots:
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,468"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
         click(program.widget("internationalBox"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("85.00"));
         QVERIFY(program.unexpectedBoxes().empty());
@@ -77,14 +76,14 @@ private slots:
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,442"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("420"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("445"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("420"));
-        click(program.widget("doyleBox"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("420"));
+        click(program.widget("boardFeetBox"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("84.00"));
 
         // Results are snapshots: moving the slider afterwards changes the field, not them.
         clickSlider(program.widget("diameterSlider"), SliderPart::RightArrow);
         QCOMPARE(program.text("diameterField"), QStringLiteral("25"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("420"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("420"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("84.00"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
@@ -106,7 +105,7 @@ private slots:
         QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,140"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("600"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("645"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("576"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("576"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

@@ -1,6 +1,8 @@
-// The two wood types: what choosing each one shows, hides, relabels and empties, and what it
+// The modes: what choosing each one shows, hides, relabels and empties, and what it
 // leaves alone.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -12,26 +14,21 @@ using namespace kerfwise::testing;
 
 namespace {
 
-// The controls of one mode only: shown in Sawlog mode and hidden in Lumber mode, or the reverse.
-const std::pair<const char*, bool> kModeControls[] = {
-    {"thicknessCaption", false},    {"thicknessField", false},  {"thicknessSlider", false},
-    {"widthCaption", false},        {"widthField", false},      {"widthSlider", false},
-    {"diameterCaption", true},      {"diameterField", true},    {"diameterSlider", true},
-    {"formClassCaption", true},     {"formClassField", true},   {"formClassSlider", true},
-    {"doyleCaption", true},         {"actualCaption", false},   {"internationalCaption", true},
-    {"internationalBox", true},     {"scribnerCaption", true},  {"scribnerBox", true},
-    {"costPerPoundCaption", false}, {"costPerPoundBox", false},
+// The caption over each result box, by what it says; a mode shows those of its results.
+const std::pair<const char*, const char*> kResultCaptions[] = {
+    {"totalWeightCaption", "Total Weight"},
+    {"doyleCaption", "Doyle"},
+    {"internationalCaption", "International"},
+    {"scribnerCaption", "Scribner"},
+    {"actualCaption", "Actual"},
+    {"totalCostCaption", "Total Cost"},
+    {"costPerPoundCaption", "Cost/Lb."},
 };
 
-// Shown in both modes.
+// Shown in every mode.
 const char* const kSharedControls[] = {
-    "weightCaption",    "weightField",  "weightSlider",       "lengthCaption",
-    "lengthField",      "lengthSlider", "quantityCaption",    "quantityField",
-    "quantitySlider",   "priceCaption", "priceField",         "priceSlider",
-    "boardFeetCaption", "doyleBox",     "totalWeightCaption", "totalWeightBox",
-    "totalCostCaption", "totalCostBox", "woodPicture",        "woodTypeFrame",
-    "sawlogOption",     "lumberOption", "calculateButton",    "exitButton",
-    "dividerLine",
+    "boardFeetCaption", "totalCostCaption", "totalCostBox",    "woodPicture", "woodTypeFrame",
+    "sawlogOption",     "lumberOption",     "calculateButton", "exitButton",  "dividerLine",
 };
 
 QImage shownPicture(const Program& program) {
@@ -47,29 +44,45 @@ QImage pictureFile(const char* name) {
     return file.convertToFormat(QImage::Format_RGB32);
 }
 
-// What the window shows of its mode.
-void checkMode(Program& program, bool sawlog) {
-    QCOMPARE(program.input().mode(), sawlog ? kerfwise::Mode::Sawlog : kerfwise::Mode::Lumber);
-    for (const auto& [name, inSawlog] : kModeControls)
-        QVERIFY2(program.shown(name) == (inSawlog == sawlog), name);
+// What the window shows of its mode: its inputs, its results under their captions, its price
+// caption and picture, its option chosen.
+void checkMode(Program& program, reference::Mode mode) {
+    const reference::ModeStatement& shown = reference::modeOf(mode);
+    QCOMPARE(static_cast<int>(program.input().mode()), static_cast<int>(mode));
+    for (const reference::Input& input : reference::kInputs)
+        for (const QByteArray& control : {fieldOf(input), sliderOf(input), captionOf(input)})
+            QVERIFY2(program.shown(control) == reference::shownIn(input.field, mode), control);
+    for (const auto& [label, caption] : kResultCaptions) {
+        bool ofMode = QLatin1String(label) == QLatin1String("totalCostCaption");
+        for (const reference::Result& result : shown.results)
+            ofMode = ofMode || result.caption == caption;
+        QVERIFY2(program.shown(label) == ofMode, label);
+    }
+    for (const std::string_view box : reference::kResultBoxes) {
+        const reference::Result* result = nullptr;
+        for (const reference::Result& r : shown.results)
+            if (r.box == box) result = &r;
+        const std::string name(box);
+        QVERIFY2(program.shown(name.c_str()) == (result || box == reference::kTotalCostBox),
+                 name.c_str());
+        if (result)
+            QCOMPARE(program.widget(name.c_str())->accessibleName(), qstring(result->caption));
+    }
     for (const char* name : kSharedControls)
         QVERIFY2(program.shown(name), name);
     QVERIFY(!program.shown("speciesList"));
-    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("sawlogOption"))->isChecked(), sawlog);
-    QCOMPARE(qobject_cast<QAbstractButton*>(program.widget("lumberOption"))->isChecked(), !sawlog);
+    for (const reference::ModeStatement& option : reference::kModes)
+        QCOMPARE(qobject_cast<QAbstractButton*>(program.widget(std::string(option.option).c_str()))
+                     ->isChecked(),
+                 option.mode == mode);
 
-    const QString price =
-        sawlog ? QStringLiteral("Price/MBF ($)") : QString::fromUtf8("Price/B.F. (\u00a2)");
+    const QString price = qstring(shown.priceCaption);
     QCOMPARE(program.widget("priceCaption")->property("text").toString(), price);
-    QCOMPARE(program.widget("priceField")->toolTip(),
-             sawlog ? QStringLiteral("Price per 1000 BF in Dollars")
-                    : QStringLiteral("Price per BF in Cents"));
+    QCOMPARE(program.widget("priceField")->toolTip(), qstring(shown.priceToolTip));
     QCOMPARE(program.widget("priceField")->accessibleName(), price);
     QCOMPARE(program.widget("priceSlider")->accessibleName(), price);
-    QCOMPARE(program.widget("doyleBox")->accessibleName(),
-             sawlog ? QStringLiteral("Doyle") : QStringLiteral("Actual"));
 
-    const QImage picture = pictureFile(sawlog ? "Kerfwise1.bmp" : "Kerfwise2.bmp");
+    const QImage picture = pictureFile(std::string(shown.picture).c_str());
     QVERIFY(!picture.isNull());
     QCOMPARE(shownPicture(program), picture);
 
@@ -95,15 +108,13 @@ void choose(Program& program, bool sawlog, bool byKey) {
 
 } // namespace
 
-class ModesTest : public QObject {
+class ModesTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void startsInSawlogMode() {
         Program program;
-        checkMode(program, true);
+        checkMode(program, reference::Mode::Sawlog);
     }
 
     // Lumber after a Sawlog calculation empties the weight, Doyle and cost boxes and keeps the
@@ -122,8 +133,9 @@ private slots:
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("85.00"));
 
         choose(program, false, byKey);
-        checkMode(program, false);
-        for (const char* box : {"totalWeightBox", "doyleBox", "totalCostBox", "costPerPoundBox"})
+        checkMode(program, reference::Mode::Lumber);
+        for (const char* box :
+             {"totalWeightBox", "boardFeetBox", "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
@@ -133,9 +145,9 @@ private slots:
         QCOMPARE(program.value("priceSlider"), 200);
 
         choose(program, true, byKey);
-        checkMode(program, true);
+        checkMode(program, reference::Mode::Sawlog);
         for (const char* box :
-             {"totalWeightBox", "doyleBox", "internationalBox", "scribnerBox", "totalCostBox"})
+             {"totalWeightBox", "boardFeetBox", "internationalBox", "scribnerBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
         QCOMPARE(program.text("formClassField"), QStringLiteral("78"));
@@ -148,11 +160,16 @@ private slots:
     // their tips, in the Tab order and following each other as a pair does.
     void lumberControlsWorkAfterTheFirstSwitch() {
         Program program;
-        for (const auto& [name, inSawlog] : kModeControls)
-            if (!inSawlog) QVERIFY2(!program.widget(name), name);
+        for (const reference::Input& input : reference::kInputs)
+            if (!reference::shownIn(input.field, reference::Mode::Sawlog))
+                for (const QByteArray& control :
+                     {fieldOf(input), sliderOf(input), captionOf(input)})
+                    QVERIFY2(!program.widget(control), control);
+        for (const char* name : {"actualCaption", "costPerPoundCaption", "costPerPoundBox"})
+            QVERIFY2(!program.widget(name), name);
         QVERIFY(!program.widget("speciesList"));
         choose(program, false, true);
-        checkMode(program, false);
+        checkMode(program, reference::Mode::Lumber);
         const std::pair<const char*, const char*> sameColumn[] = {
             {"thicknessField", "diameterField"},    {"thicknessSlider", "diameterSlider"},
             {"widthField", "lengthField"},          {"widthSlider", "lengthSlider"},
@@ -180,7 +197,7 @@ private slots:
         QCOMPARE(qobject_cast<QScrollBar*>(program.widget("thicknessSlider"))->value(), 12);
         // 12 by 8 inches, 16 feet: 128 board feet, $256.00 at 200 cents, 426.67 pounds.
         click(program.widget("calculateButton"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("128.")); // pattern ###,###.##
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("128.")); // pattern ###,###.##
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".60"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
@@ -194,9 +211,9 @@ private slots:
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
         click(program.widget("sawlogOption"));
         click(program.widget("lumberOption"));
-        checkMode(program, false);
+        checkMode(program, reference::Mode::Lumber);
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
-        for (const char* box : {"totalWeightBox", "doyleBox", "totalCostBox"})
+        for (const char* box : {"totalWeightBox", "boardFeetBox", "totalCostBox"})
             QVERIFY2(program.text(box).isEmpty(), box);
         QVERIFY(program.unexpectedBoxes().empty());
     }

@@ -3,6 +3,7 @@
 // copies it beside pictures that are not regular files.
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_layout.h"
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
     mainWindow.show();
     toolkit::PictureBox& picture = mainWindow.window().pictureBox("woodPicture");
     std::printf("Sawlog picture: %s\n", picture.hasPicture() ? "shown" : "none");
-    mainWindow.window().optionButton("lumberOption").onClick(); // as the user choosing Lumber
+    mainWindow.window()[kerfwise::modeOption(1)].onClick(); // as the user choosing Lumber
     std::printf("Lumber picture: %s\n", picture.hasPicture() ? "shown" : "none");
     mainWindow.window().unload();
     return 0;

@@ -1,6 +1,7 @@
 // Pricing a board-foot box: releasing any mouse button over it puts the cost of the board feet
 // it shows into Total Cost; an empty box brings a message instead.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <utility>
 
@@ -13,12 +14,10 @@ const QString kNothingCalculated =
 
 } // namespace
 
-class PricingTest : public QObject {
+class PricingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // Each box prices its own rule, whatever the button, and replaces the cost priced before.
     void pricesTheBoxUnderTheMouse_data() {
         QTest::addColumn<QString>("box");
@@ -30,7 +29,7 @@ private slots:
             const char* before;
             const char* cost;
         } boxes[] = {
-            {"doyleBox", "internationalBox", "80.00"},
+            {"boardFeetBox", "internationalBox", "80.00"},
             {"internationalBox", "scribnerBox", "85.00"},
             {"scribnerBox", "internationalBox", "80.00"},
         };
@@ -54,7 +53,7 @@ private slots:
 
         click(program.widget(box.toLatin1().constData()), button);
         QCOMPARE(program.text("totalCostBox"), cost);
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
         QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
         QVERIFY(program.unexpectedBoxes().empty());
@@ -69,8 +68,8 @@ private slots:
         clickSlider(program.widget("priceSlider"), SliderPart::TroughRight);
         QCOMPARE(program.text("diameterField"), QStringLiteral("25"));
         QCOMPARE(program.text("priceField"), QStringLiteral("225"));
-        click(program.widget("doyleBox"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        click(program.widget("boardFeetBox"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("90.00"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
@@ -80,7 +79,7 @@ private slots:
     void anEmptyBoxBringsTheMessage_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("smallestLog");
-        for (const char* box : {"doyleBox", "internationalBox", "scribnerBox"}) {
+        for (const char* box : {"boardFeetBox", "internationalBox", "scribnerBox"}) {
             QTest::addRow("%s at start", box) << box << false;
             QTest::addRow("%s of the smallest log", box) << box << true;
         }
@@ -119,8 +118,8 @@ private slots:
         click(program.widget("lumberOption"));
         click(program.widget("calculateButton"));
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-            click(program.widget("doyleBox"), button);
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
+            click(program.widget("boardFeetBox"), button);
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("10.67"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("21.34"));
         QCOMPARE(program.text("costPerPoundBox"), QStringLiteral(".59"));
         QVERIFY(program.unexpectedBoxes().empty());
@@ -147,7 +146,7 @@ private slots:
         QTRY_COMPARE(program.focusName(), QStringLiteral("priceField"));
         QCOMPARE(program.text("priceField"), QStringLiteral("2oo"));
         QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
-        QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

@@ -13,6 +13,7 @@
 #include "kerfwise_fixture.h"
 #include "random_user/actions.h"
 #include "random_user/replay.h"
+#include "window_test.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -96,12 +97,10 @@ std::vector<SeedRun> seedRuns() {
 
 } // namespace
 
-class RandomUserTest : public QObject {
+class RandomUserTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void shrunkListsOfPastFaultsHold() {
         Isolated isolated;
         QVERIFY(isolated.ready());

@@ -1,6 +1,7 @@
 // Not a test: takes the screenshots of the README and the metainfo, and one of each Tab stop,
 // from the X server the program runs on (`import -window root`). Run by tools/screenshots.sh.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QDir>
 #include <QProcess>
@@ -21,12 +22,10 @@ void shoot(const QString& name) {
 
 } // namespace
 
-class ScreenshotTour : public QObject {
+class ScreenshotTour : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void modes() {
         Program program;
         click(program.widget("calculateButton"));

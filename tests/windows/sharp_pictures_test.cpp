@@ -2,6 +2,8 @@
 // the twin at twice the pixels is drawn at the picture's size; at 1, and wherever the twin is
 // missing or of the wrong size, the picture itself.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
+#include "window_test.h"
 
 #include <QFile>
 #include <QLabel>
@@ -22,22 +24,16 @@ QPixmap shownPicture(Program& program) {
 
 } // namespace
 
-class SharpPicturesTest : public QObject {
+class SharpPicturesTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
-    void eachModeShowsItsPictureSharp_data() {
-        QTest::addColumn<bool>("lumber");
-        QTest::newRow("Sawlog") << false;
-        QTest::newRow("Lumber") << true;
-    }
+    void eachModeShowsItsPictureSharp_data() { addModeRows(); }
     void eachModeShowsItsPictureSharp() {
-        QFETCH(bool, lumber);
+        QFETCH(int, mode);
         Program program;
         QCOMPARE(program.mainWindow()->devicePixelRatioF(), qreal(scaleFactor()));
-        if (lumber) click(program.widget("lumberOption"));
+        chooseMode(program, modeRow(mode));
         const QPixmap picture = shownPicture(program);
         QCOMPARE(picture.size(), QSize(144, 93) * scaleFactor());
         QCOMPARE(picture.devicePixelRatio(), qreal(scaleFactor()));

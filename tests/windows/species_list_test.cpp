@@ -1,6 +1,7 @@
 // The species weight list: F1 on the weight slider opens it in Sawlog mode, a pick puts the
 // species' weight into the weight field, and it hides when it loses the focus.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -226,12 +227,10 @@ void verifyPicked(Program& program, const QString& weight) {
 
 } // namespace
 
-class SpeciesListTest : public QObject {
+class SpeciesListTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void f1OnTheWeightSliderShowsTheRowsSorted() {
         Program program;
         QVERIFY(!program.shown("speciesList"));

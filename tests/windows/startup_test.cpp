@@ -1,6 +1,8 @@
 // The main window right after start-up: its controls, its focus order, its picture, and the
 // ways it ends.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
+#include "window_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,37 +16,21 @@
 
 using namespace kerfwise::testing;
 
-class StartupTest : public QObject {
+class StartupTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void opensInSawlogModeWithTheDefaults() {
         Program program;
         QCOMPARE(program.input().mode(), kerfwise::Mode::Sawlog);
         QCOMPARE(program.mainWindow()->windowTitle(), QStringLiteral("Kerfwise!"));
-        QCOMPARE(program.mainWindow()->size(), QSize(478, 306));
         QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
-        struct Field {
-            const char* name;
-            const char* text;
-            const char* slider;
-            int value;
-        };
-        const Field fields[] = {
-            {"weightField", "40", "weightSlider", 40},
-            {"diameterField", "24", "diameterSlider", 24},
-            {"lengthField", "16", "lengthSlider", 16},
-            {"formClassField", "78", "formClassSlider", 78},
-            {"quantityField", "1", "quantitySlider", 1},
-            {"priceField", "200\r\n", "priceSlider", 200},
-            {"thicknessField", "2\r\n", "thicknessSlider", 2},
-            {"widthField", "4", "widthSlider", 4},
-        };
-        for (const Field& f : fields) {
-            QCOMPARE(program.text(f.name), QString::fromLatin1(f.text));
-            QCOMPARE(program.value(f.slider), f.value);
+        for (const reference::Input& input : reference::kInputs) {
+            QCOMPARE(program.text(fieldOf(input)), qstring(input.startText));
+            QCOMPARE(program.value(sliderOf(input)), input.start);
+            const bool shown = reference::shownIn(input.field, reference::Mode::Sawlog);
+            for (const QByteArray& control : {fieldOf(input), sliderOf(input), captionOf(input)})
+                QVERIFY2(program.shown(control) == shown, control);
         }
         for (const char* shown :
              {"diameterField", "formClassField", "doyleCaption", "internationalBox", "scribnerBox",
@@ -54,8 +40,8 @@ private slots:
                                    "thicknessCaption", "widthCaption", "actualCaption",
                                    "costPerPoundBox", "costPerPoundCaption", "speciesList"})
             QVERIFY2(!program.shown(hidden), hidden);
-        for (const char* result : {"totalWeightBox", "doyleBox", "internationalBox", "scribnerBox",
-                                   "totalCostBox", "costPerPoundBox"})
+        for (const char* result : {"totalWeightBox", "boardFeetBox", "internationalBox",
+                                   "scribnerBox", "totalCostBox", "costPerPoundBox"})
             QVERIFY2(program.text(result).isEmpty(), result);
         QCOMPARE(program.widget("priceCaption")->property("text").toString(),
                  QStringLiteral("Price/MBF ($)"));
@@ -68,21 +54,25 @@ private slots:
         // Lumber mode's controls get their widgets when that mode is first shown.
         click(program.widget("lumberOption"));
         click(program.widget("sawlogOption"));
+        const reference::Mode sawlog = reference::Mode::Sawlog;
+        // Each input's caption, and its field and slider announced by it; the field's tip.
+        for (const reference::Input& input : reference::kInputs) {
+            const QString caption = shownCaption(input, sawlog);
+            QCOMPARE(program.widget(captionOf(input))->property("text").toString(), caption);
+            QCOMPARE(program.widget(fieldOf(input))->accessibleName(), caption);
+            QCOMPARE(program.widget(sliderOf(input))->accessibleName(), caption);
+            QCOMPARE(program.widget(fieldOf(input))->toolTip(),
+                     qstring(input.field == reference::Field::Price
+                                 ? reference::modeOf(sawlog).priceToolTip
+                                 : input.toolTip));
+        }
         const std::pair<const char*, const char*> captions[] = {
-            {"weightCaption", "Weight/C.F. (Lbs.)"},
-            {"quantityCaption", "Quantity (Ea.)"},
-            {"formClassCaption", "Form Class"},
-            {"diameterCaption", "Diameter (Inches)"},
-            {"lengthCaption", "Length (Feet)"},
-            {"priceCaption", "Price/MBF ($)"},
             {"boardFeetCaption", "Board Feet"},
             {"doyleCaption", "Doyle"},
             {"internationalCaption", "International"},
             {"scribnerCaption", "Scribner"},
             {"totalWeightCaption", "Total Weight"},
             {"totalCostCaption", "Total Cost"},
-            {"thicknessCaption", "Thickness (Inches)"},
-            {"widthCaption", "Width (Inches)"},
             {"actualCaption", "Actual"},
             {"costPerPoundCaption", "Cost/Lb."},
             {"sawlogOption", "Sawlog"},
@@ -100,94 +90,47 @@ private slots:
         const QString clickForCost =
             QStringLiteral("Click one of these 3 boxes to figure Total Cost");
         const std::pair<const char*, QString> tips[] = {
-            {"weightField", QStringLiteral("Average weight of green timber")},
-            {"formClassField", QStringLiteral("Accounts for taper (100 = no taper)")},
-            {"diameterField", QStringLiteral("Average diameter of small end inside bark")},
-            {"lengthField", QStringLiteral("You can enter numbers by clicking here")},
-            {"thicknessField", QStringLiteral("One side of the rectangle")},
-            {"widthField", QStringLiteral("Adjacent side of the rectangle")},
-            {"priceField", QStringLiteral("Price per 1000 BF in Dollars")},
             {"internationalBox", clickForCost},
             {"scribnerBox", clickForCost},
-            {"doyleBox", QString()},
+            {"boardFeetBox", QString()},
             {"calculateButton", QStringLiteral("For Help, press here, then F1 or F12")},
             {"exitButton", QStringLiteral("Close Kerfwise!")},
         };
         for (const auto& [name, tip] : tips)
             QCOMPARE(program.widget(name)->toolTip(), tip);
 
-        // Each field, its slider and each result box are announced by the caption beside them.
+        // Each result box is announced by the caption beside it.
         const std::pair<const char*, const char*> names[] = {
-            {"weightField", "Weight/C.F. (Lbs.)"},
-            {"weightSlider", "Weight/C.F. (Lbs.)"},
-            {"thicknessField", "Thickness (Inches)"},
-            {"thicknessSlider", "Thickness (Inches)"},
-            {"diameterField", "Diameter (Inches)"},
-            {"diameterSlider", "Diameter (Inches)"},
-            {"widthField", "Width (Inches)"},
-            {"widthSlider", "Width (Inches)"},
-            {"lengthField", "Length (Feet)"},
-            {"lengthSlider", "Length (Feet)"},
-            {"formClassField", "Form Class"},
-            {"formClassSlider", "Form Class"},
-            {"quantityField", "Quantity (Ea.)"},
-            {"quantitySlider", "Quantity (Ea.)"},
-            {"priceField", "Price/MBF ($)"},
-            {"priceSlider", "Price/MBF ($)"},
-            {"doyleBox", "Doyle"},
-            {"internationalBox", "International"},
-            {"scribnerBox", "Scribner"},
-            {"totalWeightBox", "Total Weight"},
-            {"totalCostBox", "Total Cost"},
-            {"costPerPoundBox", "Cost/Lb."},
+            {"boardFeetBox", "Doyle"},      {"internationalBox", "International"},
+            {"scribnerBox", "Scribner"},    {"totalWeightBox", "Total Weight"},
+            {"totalCostBox", "Total Cost"}, {"costPerPoundBox", "Cost/Lb."},
         };
         for (const auto& [name, accessible] : names)
             QCOMPARE(program.widget(name)->accessibleName(), QString::fromUtf8(accessible));
     }
 
-    // Tab runs through the shown controls in the window's focus order and wraps around.
-    void tabFollowsTheFocusOrder_data() {
-        QTest::addColumn<bool>("lumber");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("Sawlog") << false
-                                << QStringList{
-                                       "sawlogOption",     "lumberOption",    "quantitySlider",
-                                       "formClassSlider",  "diameterSlider",  "weightSlider",
-                                       "priceSlider",      "lengthSlider",    "doyleBox",
-                                       "internationalBox", "scribnerBox",     "totalWeightBox",
-                                       "totalCostBox",     "calculateButton", "exitButton",
-                                       "woodPicture",      "quantityField",   "formClassField",
-                                       "diameterField",    "weightField",     "priceField",
-                                       "lengthField"};
-        QTest::newRow("Lumber") << true
-                                << QStringList{
-                                       "sawlogOption",   "lumberOption",   "thicknessSlider",
-                                       "widthSlider",    "quantitySlider", "weightSlider",
-                                       "priceSlider",    "lengthSlider",   "doyleBox",
-                                       "totalWeightBox", "totalCostBox",   "calculateButton",
-                                       "exitButton",     "woodPicture",    "thicknessField",
-                                       "widthField",     "quantityField",  "weightField",
-                                       "priceField",     "lengthField",    "costPerPoundBox"};
-    }
+    // Tab runs through the shown controls in the window's focus order and wraps around: the
+    // options, the sliders, the result boxes, the buttons and the picture, the fields, the cost
+    // per pound; the inputs in the order a reader meets them.
+    void tabFollowsTheFocusOrder_data() { addModeRows(); }
     void tabFollowsTheFocusOrder() {
-        QFETCH(bool, lumber);
-        QFETCH(QStringList, order);
+        QFETCH(int, mode);
+        const reference::ModeStatement& shownMode = modeRow(mode);
+        const QByteArray first(reference::kModes.front().option.data(),
+                               static_cast<qsizetype>(reference::kModes.front().option.size()));
         Program program;
-        if (lumber) {
-            click(program.widget("lumberOption"));
-            QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
-            tabTo("sawlogOption");
-        }
-        QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
+        chooseMode(program, shownMode);
+        tabTo(first);
+        const QStringList order = tabStops(shownMode);
+        QCOMPARE(program.focusName(), QString::fromLatin1(first));
         QStringList visited{program.focusName()};
         for (int presses = 0; presses < 2 * order.size(); ++presses) {
             press(Qt::Key_Tab);
-            if (program.focusName() == QLatin1String("sawlogOption")) break;
+            if (program.focusName() == QLatin1String(first)) break;
             visited << program.focusName();
         }
         QCOMPARE(visited, order);
-        QCOMPARE(program.focusName(), QStringLiteral("sawlogOption"));
-        QCOMPARE(program.input().mode(), lumber ? kerfwise::Mode::Lumber : kerfwise::Mode::Sawlog);
+        QCOMPARE(program.focusName(), QString::fromLatin1(first));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -203,13 +146,13 @@ private slots:
             QVERIFY(!picture.loadPicture(here + "/Kerfwise1.bmp"));
             QVERIFY(!picture.loadPicture(here + "/Kerfwise2.bmp"));
             click(program.widget("calculateButton"));
-            QCOMPARE(program.text("doyleBox"), QStringLiteral("400"));
+            QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
             click(program.widget("lumberOption"));
             QCOMPARE(program.input().mode(), kerfwise::Mode::Lumber);
             QVERIFY(program.shown("thicknessField"));
             QVERIFY(!picture.hasPicture());
             click(program.widget("calculateButton"));
-            QCOMPARE(program.text("doyleBox"), QStringLiteral("10.67"));
+            QCOMPARE(program.text("boardFeetBox"), QStringLiteral("10.67"));
             QVERIFY(program.unexpectedBoxes().empty());
             return;
         }

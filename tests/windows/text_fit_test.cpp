@@ -1,6 +1,7 @@
 // Every text the windows show fits its box whole, measured with the font the box uses, and no
 // two controls that are shown at the same time lie over each other.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -62,12 +63,10 @@ void openSpeciesList(Program& program) {
 
 } // namespace
 
-class TextFitTest : public QObject {
+class TextFitTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // The widest text each box can be given: a slider's largest value, a value with a decimal
     // from the dialog, five typed digits, and the largest result of each mode (a diameter of 48,
     // length 40, form class 66, weight 75, 25 logs, a price of 2000; for lumber 36 by 36 inches).
@@ -91,9 +90,9 @@ private slots:
             {"priceField", false, "99999"},         {"thicknessField", true, "35.5"},
             {"thicknessField", true, "99999"},      {"widthField", true, "35.5"},
             {"widthField", true, "99999"},          {"totalWeightBox", false, "2,162,534"},
-            {"doyleBox", false, "121,000"},         {"internationalBox", false, "110,425"},
+            {"boardFeetBox", false, "121,000"},     {"internationalBox", false, "110,425"},
             {"scribnerBox", false, "107,500"},      {"totalCostBox", false, "242,000.00"},
-            {"totalWeightBox", true, "675,000"},    {"doyleBox", true, "108,000."},
+            {"totalWeightBox", true, "675,000"},    {"boardFeetBox", true, "108,000."},
             {"totalCostBox", true, "2,160,000.00"}, {"costPerPoundBox", true, "24.00"},
         };
         for (const Row& row : rows)
@@ -161,7 +160,7 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::newRow("general help") << QByteArray("calculateButton") << int(Qt::Key_F1) << 16;
         QTest::newRow("notice") << QByteArray("calculateButton") << int(Qt::Key_F12) << 12;
-        QTest::newRow("Doyle") << QByteArray("doyleBox") << int(Qt::Key_F1) << 8;
+        QTest::newRow("Doyle") << QByteArray("boardFeetBox") << int(Qt::Key_F1) << 8;
         QTest::newRow("International") << QByteArray("internationalBox") << int(Qt::Key_F1) << 13;
         QTest::newRow("Scribner") << QByteArray("scribnerBox") << int(Qt::Key_F1) << 18;
     }

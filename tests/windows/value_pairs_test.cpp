@@ -1,6 +1,8 @@
-// The eight input fields and their sliders: each follows the other, whether the user moves the
+// The input fields and their sliders: each follows the other, whether the user moves the
 // slider, types or pastes into the field, or a value comes back from the Change Value dialog.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
+#include "window_test.h"
 
 using namespace kerfwise::testing;
 
@@ -13,12 +15,10 @@ QString digitsOf(const Program& program, const char* slider) {
 
 } // namespace
 
-class ValuePairsTest : public QObject {
+class ValuePairsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void arrowAndTroughClicksMoveSliderAndField() {
         Program program;
         QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
@@ -52,58 +52,42 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
-    // All eight sliders: their range, arrow step, large change and starting value, in both
-    // modes; each shown slider is moved by its keys to prove them (page keys, Home, End).
-    void everySliderHasItsRangeInBothModes_data() {
-        QTest::addColumn<bool>("lumber");
-        QTest::newRow("Sawlog") << false;
-        QTest::newRow("Lumber") << true;
-    }
-    void everySliderHasItsRangeInBothModes() {
-        QFETCH(bool, lumber);
-        const struct {
-            const char* slider;
-            const char* field;
-            int min, max, largeChange, start;
-            bool sawlog, lumber; // shown in that mode
-        } rows[] = {
-            {"weightSlider", "weightField", 10, 75, 5, 40, true, true},
-            {"thicknessSlider", "thicknessField", 1, 36, 4, 2, false, true},
-            {"diameterSlider", "diameterField", 4, 48, 4, 24, true, false},
-            {"widthSlider", "widthField", 2, 36, 4, 4, false, true},
-            {"lengthSlider", "lengthField", 1, 40, 2, 16, true, true},
-            {"formClassSlider", "formClassField", 66, 100, 4, 78, true, false},
-            {"quantitySlider", "quantityField", 1, 25, 2, 1, true, true},
-            {"priceSlider", "priceField", 25, 2000, 25, 200, true, true},
-        };
+    // Every slider: its range, arrow step, large change and starting value, in every mode;
+    // each shown slider is moved by its keys to prove them (page keys, Home, End).
+    void everySliderHasItsRangeInEveryMode_data() { addModeRows(); }
+    void everySliderHasItsRangeInEveryMode() {
+        QFETCH(int, mode);
+        const reference::ModeStatement& shownMode = modeRow(mode);
         Program program;
-        if (lumber) click(program.widget("lumberOption"));
-        for (const auto& row : rows) {
-            const QByteArray name(row.slider);
-            QCOMPARE(program.value(row.slider), row.start);
-            QCOMPARE(program.shown(row.slider), lumber ? row.lumber : row.sawlog);
-            if (!program.shown(row.slider)) continue; // its widget is made when first shown
-            auto* bar = qobject_cast<QScrollBar*>(program.widget(row.slider));
-            QVERIFY2(bar, row.slider);
+        chooseMode(program, shownMode);
+        for (const reference::Input& row : reference::kInputs) {
+            const QByteArray slider = sliderOf(row), field = fieldOf(row);
+            QCOMPARE(program.value(slider), row.start);
+            QCOMPARE(program.text(field), qstring(row.startText));
+            QCOMPARE(program.shown(slider), reference::shownIn(row.field, shownMode.mode));
+            QCOMPARE(program.shown(field), reference::shownIn(row.field, shownMode.mode));
+            if (!program.shown(slider)) continue; // its widget is made when first shown
+            auto* bar = qobject_cast<QScrollBar*>(program.widget(slider));
+            QVERIFY2(bar, slider);
             QCOMPARE(bar->minimum(), row.min);
             QCOMPARE(bar->maximum(), row.max);
             QCOMPARE(bar->singleStep(), 1);
             QCOMPARE(bar->pageStep(), row.largeChange);
 
             clickSlider(bar, SliderPart::Thumb);
-            QCOMPARE(program.focusName(), QString::fromLatin1(name));
+            QCOMPARE(program.focusName(), QString::fromLatin1(slider));
             press(Qt::Key_PageDown);
-            QCOMPARE(program.value(row.slider), std::min(row.start + row.largeChange, row.max));
-            QCOMPARE(program.text(row.field),
+            QCOMPARE(program.value(slider), std::min(row.start + row.largeChange, row.max));
+            QCOMPARE(program.text(field),
                      QString::number(std::min(row.start + row.largeChange, row.max)));
             press(Qt::Key_Right);
-            QCOMPARE(program.value(row.slider), std::min(row.start + row.largeChange + 1, row.max));
+            QCOMPARE(program.value(slider), std::min(row.start + row.largeChange + 1, row.max));
             press(Qt::Key_End);
-            QCOMPARE(program.value(row.slider), row.max);
-            QCOMPARE(program.text(row.field), QString::number(row.max));
+            QCOMPARE(program.value(slider), row.max);
+            QCOMPARE(program.text(field), QString::number(row.max));
             press(Qt::Key_Home);
-            QCOMPARE(program.value(row.slider), row.min);
-            QCOMPARE(program.text(row.field), QString::number(row.min));
+            QCOMPARE(program.value(slider), row.min);
+            QCOMPARE(program.text(field), QString::number(row.min));
         }
         QVERIFY(program.unexpectedBoxes().empty());
     }

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <array>
+#include <vector>
 
 namespace kerfwise::testing {
 namespace {
@@ -9,30 +10,15 @@ namespace {
 using R = QAccessible::Role;
 
 // clang-format off
-constexpr std::array<AccessibleControl, 46> kMainWindow{{
+// The controls that are not an input's, in the order they are created.
+const auto kMainWindowOwn = std::to_array<AccessibleControl>({
     {"costPerPoundBox", R::EditableText, "Cost/Lb."},
     {"speciesList", R::List, "Weights of species"},
     {"totalCostBox", R::EditableText, "Total Cost"},
-    {"priceSlider", R::ScrollBar, "Price/MBF ($)"},
-    {"priceField", R::EditableText, "Price/MBF ($)"},
     {"scribnerBox", R::EditableText, "Scribner"},
     {"internationalBox", R::EditableText, "International"},
-    {"quantityField", R::EditableText, "Quantity (Ea.)"},
-    {"formClassField", R::EditableText, "Form Class"},
-    {"quantitySlider", R::ScrollBar, "Quantity (Ea.)"},
-    {"formClassSlider", R::ScrollBar, "Form Class"},
     {"woodPicture", R::Graphic, "Picture of the wood type"},
-    {"lengthField", R::EditableText, "Length (Feet)"},
-    {"widthField", R::EditableText, "Width (Inches)"},
-    {"diameterField", R::EditableText, "Diameter (Inches)"},
-    {"thicknessField", R::EditableText, "Thickness (Inches)"},
-    {"weightField", R::EditableText, "Weight/C.F. (Lbs.)"},
-    {"lengthSlider", R::ScrollBar, "Length (Feet)"},
-    {"widthSlider", R::ScrollBar, "Width (Inches)"},
-    {"diameterSlider", R::ScrollBar, "Diameter (Inches)"},
-    {"thicknessSlider", R::ScrollBar, "Thickness (Inches)"},
-    {"weightSlider", R::ScrollBar, "Weight/C.F. (Lbs.)"},
-    {"doyleBox", R::EditableText, "Doyle"},
+    {"boardFeetBox", R::EditableText, "Doyle"},
     {"totalWeightBox", R::EditableText, "Total Weight"},
     {"lumberOption", R::RadioButton, "Lumber"},
     {"sawlogOption", R::RadioButton, "Sawlog"},
@@ -41,24 +27,16 @@ constexpr std::array<AccessibleControl, 46> kMainWindow{{
     {"exitButton", R::Button, "Exit"},
     {"costPerPoundCaption", R::StaticText, "Cost/Lb."},
     {"totalCostCaption", R::StaticText, "Total Cost"},
-    {"priceCaption", R::StaticText, "Price/MBF ($)"},
     {"scribnerCaption", R::StaticText, "Scribner"},
     {"internationalCaption", R::StaticText, "International"},
-    {"quantityCaption", R::StaticText, "Quantity (Ea.)"},
-    {"formClassCaption", R::StaticText, "Form Class"},
     {"dividerLine", R::Border, ""},
     {"doyleCaption", R::StaticText, "Doyle"},
     {"actualCaption", R::StaticText, "Actual"},
-    {"thicknessCaption", R::StaticText, "Thickness (Inches)"},
-    {"widthCaption", R::StaticText, "Width (Inches)"},
     {"boardFeetCaption", R::StaticText, "Board Feet"},
     {"totalWeightCaption", R::StaticText, "Total Weight"},
-    {"weightCaption", R::StaticText, "Weight/C.F. (Lbs.)"},
-    {"lengthCaption", R::StaticText, "Length (Feet)"},
-    {"diameterCaption", R::StaticText, "Diameter (Inches)"},
-}};
+});
 
-constexpr std::array<AccessibleControl, 8> kChangeDialog{{
+const auto kChangeDialog = std::to_array<AccessibleControl>({
     {"promptCaption", R::StaticText, "Please enter a valid number"},
     {"dividerLine", R::Border, ""},
     {"minimumCaption", R::StaticText, "Minimum"},
@@ -67,7 +45,7 @@ constexpr std::array<AccessibleControl, 8> kChangeDialog{{
     {"maximumValue", R::StaticText, "48"},
     {"valueField", R::EditableText, "Value"},
     {"okButton", R::Button, "OK"},
-}};
+});
 // clang-format on
 
 QString describe(QWidget* w) {
@@ -77,8 +55,16 @@ QString describe(QWidget* w) {
 
 } // namespace
 
-std::span<const AccessibleControl> mainWindowControls() {
-    return kMainWindow;
+std::vector<AccessibleControl> mainWindowControls(reference::Mode mode) {
+    std::vector<AccessibleControl> controls(kMainWindowOwn.begin(), kMainWindowOwn.end());
+    // Each input's field, slider and caption bear its caption in the mode shown.
+    for (const reference::Input& input : reference::kInputs) {
+        const QByteArray caption = shownCaption(input, mode).toUtf8();
+        controls.push_back({fieldOf(input), R::EditableText, caption});
+        controls.push_back({sliderOf(input), R::ScrollBar, caption});
+        controls.push_back({captionOf(input), R::StaticText, caption});
+    }
+    return controls;
 }
 std::span<const AccessibleControl> changeDialogControls() {
     return kChangeDialog;
@@ -107,8 +93,8 @@ void checkAccessible(QWidget* window, std::span<const AccessibleControl> control
                  qPrintable(what + QStringLiteral(" is not one of its controls")));
     }
     for (const AccessibleControl& control : controls) {
-        auto* w = window->findChild<QWidget*>(QLatin1String(control.name));
-        const QString what = when + QStringLiteral(": ") + QLatin1String(control.name);
+        auto* w = window->findChild<QWidget*>(QString::fromLatin1(control.name));
+        const QString what = when + QStringLiteral(": ") + QString::fromLatin1(control.name);
         // A control that has never been shown has no widget yet; it is made when first shown.
         if (!w && !everyControlShown) continue;
         QVERIFY2(w, qPrintable(what + QStringLiteral(" is missing")));

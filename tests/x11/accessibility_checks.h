@@ -2,20 +2,26 @@
 // widget has a valid interface for that very widget, and each control has its role and name.
 #pragma once
 
+#include "reference/inputs_and_modes.h"
+#include "stated_controls.h"
+
 #include <QAccessible>
 #include <QWidget>
 #include <span>
+#include <vector>
 
 namespace kerfwise::testing {
 
 struct AccessibleControl {
-    const char* name; // the control's object name
+    QByteArray name; // the control's object name
     QAccessible::Role role;
-    const char* accessibleName; // what a screen reader announces, UTF-8
+    QByteArray accessibleName; // what a screen reader announces, UTF-8
 };
 
-// The main window's 46 controls, and the Change Value dialog's 8 (opened from the diameter).
-std::span<const AccessibleControl> mainWindowControls();
+// The main window's controls in `mode` (the first mode: as it starts), and the Change Value
+// dialog's (opened from the diameter).
+std::vector<AccessibleControl>
+mainWindowControls(reference::Mode mode = reference::kModes.front().mode);
 std::span<const AccessibleControl> changeDialogControls();
 
 // Fails the test (naming `when`) unless every widget of `window` has a valid interface whose

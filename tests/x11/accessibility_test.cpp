@@ -3,6 +3,7 @@
 // every window has a valid interface for that very widget, with its role and name.
 #include "accessibility_checks.h"
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -72,12 +73,10 @@ void checkBoxOf(const std::function<void()>& action, QWidget* under,
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void changeDialogOnEveryOpening() {
         Program program;
         for (int n = 0; n < kOpenings; ++n) {
@@ -137,11 +136,11 @@ private slots:
             }
             std::function<void()> action;
             if (how == QLatin1String("Doyle before Calculate")) {
-                action = [&] { click(program.widget("doyleBox")); };
+                action = [&] { click(program.widget("boardFeetBox")); };
             } else {
                 const bool f12 = how.startsWith(QLatin1String("F12"));
                 const char* target = how.endsWith(QLatin1String("Calculate")) ? "calculateButton"
-                                     : how.endsWith(QLatin1String("Doyle"))   ? "doyleBox"
+                                     : how.endsWith(QLatin1String("Doyle"))   ? "boardFeetBox"
                                      : how.endsWith(QLatin1String("International"))
                                          ? "internationalBox"
                                          : "scribnerBox";

@@ -2,6 +2,7 @@
 // (atspi_reader, through libatspi) reads the Change Value dialog's children by index, with
 // their roles and names, on each of 20 openings, and the text of a help box.
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QProcess>
 
@@ -26,12 +27,10 @@ QString readOverTheBus(const QString& window) {
 
 } // namespace
 
-class AtspiTest : public QObject {
+class AtspiTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     void dialogChildrenOnEveryOpening() {
         const QString expected = QStringLiteral("children 8\n"
                                                 "0\tlabel\tPlease enter a valid number\n"

@@ -3,6 +3,7 @@
 // nothing changes and nothing is said; a text is taken as if typed where it lands.
 #include "clipboard_states.h"
 #include "kerfwise_fixture.h"
+#include "window_test.h"
 
 #include <QDropEvent>
 #include <QLineEdit>
@@ -59,12 +60,10 @@ void drop(QWidget* target, QPoint at, ClipboardState state) {
 
 } // namespace
 
-class PasteTest : public QObject {
+class PasteTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { initWindowTest(); }
-
     // The main window's diameter field holds "24" and the dialog's entry "30"; the keys paste
     // over all of it (Ctrl+A first), a middle click and a drop land at its left end.
     void pasteTakesOnlyText_data() {

@@ -14,9 +14,6 @@ inline constexpr int kTwipsPerPixel = 15;
 inline int pixels(Twips twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
-inline Twips twips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
 
 inline QRect pixelRect(const Rect& r) {
     return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};

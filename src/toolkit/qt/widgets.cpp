@@ -521,12 +521,12 @@ void fitToCaption(QWidget& widget, const Rect& place, bool centred) {
 }
 
 QFont fontFor(const Font& font, const QFont& windowDefault) {
-    if (font.face.empty()) return windowDefault;
+    if (font.role == FontRole::Default) return windowDefault;
     QFont qfont = windowDefault;
-    // Liberation Serif has the metrics of Times New Roman, and Liberation Sans (Arial's) is the
-    // nearest to the sans face the layout was drawn with; the system's own faces stand in for
-    // them where they are not installed.
-    const bool serif = font.face == "Times New Roman";
+    // Liberation Serif has the metrics of the serif face the layout was drawn with, and
+    // Liberation Sans is the nearest to its sans face; the system's own faces stand in for them
+    // where they are not installed.
+    const bool serif = font.role == FontRole::Display;
     qfont.setFamilies(
         serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Serif")}
               : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});

@@ -23,10 +23,10 @@ QWidget& makeWidget(Control& control, QWidget& parent);
 void fitToCaption(QWidget& widget, const Rect& place, bool centred);
 
 // The windows' default font, which every control without a font of its own uses.
-inline constexpr Font kWindowFont{"MS Sans Serif", 8, false};
+inline constexpr Font kWindowFont{FontRole::Ui, 8, false};
 
-// "MS Sans Serif" maps to Liberation Sans, "Times New Roman" to Liberation Serif; where they are
-// missing, to the platform's sans-serif and serif fonts.
+// The Ui role maps to Liberation Sans, Display to Liberation Serif; where they are missing, to
+// the platform's sans-serif and serif fonts.
 QFont fontFor(const Font& font, const QFont& windowDefault);
 
 // A text box too narrow for the widest text it must show grows to the right to fit it, as a

@@ -168,7 +168,7 @@ void Window::show(const Window* centreOver) {
         // The focus is marked from the start, not only once the keyboard has moved it.
         widget.setAttribute(Qt::WA_KeyboardFocusChange);
         for (std::string_view name : layout_.focusOrder) {
-            QWidget* candidate = control(name).native()->widget;
+            QWidget* candidate = find<Control>(name).native()->widget;
             if (candidate && candidate->isVisibleTo(&widget) && candidate->isEnabled()) {
                 candidate->setFocus(Qt::ActiveWindowFocusReason);
                 break;
@@ -212,14 +212,8 @@ ListBox& Window::listBox(std::string_view name) {
 PictureBox& Window::pictureBox(std::string_view name) {
     return find<PictureBox>(name);
 }
-OptionButton& Window::optionButton(std::string_view name) {
-    return find<OptionButton>(name);
-}
 Button& Window::button(std::string_view name) {
     return find<Button>(name);
-}
-Control& Window::control(std::string_view name) {
-    return find<Control>(name);
 }
 
 void unloadAll() {

@@ -140,7 +140,7 @@ void drawActions(Draw& draw, std::vector<Action>& out) {
     else if (r < 770)
         add(Kind::SpeciesPick, draw.below(200), draw.below(2), draw.below(4));
     else if (r < 805)
-        add(Kind::Mode, draw.between(1, 2));
+        add(Kind::Mode, draw.between(1, static_cast<int>(reference::kModes.size())));
     else if (r < 865)
         add(Kind::Calculate, draw.below(3));
     else if (r < 920)

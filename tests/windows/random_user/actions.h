@@ -10,7 +10,9 @@
 // again).
 #pragma once
 
-#include "mainwindow/inputs.h"
+#include "mainwindow/main_window_layout.h"
+#include "reference/inputs_and_modes.h"
+#include "stated_controls.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -21,9 +23,8 @@
 
 namespace kerfwise::testing::random_user {
 
-using kerfwise::InputRow;
-using kerfwise::kInputs;
-inline constexpr std::array<const char*, 3> kBoardFootBoxes{"doyleBox", "internationalBox",
+using reference::kInputs;
+inline constexpr std::array<const char*, 3> kBoardFootBoxes{"boardFeetBox", "internationalBox",
                                                             "scribnerBox"};
 // The main window's controls that take the focus, in its Tab order.
 inline std::span<const std::string_view> focusable() {
@@ -49,7 +50,7 @@ enum class Kind {
     HelpKey,     // a: F1, F12 or Esc, b: Shift and Ctrl bits
     SpeciesPick, // F1 (c: Shift and Ctrl bits) on the weight slider, then a: which row or key,
                  // b: 0 click, 1 arrow key
-    Mode,        // a: 1 Sawlog, 2 Lumber
+    Mode,        // a: which mode of reference::kModes, from 1
     Calculate,   // a: 0 click, 1 Tab to it and Enter, 2 Alt+C
     MouseUp,     // a: which board-foot box, b: which button
     Tab,         // b: with Shift

@@ -22,7 +22,7 @@ QWidget* target(Program& program, int a) {
         return entry;
     }
     if (a >= 0 && program.mainWindow()) {
-        QWidget* field = program.widget(kInputs[static_cast<std::size_t>(a)].field.name.data());
+        QWidget* field = program.widget(fieldOf(kInputs[static_cast<std::size_t>(a)]).constData());
         if (!field || !field->isVisible()) return nullptr;
         program.mainWindow()->activateWindow();
         settle();

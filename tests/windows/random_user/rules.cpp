@@ -3,10 +3,12 @@
 
 #include "actions.h"
 #include "reference/reference.h"
+#include "stated_controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace kerfwise::testing::random_user {
 
@@ -14,59 +16,33 @@ namespace {
 
 namespace reference = kerfwise::reference;
 
-enum Box { TotalWeight, Doyle, International, Scribner, Cost, CostLb };
-constexpr std::array<const char*, 6> kResultBoxes{"totalWeightBox",   "doyleBox",
-                                                  "internationalBox", "scribnerBox",
-                                                  "totalCostBox",     "costPerPoundBox"};
-constexpr std::array<Box, 3> kPricedBoxes{Doyle, International, Scribner};
+using reference::kInputs;
+using reference::kResultBoxes;
+using reference::Mode;
 
-// The caption of each field as the failure messages name it, and the field itself.
-struct Named {
-    reference::Field field;
-    const char* caption;
-    const char* name; // null: no field takes the focus
-};
-constexpr std::array<Named, 9> kNamed{{
-    {reference::Field::Diameter, "Diameter (Inches)", "diameterField"},
-    {reference::Field::Length, "Length (Feet)", "lengthField"},
-    {reference::Field::FormClass, "Form Class", "formClassField"},
-    {reference::Field::CuFt, "Weight/C.F. (Lbs.)", "weightField"},
-    {reference::Field::Quantity, "Quantity (Ea.)", "quantityField"},
-    {reference::Field::Thickness, "Thickness (Inches)", "thicknessField"},
-    {reference::Field::Width, "Width (Inches)", "widthField"},
-    {reference::Field::Price, nullptr, "priceField"}, // the caption of the mode
-    {reference::Field::BoardFeet, "Board Feet", nullptr},
-}};
-
-// The sliders' ranges, stated here rather than read from the sliders themselves.
-struct Range {
-    const char* slider;
-    int min, max;
-};
-constexpr std::array<Range, 8> kRanges{{
-    {"weightSlider", 10, 75},
-    {"thicknessSlider", 1, 36},
-    {"diameterSlider", 4, 48},
-    {"widthSlider", 2, 36},
-    {"lengthSlider", 1, 40},
-    {"formClassSlider", 66, 100},
-    {"quantitySlider", 1, 25},
-    {"priceSlider", 25, 2000},
-}};
-
-Range rangeOf(std::string_view slider) {
-    for (const Range& range : kRanges)
-        if (slider == range.slider) return range;
-    return {"", 0, 0};
+std::size_t boxIndex(std::string_view box) {
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i)
+        if (kResultBoxes[i] == box) return i;
+    return kResultBoxes.size(); // not a result box
 }
+// The board-foot boxes a mouse-up prices, by their place in kResultBoxes.
+constexpr std::array<std::string_view, 3> kPricedBoxes{"boardFeetBox", "internationalBox",
+                                                       "scribnerBox"};
 
 const QString kNothingCalculated =
     QStringLiteral("Nothing times Something is Nothing.\n\n      Have you pressed Calculate?");
 
-const Named& named(reference::Field field) {
-    for (const Named& n : kNamed)
-        if (n.field == field) return n;
-    return kNamed.back();
+// The input field a failure names, or an empty name for the board feet, which no field holds.
+QByteArray fieldNamed(reference::Field field) {
+    return field == reference::Field::BoardFeet ? QByteArray() : fieldOf(reference::inputOf(field));
+}
+
+Mode modeShown(Program& program) {
+    for (const reference::ModeStatement& mode : reference::kModes)
+        if (auto* option =
+                qobject_cast<QAbstractButton*>(program.widget(std::string(mode.option).c_str())))
+            if (option->isChecked()) return mode.mode;
+    return reference::kModes.front().mode;
 }
 
 // A message as the user reads it: lines split at carriage returns and line feeds alike.
@@ -76,14 +52,11 @@ QString lines(QString text) {
 
 // Whether `shown` is the message the reference's failure names. A field's text is quoted in
 // full when it is short and printable; a longer one only by the message's frame.
-bool namesFailure(const QString& shown, const reference::Failure& failure, bool sawlog) {
+bool namesFailure(const QString& shown, const reference::Failure& failure, Mode mode) {
     if (failure.kind == reference::Failure::Kind::TooLarge)
         return shown == QStringLiteral("Too large to calculate: %1.")
                             .arg(QString::fromStdString(failure.step));
-    const Named& n = named(failure.field);
-    const QString caption = n.caption ? QString::fromUtf8(n.caption)
-                            : sawlog  ? QStringLiteral("Price/MBF ($)")
-                                      : QStringLiteral("Price/B.F. (\u00a2)");
+    const QString caption = qstring(reference::captionOf(failure.field, mode));
     const QString text = QString::fromStdString(failure.text).trimmed();
     if (text.isEmpty())
         return shown == caption + QStringLiteral(" is empty. Please enter a number.");
@@ -117,11 +90,11 @@ Witness::Witness(Program& program) : program_(program) {
         connect(calculate, &QAbstractButton::released, this, [this] { noteFields(); });
         connect(calculate, &QAbstractButton::clicked, this, [this] { calculated(); });
     }
-    for (const auto& [option, sawlog] :
-         {std::pair{"sawlogOption", true}, std::pair{"lumberOption", false}})
-        if (auto* button = qobject_cast<QAbstractButton*>(program.widget(option)))
-            connect(button, &QAbstractButton::toggled, this, [this, sawlog = sawlog](bool on) {
-                if (on) switched(sawlog);
+    for (const reference::ModeStatement& mode : reference::kModes)
+        if (auto* button =
+                qobject_cast<QAbstractButton*>(program.widget(std::string(mode.option).c_str())))
+            connect(button, &QAbstractButton::toggled, this, [this, mode = mode.mode](bool on) {
+                if (on) switched(mode);
             });
     qApp->installEventFilter(this);
     begin();
@@ -130,110 +103,84 @@ Witness::Witness(Program& program) : program_(program) {
 void Witness::begin() {
     expected_ = resultTexts(program_);
     expectedMessages_.clear();
-    focusAfterward_ = nullptr;
+    focusAfterward_.clear();
     fault_.reset();
 }
 
 // Just before the program's own Calculate.
 void Witness::noteFields() {
-    toolkit::Window& window = program_.input().window();
-    atCalculate_.texts.clear();
-    for (const InputRow& input : kInputs)
-        atCalculate_.texts.push_back(window[input.field].text());
-    atCalculate_.sawlog = program_.input().mode() == kerfwise::Mode::Sawlog;
+    for (const reference::Input& input : kInputs)
+        atCalculate_.texts[reference::at(input.field)] =
+            program_.text(fieldOf(input)).toStdString();
+    atCalculate_.mode = modeShown(program_);
     atCalculate_.valueWaits = !program_.input().pendingValue().empty();
 }
 
 // After the program's own Calculate, which may have changed a field (one that takes the focus
 // takes a waiting value): it is judged by the fields it found.
 void Witness::calculated() {
-    auto field = [this](std::string_view name) {
-        for (std::size_t i = 0; i < kInputs.size(); ++i)
-            if (name == kInputs[i].field.name) return atCalculate_.texts.at(i);
-        return std::string();
-    };
-    const bool sawlog = atCalculate_.sawlog;
-    std::optional<reference::Failure> failure;
-    expected_[Cost].clear();
-    if (sawlog) {
-        const std::string d = field("diameterField"), l = field("lengthField"),
-                          f = field("formClassField"), u = field("weightField"),
-                          q = field("quantityField");
-        const auto scale = reference::sawlogScale({d, l, f, u, q});
-        failure = scale.failure;
-        expected_[TotalWeight] = scale.totalWeight;
-        expected_[Scribner] = scale.scribner;
-        expected_[International] = scale.international;
-        expected_[Doyle] = scale.doyle;
-    } else {
-        const std::string h = field("thicknessField"), w = field("widthField"),
-                          l = field("lengthField"), u = field("weightField"),
-                          q = field("quantityField"), p = field("priceField");
-        const auto tally = reference::lumberTally({h, w, l, u, q, p});
-        failure = tally.failure;
-        expected_[TotalWeight] = tally.totalWeight;
-        expected_[Doyle] = tally.boardFeet;
-        expected_[Cost] = tally.cost;
-        expected_[CostLb] = tally.costPerLb;
-    }
-    if (!failure) return;
-    expectedMessages_.push_back({{}, *failure, sawlog});
-    const Named& n = named(failure->field);
-    if (failure->kind != reference::Failure::Kind::NotANumber || !n.name || fault_) return;
+    reference::FieldTexts fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = atCalculate_.texts[i];
+    const reference::ModeStatement& mode = reference::modeOf(atCalculate_.mode);
+    const reference::ResultTexts shown = mode.calculate(fields);
+    expected_[boxIndex(reference::kTotalCostBox)].clear();
+    for (std::size_t i = 0; i < mode.results.size(); ++i)
+        expected_[boxIndex(mode.results[i].box)] = shown.failure ? "" : shown.texts.at(i);
+    if (!shown.failure) return;
+    const reference::Failure& failure = *shown.failure;
+    expectedMessages_.push_back({{}, failure, mode.mode});
+    const QByteArray name = fieldNamed(failure.field);
+    if (failure.kind != reference::Failure::Kind::NotANumber || name.isEmpty() || fault_) return;
     // Where a value waited, the named field took it and handed the focus on to Calculate, when it
     // got the focus at once: in the active window (offscreen, no window manager activates the
     // main window again once the message box is closed).
     QWidget* main = program_.mainWindow();
     const bool tookValue = atCalculate_.valueWaits && main && main->isActiveWindow();
-    const char* focusWanted = tookValue ? "calculateButton" : n.name;
+    const QByteArray focusWanted = tookValue ? QByteArray("calculateButton") : name;
     QWidget* focus = main ? main->focusWidget() : nullptr;
     if (!focus || focus->objectName() != QLatin1String(focusWanted))
         fault_ = Fault{"failure focus",
-                       std::string("after a failure naming ") + n.name + ", the focus is on " +
+                       "after a failure naming " + name.toStdString() + ", the focus is on " +
                            (focus ? focus->objectName().toStdString() : std::string("nothing"))};
 }
 
-void Witness::switched(bool sawlog) {
-    const std::array<Box, 5> sawlogEmpties{TotalWeight, Cost, Doyle, International, Scribner};
-    const std::array<Box, 3> lumberEmpties{TotalWeight, Doyle, Cost};
-    if (sawlog)
-        for (Box box : sawlogEmpties)
-            expected_[box].clear();
-    else
-        for (Box box : lumberEmpties)
-            expected_[box].clear();
+void Witness::switched(Mode mode) {
+    for (std::string_view box : reference::modeOf(mode).emptiedOnChoice)
+        expected_[boxIndex(box)].clear();
 }
 
 // Before the program's own mouse-up: the box and the price as the user prices them.
 void Witness::released(int which) {
-    const Box box = kPricedBoxes[static_cast<std::size_t>(which)];
-    const bool sawlog = program_.input().mode() == kerfwise::Mode::Sawlog;
-    if (box == Doyle && !sawlog) return; // it shows actual board feet there
-    toolkit::Window& window = program_.input().window();
-    const std::string shown = window.textBox(kResultBoxes[box]).text();
-    expected_[Cost].clear();
+    const std::string_view box = kPricedBoxes[static_cast<std::size_t>(which)];
+    const Mode mode = modeShown(program_);
+    // A mode that does not price board feet shows other figures there.
+    if (!reference::modeOf(mode).pricesBoardFeet) return;
+    const std::string shown = program_.text(std::string(box).c_str()).toStdString();
+    expected_[boxIndex(reference::kTotalCostBox)].clear();
     if (shown.empty()) {
-        expectedMessages_.push_back({kNothingCalculated, {}, sawlog});
+        expectedMessages_.push_back({kNothingCalculated, {}, mode});
         return;
     }
-    const auto priced = reference::costOfScale(shown, window.textBox("priceField").text());
+    const auto priced = reference::costOfScale(
+        shown, program_.text(fieldOf(reference::inputOf(reference::Field::Price))).toStdString());
     if (priced.failure) {
-        expectedMessages_.push_back({{}, *priced.failure, sawlog});
+        expectedMessages_.push_back({{}, *priced.failure, mode});
         // The named field takes the focus; where a value from the dialog still waits, that field
         // takes the value too and hands the focus on to Calculate.
         if (priced.failure->kind == reference::Failure::Kind::NotANumber)
             focusAfterward_ = program_.input().pendingValue().empty()
-                                  ? named(priced.failure->field).name
-                                  : "calculateButton";
+                                  ? fieldNamed(priced.failure->field)
+                                  : QByteArray("calculateButton");
     } else
-        expected_[Cost] = priced.cost;
+        expected_[boxIndex(reference::kTotalCostBox)] = priced.cost;
 }
 
 bool Witness::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease || !program_.mainWindow()) return false;
     for (std::size_t i = 0; i < kPricedBoxes.size(); ++i) {
         // The mouse reaches a scroll area's viewport, or the box itself.
-        QWidget* box = program_.widget(kResultBoxes[kPricedBoxes[i]]);
+        QWidget* box = program_.widget(std::string(kPricedBoxes[i]).c_str());
         if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) box = area->viewport();
         if (box && watched == box) released(static_cast<int>(i));
     }
@@ -245,7 +192,7 @@ std::optional<Fault> Witness::check(const QStringList& boxesShown) {
     const ResultTexts actual = resultTexts(program_);
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (actual[i] != expected_[i])
-            return Fault{std::string("result ") + kResultBoxes[i],
+            return Fault{"result " + std::string(kResultBoxes[i]),
                          std::string(kResultBoxes[i]) + " shows " + readableText(actual[i]) +
                              ", the reference " + readableText(expected_[i])};
     // Every message expected, in order, among the boxes shown.
@@ -257,7 +204,7 @@ std::optional<Fault> Witness::check(const QStringList& boxesShown) {
     };
     for (const ExpectedMessage& message : expectedMessages_) {
         const bool seen = find([&message](const QString& shown) {
-            return message.failure ? namesFailure(shown, *message.failure, message.sawlog)
+            return message.failure ? namesFailure(shown, *message.failure, message.mode)
                                    : shown == message.exact;
         });
         if (!seen)
@@ -266,12 +213,13 @@ std::optional<Fault> Witness::check(const QStringList& boxesShown) {
                                                  ? message.failure->text + message.failure->step
                                                  : readable(message.exact).toStdString())};
     }
-    if (focusAfterward_) {
+    if (!focusAfterward_.isEmpty()) {
         QWidget* main = program_.mainWindow();
         QWidget* focus = main ? main->focusWidget() : nullptr;
         if (!focus || focus->objectName() != QLatin1String(focusAfterward_))
-            return Fault{"failure focus", std::string("after a pricing failure naming ") +
-                                              focusAfterward_ + ", the focus is elsewhere"};
+            return Fault{"failure focus", "after a pricing failure naming " +
+                                              focusAfterward_.toStdString() +
+                                              ", the focus is elsewhere"};
     }
     return std::nullopt;
 }
@@ -284,31 +232,33 @@ std::optional<Fault> checkRules(Program& program, Witness* witness, const QStrin
     if (!window.loaded()) return std::nullopt;
     const bool settled =
         program.input().pendingValue().empty() && !program.change().window().loaded();
-    for (const InputRow& pair : kInputs) {
-        const toolkit::Slider& slider = window[pair.slider];
-        const int value = slider.value();
-        const Range range = rangeOf(pair.slider.name);
-        if (slider.min() != range.min || slider.max() != range.max)
-            return Fault{"range of " + std::string(pair.slider.name),
-                         std::string(pair.slider.name) + " runs from " +
-                             std::to_string(slider.min()) + " to " + std::to_string(slider.max())};
-        if (value < range.min || value > range.max)
-            return Fault{"range of " + std::string(pair.slider.name),
-                         std::string(pair.slider.name) + " stands at " + std::to_string(value)};
+    for (const reference::Input& input : kInputs) {
+        const std::string slider = sliderOf(input).toStdString();
+        const std::string field = fieldOf(input).toStdString();
+        // A slider not shown yet has no widget; its range is then the toolkit's alone.
+        const toolkit::Slider& control = window.slider(slider);
+        auto* bar = qobject_cast<QScrollBar*>(program.widget(slider.c_str()));
+        const int value = program.value(slider.c_str());
+        const int minimum = bar ? bar->minimum() : control.min();
+        const int maximum = bar ? bar->maximum() : control.max();
+        if (minimum != input.min || maximum != input.max)
+            return Fault{"range of " + slider, slider + " runs from " + std::to_string(minimum) +
+                                                   " to " + std::to_string(maximum)};
+        if (value < input.min || value > input.max)
+            return Fault{"range of " + slider, slider + " stands at " + std::to_string(value)};
         if (!settled) continue;
-        const std::string text = window[pair.field].text();
+        const std::string text = program.text(field.c_str()).toStdString();
         const auto where = reference::sliderValue(text);
-        if (where && *where >= range.min && *where <= range.max && *where != value)
-            return Fault{"pair " + std::string(pair.field.name),
-                         std::string(pair.field.name) + " holds " + readableText(text) + " but " +
-                             std::string(pair.slider.name) + " stands at " + std::to_string(value)};
+        if (where && *where >= input.min && *where <= input.max && *where != value)
+            return Fault{"pair " + field, field + " holds " + readableText(text) + " but " +
+                                              slider + " stands at " + std::to_string(value)};
     }
     if (witness) return witness->check(boxesShown);
     // A program started again shows no result.
     const ResultTexts texts = resultTexts(program);
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (!texts[i].empty())
-            return Fault{std::string("result ") + kResultBoxes[i],
+            return Fault{"result " + std::string(kResultBoxes[i]),
                          std::string(kResultBoxes[i]) + " shows " + readableText(texts[i]) +
                              " right after start-up"};
     return std::nullopt;

@@ -15,6 +15,7 @@
 #include "kerfwise_fixture.h"
 #include "reference/reference.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <array>
@@ -29,8 +30,8 @@ struct Fault {
     std::string message;
 };
 
-// The six result boxes' texts.
-using ResultTexts = std::array<std::string, 6>;
+// The result boxes' texts, in the order of reference::kResultBoxes.
+using ResultTexts = std::array<std::string, reference::kResultBoxes.size()>;
 ResultTexts resultTexts(Program& program);
 
 // Watches one program: what the user made it calculate, price or switch to, and what it was
@@ -50,20 +51,20 @@ protected:
 private:
     void noteFields();
     void calculated();
-    void switched(bool sawlog);
+    void switched(reference::Mode mode);
     void released(int box);
 
     // A message the action should have shown: a literal text, or the one naming a failure.
     struct ExpectedMessage {
         QString exact;
         std::optional<reference::Failure> failure;
-        bool sawlog = true; // the price caption of the mode
+        reference::Mode mode{}; // whose price caption names the price
     };
 
     // What Calculate finds as it is clicked.
     struct Fields {
-        std::vector<std::string> texts; // of kInputs' fields, in that order
-        bool sawlog = true;
+        std::array<std::string, reference::kFieldCount> texts; // indexed by reference::Field
+        reference::Mode mode{};
         bool valueWaits = false;
     };
 
@@ -71,8 +72,8 @@ private:
     Fields atCalculate_;
     ResultTexts expected_;
     std::vector<ExpectedMessage> expectedMessages_;
-    const char* focusAfterward_ = nullptr; // the field a failed pricing leaves the focus on
-    std::optional<Fault> fault_;           // found while the action ran
+    QByteArray focusAfterward_;  // the field a failed pricing leaves the focus on, if any
+    std::optional<Fault> fault_; // found while the action ran
 };
 
 // The first rule that does not hold in `program` as it stands, or nothing. `witness` is null

@@ -147,15 +147,15 @@ QWidget* User::shownMain(const char* name) const {
 
 std::vector<QWidget*> User::shownPairs(bool sliders) const {
     std::vector<QWidget*> out;
-    for (const InputRow& pair : kInputs)
-        if (QWidget* w = shownMain((sliders ? pair.slider.name : pair.field.name).data()))
+    for (const reference::Input& input : kInputs)
+        if (QWidget* w = shownMain((sliders ? sliderOf(input) : fieldOf(input)).constData()))
             out.push_back(w);
     return out;
 }
 
 void User::tabToField(int pair) const {
     if (pair < 0) return;
-    if (QWidget* field = shownMain(kInputs[static_cast<std::size_t>(pair)].field.name.data()))
+    if (QWidget* field = shownMain(fieldOf(kInputs[static_cast<std::size_t>(pair)]).constData()))
         tabTo(field);
 }
 
@@ -427,7 +427,8 @@ QString User::perform(const Action& action) {
     case Kind::SpeciesPick:
         return speciesPick(action);
     case Kind::Mode: {
-        QWidget* option = shownMain(action.a == 1 ? "sawlogOption" : "lumberOption");
+        const auto& mode = reference::kModes[static_cast<std::size_t>(action.a - 1)];
+        QWidget* option = shownMain(std::string(mode.option).c_str());
         if (!option) return QStringLiteral("(no main window)");
         clickAt(option, inside(option, 100, 500));
         return QStringLiteral("click %1").arg(option->objectName());

@@ -1,0 +1,188 @@
+// FormatValue: the display text of a double written straight from its binary value, without
+// the number text in between. The calculations write every result this way, so it is the
+// program's hottest path; FormatWithPattern(NumberToText(value), pattern) is the rule it keeps.
+#include "engine.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace kerfwise::engine {
+namespace {
+
+// 128 bits hold a mantissa times 10^18 exactly; a GCC and Clang extension.
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// What a pattern asks for, when it is one that this path writes: at most two decimals (so that
+// every magnitude below 1e-3 shows as zero) and only digit positions, marks and a point.
+struct Shape {
+    int decimals = 0;
+    int minIntegerDigits = 0; // "0" positions before the point
+    bool grouped = false;     // a "," before the point
+    bool hasPoint = false;
+    std::array<bool, 2> zeroAt{}; // decimal position i is a "0", always written
+};
+
+constexpr int kMaxDecimals = 2;
+// More "0" positions before the point than a value below 1e17 has digits are left to the rule.
+constexpr int kMaxIntegerZeros = 24;
+
+std::optional<Shape> ReadShape(std::string_view pattern) {
+    Shape shape;
+    bool afterPoint = false;
+    for (const char c : pattern) {
+        if (c == '.') {
+            if (afterPoint) return std::nullopt;
+            afterPoint = shape.hasPoint = true;
+        } else if (c == ',') {
+            if (afterPoint) return std::nullopt; // counted as a decimal by the rule
+            shape.grouped = true;
+        } else if (c == '#' || c == '0') {
+            if (!afterPoint) {
+                shape.minIntegerDigits += c == '0';
+                if (shape.minIntegerDigits > kMaxIntegerZeros) return std::nullopt;
+            } else {
+                if (shape.decimals == kMaxDecimals) return std::nullopt;
+                shape.zeroAt[static_cast<std::size_t>(shape.decimals++)] = c == '0';
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    return shape;
+}
+
+// Writes `units` (the value in units of its last decimal) under the shape, from its last
+// character back: the decimals that are kept, the point, then the integer digits grouped and
+// padded. `negative` puts a "-" before a value that is not zero.
+std::string Write(const Shape& shape, bool negative, std::uint64_t units) {
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape.decimals)];
+    std::uint64_t integer = units / scale;
+    std::uint64_t fraction = units % scale;
+
+    std::array<char, 64> out;
+    char* const end = out.data() + out.size();
+    char* next = end;
+    // Decimals under "#" positions are dropped from the right while they are zeros.
+    bool dropping = true;
+    for (int d = shape.decimals - 1; d >= 0; --d, fraction /= 10) {
+        const auto digit = static_cast<char>('0' + fraction % 10);
+        dropping = dropping && !shape.zeroAt[static_cast<std::size_t>(d)] && digit == '0';
+        if (!dropping) *--next = digit;
+    }
+    const bool anyDecimal = next != end;
+    if (shape.hasPoint) *--next = '.';
+    int count = 0;
+    for (; integer != 0 || count < shape.minIntegerDigits; integer /= 10, ++count) {
+        if (shape.grouped && count > 0 && count % 3 == 0) *--next = ',';
+        *--next = static_cast<char>('0' + integer % 10);
+    }
+    // A zero with a point and no digit would be a bare ".", which reads as no number.
+    if (shape.hasPoint && count == 0 && !anyDecimal) *--next = '0';
+    if (negative && units != 0) *--next = '-';
+    return std::string(next, end);
+}
+
+// The magnitude rounded as NumberToText rounds it, to 15 significant digits with an exact half
+// to the even digit, as `digits` times 10^-places; nothing when that is 1e15 or more (exponent
+// form). `magnitude` lies from 1e-3 to below 1e15, so `places` ends up from 0 to 17.
+struct FifteenDigits {
+    std::uint64_t digits;
+    int places;
+};
+
+std::optional<FifteenDigits> RoundToFifteenDigits(double magnitude) {
+    // magnitude = mantissa * 2^-shift exactly; every magnitude here is a normal number below
+    // 2^50, so the shift is positive.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52);
+
+    // A first guess at the places that leave 15 digits before the point, mended on the exact
+    // digits: from 10^14 to below 10^15.
+    // log10(2) is about 1233 / 4096.
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
+    int places = 14 - ((binaryExponent * 1233) >> 12);
+    u128 scaled = 0;
+    std::uint64_t whole = 0;
+    for (;;) {
+        scaled = static_cast<u128>(mantissa) * kPowersOfTen[static_cast<std::size_t>(places)];
+        whole = static_cast<std::uint64_t>(scaled >> shift);
+        if (whole < kPowersOfTen[14] && places < 18) {
+            ++places;
+        } else if (whole >= kPowersOfTen[15] && places > 0) {
+            --places;
+        } else {
+            break;
+        }
+    }
+    const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
+    const u128 half = static_cast<u128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (whole == kPowersOfTen[15]) { // the rounding carried into a sixteenth digit
+        whole = kPowersOfTen[14];
+        --places;
+    }
+    if (places < 0) return std::nullopt;
+    return FifteenDigits{whole, places};
+}
+
+// The shapes of the program's own patterns, known by where their texts are, found without
+// reading them again; any other pattern is read.
+std::optional<Shape> ShapeOf(std::string_view pattern) {
+    static const std::array<std::pair<std::string_view, std::optional<Shape>>, 5> kKnown = [] {
+        std::array<std::pair<std::string_view, std::optional<Shape>>, 5> known;
+        const std::string_view patterns[] = {kWeightPattern, kScribnerPattern, kBoardFeetPattern,
+                                             kLumberBoardFeetPattern, kMoneyPattern};
+        for (std::size_t i = 0; i < known.size(); ++i)
+            known[i] = {patterns[i], ReadShape(patterns[i])};
+        return known;
+    }();
+    for (const auto& [text, shape] : kKnown)
+        if (pattern.data() == text.data() && pattern.size() == text.size()) return shape;
+    return ReadShape(pattern);
+}
+
+} // namespace
+
+std::string FormatValue(double value, std::string_view pattern) {
+    const std::optional<Shape> shape = ShapeOf(pattern);
+    const double magnitude = std::fabs(value);
+    // Below 1e-3 every value rounds to zero under two decimals or fewer, whatever form its
+    // number text takes; NaN fails the comparison and goes the general way.
+    if (shape && magnitude < 1e-3) return Write(*shape, false, 0);
+    if (!shape || !(magnitude < 1e15)) return FormatWithPattern(NumberToText(value), pattern);
+    // A whole number below 1e15 has at most 15 digits: its number text is exactly its digits.
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape->decimals)];
+    if (const auto whole = static_cast<std::uint64_t>(magnitude);
+        static_cast<double>(whole) == magnitude)
+        return Write(*shape, value < 0, whole * scale);
+    const std::optional<FifteenDigits> rounded = RoundToFifteenDigits(magnitude);
+    if (!rounded) return FormatWithPattern(NumberToText(value), pattern);
+
+    // Then to the pattern's decimals, on those digits: an exact half away from zero.
+    std::uint64_t units = rounded->digits;
+    if (rounded->places > shape->decimals) {
+        const std::uint64_t dropped =
+            kPowersOfTen[static_cast<std::size_t>(rounded->places - shape->decimals)];
+        const std::uint64_t rest = units % dropped;
+        units = units / dropped + (rest >= dropped / 2);
+    } else {
+        units *= kPowersOfTen[static_cast<std::size_t>(shape->decimals - rounded->places)];
+    }
+    return Write(*shape, value < 0, units);
+}
+
+} // namespace kerfwise::engine

@@ -1,0 +1,152 @@
+#include "scale/row_work.h"
+
+#include <algorithm>
+#include <span>
+
+namespace kerfwise::scale {
+namespace {
+
+std::string Fields(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " field" : " fields");
+}
+
+} // namespace
+
+void PackedRows::add(const std::vector<std::string>& fields, std::size_t line,
+                     const std::string& fault, bool badText) {
+    rows_.push_back({cellEnds_.size(), fields.size(), line, 0, badText});
+    for (const std::string& cell : fields) {
+        text_ += cell;
+        cellEnds_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+    if (!fault.empty()) {
+        rows_.back().fault = faults_.size();
+        faults_.push_back(fault);
+    }
+}
+
+void PackedRows::addLine(std::string_view text, std::size_t line, char delimiter) {
+    rows_.push_back({cellEnds_.size(), 1, line, 0, false, true});
+    text_ += text;
+    cellEnds_.push_back(static_cast<std::uint32_t>(text_.size()));
+    delimiter_ = delimiter;
+}
+
+void PackedRows::clear() {
+    text_.clear();
+    cellEnds_.clear();
+    rows_.clear();
+    faults_.resize(1);
+}
+
+void PackedRows::unpack(std::size_t i, std::vector<std::string>& fields) const {
+    const Row& row = rows_[i];
+    std::size_t begin = row.firstCell == 0 ? 0 : cellEnds_[row.firstCell - 1];
+    if (row.wholeLine) {
+        const std::string_view text =
+            std::string_view(text_).substr(begin, cellEnds_[row.firstCell] - begin);
+        std::size_t count = 0;
+        for (std::size_t from = 0;; ++count) {
+            const std::size_t to = std::min(text.find(delimiter_, from), text.size());
+            if (fields.size() <= count) fields.emplace_back();
+            fields[count].assign(text, from, to - from);
+            if (to == text.size()) break;
+            from = to + 1;
+        }
+        fields.resize(count + 1);
+        return;
+    }
+    fields.resize(row.cells);
+    for (std::size_t c = 0; c < row.cells; ++c) {
+        const std::size_t end = cellEnds_[row.firstCell + c];
+        fields[c].assign(text_, begin, end - begin);
+        begin = end;
+    }
+}
+
+void RowsDone::clear() {
+    bytes.clear();
+    rows = calculated = 0;
+    events.clear();
+    totals.clear();
+}
+
+RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, Format format,
+                     const std::vector<std::string>& names, TableWriter* direct)
+    : columns_(columns), totals_(totals), own_(direct ? Format::Csv : format,
+                                               [this](std::string_view bytes) {
+                                                   done_->bytes += bytes;
+                                                   return true;
+                                               }),
+      writer_(direct ? *direct : own_) {
+    passesFirst_ = true;
+    for (std::size_t i = 0; i < columns_.passed.size(); ++i)
+        passesFirst_ = passesFirst_ && columns_.passed[i] == i;
+    own_.continueAfter(names);
+}
+
+// The cells of the columns written again, from a record with at least the header's cells: the
+// first ones themselves when those are the columns, as they nearly always are.
+std::span<const std::string> RowWorker::passedCells(const std::vector<std::string>& fields) {
+    if (passesFirst_) return std::span<const std::string>(fields).first(columns_.passed.size());
+    cells_.resize(columns_.passed.size());
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cells_[i] = fields[columns_.passed[i]];
+    return cells_;
+}
+
+// A row that cannot be calculated keeps every cell it has: those under the header's names, then
+// the rest.
+void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
+                     const std::string& why, bool badText, RowsDone& done) {
+    const std::size_t width = columns_.width;
+    padded_.assign(fields.begin(),
+                   fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), width)));
+    padded_.resize(width);
+    const std::span<const std::string> cells = passedCells(padded_);
+    result_.texts.assign(columns_.results.size(), {});
+    result_.error = why;
+    done.events.push_back({true, done.rows, line, why, badText});
+    const std::span<const std::string> extra =
+        fields.size() > width ? std::span<const std::string>(fields).subspan(width)
+                              : std::span<const std::string>();
+    writer_.row(cells, result_.texts, result_.error, extra);
+}
+
+void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
+                     const std::string& fault, bool badText, RowsDone& done) {
+    done_ = &done;
+    ++done.rows;
+    if (!fault.empty()) return fail(fields, line, fault, badText, done);
+    if (fields.size() != columns_.width)
+        return fail(fields, line,
+                    "The row has " + Fields(fields.size()) + " where the header has " +
+                        std::to_string(columns_.width) + ".",
+                    false, done);
+    ScaleRow(columns_, fields, result_);
+    if (result_.error.empty()) {
+        done.totals.add(totals_, result_.texts);
+        ++done.calculated;
+        if (!result_.outside.empty())
+            done.events.push_back({false, done.rows, line, result_.outside, false});
+    } else {
+        done.events.push_back({true, done.rows, line, result_.error, false});
+    }
+    writer_.row(passedCells(fields), result_.texts, result_.error);
+}
+
+void RowWorker::work(const PackedRows& rows, RowsDone& done) {
+    done.clear();
+    done_ = &done;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows.unpack(i, fields_);
+        take(fields_, rows.line(i), rows.fault(i), rows.badText(i), done);
+    }
+    end(done);
+}
+
+void RowWorker::end(RowsDone& done) {
+    if (&writer_ == &own_) own_.takeRows(done.bytes);
+}
+
+} // namespace kerfwise::scale

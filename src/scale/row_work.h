@@ -1,0 +1,100 @@
+// The work on a load's rows that needs nothing from the rows before them: each row worked out and
+// written in the output's form, and what the run must still be told of it, kept in the order of
+// the rows. Many threads may each work out a batch of rows at once.
+#pragma once
+
+#include "scale/column_totals.h"
+#include "scale/load_columns.h"
+#include "scale/row_scaling.h"
+#include "scale/table_writer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kerfwise::scale {
+
+// Rows as the reading hands them on, packed: their cells one after another in one text, so that
+// handing a row to another thread is one copy, and for each its line and the fault found in its
+// record.
+class PackedRows {
+public:
+    void add(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
+             bool badText);
+    // A sound record given as its line, which the thread that works it out cuts into cells at
+    // `delimiter`.
+    void addLine(std::string_view text, std::size_t line, char delimiter);
+    std::size_t size() const { return rows_.size(); }
+    void clear();
+    // Row `i`'s cells into `fields`, reusing its storage.
+    void unpack(std::size_t i, std::vector<std::string>& fields) const;
+    std::size_t line(std::size_t i) const { return rows_[i].line; }
+    const std::string& fault(std::size_t i) const { return faults_[rows_[i].fault]; }
+    bool badText(std::size_t i) const { return rows_[i].badText; }
+
+private:
+    struct Row {
+        std::size_t firstCell, cells, line, fault;
+        bool badText;
+        bool wholeLine = false; // its one cell is the line, still to be cut
+    };
+    std::string text_;
+    std::vector<std::uint32_t> cellEnds_; // in text_, which a batch keeps far below 4 GiB
+    std::vector<Row> rows_;
+    std::vector<std::string> faults_{std::string()}; // the first is that of a sound record
+    char delimiter_ = ',';
+};
+
+// What a batch of rows came to.
+struct RowsDone {
+    struct Event {
+        bool failed;      // a row that failed, or a calculated one outside a slider's range
+        std::size_t row;  // of the batch's rows, from 1
+        std::size_t line; // where its record begins
+        std::string text; // why it failed, or what lies outside
+        bool badText;
+    };
+    std::string bytes; // the rows as the output has them
+    std::size_t rows = 0, calculated = 0;
+    std::vector<Event> events;
+    ColumnTotals::Part totals; // what the calculated rows add
+
+    void clear();
+};
+
+class RowWorker {
+public:
+    // `names`: the output's columns. `totals` is only read. The rows are written into each
+    // RowsDone, or straight through `direct` when it is given (a spreadsheet, which only one
+    // writer can build).
+    RowWorker(const LoadColumns& columns, const ColumnTotals& totals, Format format,
+              const std::vector<std::string>& names, TableWriter* direct = nullptr);
+    RowWorker(const RowWorker&) = delete;
+    RowWorker& operator=(const RowWorker&) = delete;
+
+    // Works out a row into `done`; the rows of a batch come in their order.
+    void take(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
+              bool badText, RowsDone& done);
+    // Works out a batch into `done`, cleared first.
+    void work(const PackedRows& rows, RowsDone& done);
+    // Hands on to `done` what is written; after the last row of a batch.
+    void end(RowsDone& done);
+
+private:
+    void fail(const std::vector<std::string>& fields, std::size_t line, const std::string& why,
+              bool badText, RowsDone& done);
+    std::span<const std::string> passedCells(const std::vector<std::string>& fields);
+
+    const LoadColumns& columns_;
+    const ColumnTotals& totals_;
+    RowsDone* done_ = nullptr; // where the writer writes
+    TableWriter own_;
+    TableWriter& writer_;
+    RowResult result_;
+    std::vector<std::string> cells_, padded_, fields_;
+    bool passesFirst_ = false; // the columns written again are the first ones, in order
+};
+
+} // namespace kerfwise::scale

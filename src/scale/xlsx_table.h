@@ -1,0 +1,69 @@
+// A load's rows as a spreadsheet (xlsx) through libxlsxwriter in its constant-memory mode: each
+// row is written out as it comes, so memory stays flat however long the load is.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace kerfwise::scale {
+
+class XlsxTable {
+public:
+    // The workbook is built in a file of its own, handed on by `finish`.
+    XlsxTable();
+    ~XlsxTable();
+    XlsxTable(const XlsxTable&) = delete;
+    XlsxTable& operator=(const XlsxTable&) = delete;
+
+    // The column names, and the display pattern of each result column, which come last but for
+    // the error column.
+    void header(const std::vector<std::string>& names,
+                const std::vector<std::string_view>& patterns);
+    // A row: the input's cells as numbers where they are plain number texts, the results as the
+    // numbers their texts show under a number format that shows the same texts, the error as
+    // text. A total row is bold.
+    // The cells beyond the header's come after the error, as text.
+    void row(std::span<const std::string> inputCells, std::span<const std::string> results,
+             std::string_view error, std::span<const std::string> extra, bool total);
+    // Closes the workbook and gives its bytes to `take` in pieces; false with `why` set when it
+    // could not be made or read.
+    template <typename Take> bool finish(Take&& take);
+
+    bool ok() const { return why_.empty(); }
+    const std::string& why() const { return why_; }
+
+private:
+    bool close();
+    bool readBack(std::string& piece);
+    void newSheet();
+    void text(std::size_t column, std::string_view cell, lxw_format* format);
+    void fail(std::string why);
+
+    std::string path_;
+    int fd_ = -1;
+    lxw_workbook* book_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    lxw_format* bold_ = nullptr;
+    std::vector<lxw_format*> resultFormats_, boldResultFormats_;
+    std::vector<std::string> names_;
+    std::size_t sheets_ = 0;
+    std::size_t nextRow_ = 0; // on the current sheet
+    std::string why_;
+};
+
+template <typename Take> bool XlsxTable::finish(Take&& take) {
+    if (!close()) return false;
+    std::string piece;
+    while (readBack(piece))
+        if (!take(std::string_view(piece))) return false;
+    return ok();
+}
+
+} // namespace kerfwise::scale

@@ -1,0 +1,186 @@
+// The inputs and the modes as a user meets them, written out by hand for the tests to judge the
+// program by: the captions, the ranges, the starting texts, which mode shows what, and what
+// Calculate shows from the starting texts. Nothing here is read from the program; a new input is
+// one more row of kInputs, a new mode one more row of kModes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kerfwise::reference {
+
+// The inputs, as the failure messages name them; the board feet being priced last.
+enum class Field {
+    Thickness,
+    Width,
+    Quantity,
+    FormClass,
+    Diameter,
+    Weight,
+    Price,
+    Length,
+    BoardFeet
+};
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::BoardFeet);
+
+// The fields' texts, indexed by Field.
+using FieldTexts = std::array<std::string_view, kFieldCount>;
+constexpr std::size_t at(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
+struct Failure {
+    enum class Kind { NotANumber, TooLarge };
+    Kind kind;
+    Field field{};    // NotANumber: the field refused
+    std::string text; // NotANumber: its text as it stands
+    std::string step; // TooLarge: "total weight", "Scribner board feet of one log",
+                      // "Scribner board feet", "International board feet of one log",
+                      // "International board feet", "Doyle board feet", "board feet",
+                      // "total cost", "cost per pound"
+};
+
+// What a mode's Calculate shows: a failure, or one text for each of its results, in order.
+struct ResultTexts {
+    std::optional<Failure> failure;
+    std::vector<std::string> texts;
+};
+// The modes' calculations (reference.cpp), reading the fields in the order their formulas use.
+ResultTexts sawlogTexts(const FieldTexts& fields);
+ResultTexts lumberTexts(const FieldTexts& fields);
+
+enum class Mode { Sawlog, Lumber };
+
+struct Input {
+    Field field;
+    // The window names its controls after it: "diameter" gives diameterField, diameterSlider and
+    // diameterCaption.
+    std::string_view name;
+    std::string_view caption;         // empty for the price, which each mode captions
+    std::string_view toolTip;         // of the field; empty for the price, which each mode sets
+    int min, max, largeChange, start; // of the slider, which steps by 1
+    std::string_view startText;       // of the field
+    std::string_view column;          // its column in a load for kerfwise-scale
+};
+
+// In the order the random user of the tests draws them, which its past runs keep.
+inline constexpr auto kInputs = std::to_array<Input>({
+    {Field::Weight, "weight", "Weight/C.F. (Lbs.)", "Average weight of green timber", 10, 75, 5, 40,
+     "40", "weight"},
+    {Field::Thickness, "thickness", "Thickness (Inches)", "One side of the rectangle", 1, 36, 4, 2,
+     "2\r\n", "thickness"},
+    {Field::Diameter, "diameter", "Diameter (Inches)", "Average diameter of small end inside bark",
+     4, 48, 4, 24, "24", "diameter"},
+    {Field::Width, "width", "Width (Inches)", "Adjacent side of the rectangle", 2, 36, 4, 4, "4",
+     "width"},
+    {Field::Length, "length", "Length (Feet)", "You can enter numbers by clicking here", 1, 40, 2,
+     16, "16", "length"},
+    {Field::FormClass, "formClass", "Form Class", "Accounts for taper (100 = no taper)", 66, 100, 4,
+     78, "78", "form_class"},
+    {Field::Quantity, "quantity", "Quantity (Ea.)", "", 1, 25, 2, 1, "1", "quantity"},
+    {Field::Price, "price", "", "", 25, 2000, 25, 200, "200\r\n", "price"},
+});
+
+// The inputs in the order a reader meets them in the window: row by row, left to right.
+inline constexpr auto kReadingOrder =
+    std::to_array<Field>({Field::Thickness, Field::Width, Field::Quantity, Field::FormClass,
+                          Field::Diameter, Field::Weight, Field::Price, Field::Length});
+
+// A result box and what it shows after Calculate from the starting texts.
+struct Result {
+    std::string_view box;
+    std::string_view caption;     // of the box, as a screen reader names it
+    std::string_view fromDefault; // empty: Calculate leaves the box empty
+    std::string_view column;      // kerfwise-scale's column of it
+};
+
+struct ModeStatement {
+    Mode mode;
+    std::string_view caption;      // of its option button
+    std::string_view command;      // kerfwise-scale's first argument for it
+    std::string_view option;       // the option button's control name
+    std::string_view picture;      // a file beside the program
+    std::span<const Field> inputs; // the inputs it shows, in the order its arithmetic reads them
+    std::string_view priceCaption, priceToolTip;
+    bool pricesBoardFeet; // a mouse-up on a board-foot box prices it
+    // Calculate empties the total cost, then writes these boxes (all empty when it fails); the
+    // other boxes keep their texts.
+    std::span<const Result> results;
+    std::span<const std::string_view> emptiedOnChoice; // result boxes emptied on choosing it
+    // The texts Calculate shows from the fields' texts, by the arithmetic of reference.h.
+    ResultTexts (*calculate)(const FieldTexts& fields);
+};
+
+inline constexpr auto kSawlogResults = std::to_array<Result>({
+    {"totalWeightBox", "Total Weight", "3,303", "total_weight"},
+    {"boardFeetBox", "Doyle", "400", "doyle"},
+    {"internationalBox", "International", "425", "international"},
+    {"scribnerBox", "Scribner", "400", "scribner"},
+});
+inline constexpr auto kLumberResults = std::to_array<Result>({
+    {"totalWeightBox", "Total Weight", "36", "total_weight"},
+    {"boardFeetBox", "Actual", "10.67", "board_feet"},
+    {"totalCostBox", "Total Cost", "21.34", "cost"},
+    {"costPerPoundBox", "Cost/Lb.", ".59", "cost_per_lb"},
+});
+
+inline constexpr auto kSawlogInputs =
+    std::to_array<Field>({Field::Diameter, Field::Length, Field::FormClass, Field::Weight,
+                          Field::Quantity, Field::Price});
+inline constexpr auto kLumberInputs = std::to_array<Field>(
+    {Field::Thickness, Field::Width, Field::Length, Field::Weight, Field::Quantity, Field::Price});
+inline constexpr auto kSawlogEmptied = std::to_array<std::string_view>(
+    {"totalWeightBox", "totalCostBox", "boardFeetBox", "internationalBox", "scribnerBox"});
+inline constexpr auto kLumberEmptied =
+    std::to_array<std::string_view>({"totalWeightBox", "boardFeetBox", "totalCostBox"});
+
+inline constexpr auto kModes = std::to_array<ModeStatement>({
+    {Mode::Sawlog, "Sawlog", "sawlog", "sawlogOption", "Kerfwise1.bmp", kSawlogInputs,
+     "Price/MBF ($)", "Price per 1000 BF in Dollars", true, kSawlogResults, kSawlogEmptied,
+     &sawlogTexts},
+    {Mode::Lumber, "Lumber", "lumber", "lumberOption", "Kerfwise2.bmp", kLumberInputs,
+     "Price/B.F. (\u00a2)", "Price per BF in Cents", false, kLumberResults, kLumberEmptied,
+     &lumberTexts},
+});
+
+// Every result box of the window, whichever mode writes it; the total cost is the one priced.
+inline constexpr std::string_view kTotalCostBox = "totalCostBox";
+inline constexpr auto kResultBoxes =
+    std::to_array<std::string_view>({"totalWeightBox", "boardFeetBox", "internationalBox",
+                                     "scribnerBox", "totalCostBox", "costPerPoundBox"});
+
+constexpr const Input& inputOf(Field field) {
+    for (const Input& input : kInputs)
+        if (input.field == field) return input;
+    return kInputs.front(); // not reached for a field of kInputs
+}
+constexpr const ModeStatement& modeOf(Mode mode) {
+    for (const ModeStatement& row : kModes)
+        if (row.mode == mode) return row;
+    return kModes.front();
+}
+constexpr bool shownIn(Field field, Mode mode) {
+    for (Field shown : modeOf(mode).inputs)
+        if (shown == field) return true;
+    return false;
+}
+// The caption a user reads for a field in a mode (the price's is the mode's).
+constexpr std::string_view captionOf(Field field, Mode mode) {
+    if (field == Field::BoardFeet) return "Board Feet";
+    if (field == Field::Price) return modeOf(mode).priceCaption;
+    return inputOf(field).caption;
+}
+// The fields' texts as the window starts.
+constexpr FieldTexts startTexts() {
+    FieldTexts texts{};
+    for (const Input& input : kInputs)
+        texts[at(input.field)] = input.startText;
+    return texts;
+}
+
+} // namespace kerfwise::reference
