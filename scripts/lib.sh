@@ -19,6 +19,10 @@ KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-
     openbox x11-utils procps libuchardet-dev libxlsxwriter-dev python3-openpyxl python3-pandas
     appstream desktop-file-utils)
 
+# What scripts/mutate --generated needs besides the build: the libclang binding that finds the
+# mutation points in the syntax tree, and clang's own headers that it parses with.
+KERFWISE_MUTATE_PACKAGES=(python3-clang-14 libclang1-14 libclang-common-14-dev)
+
 missing_packages() {
     local pkg
     for pkg in "$@"; do
