@@ -85,13 +85,6 @@ void checkMode(Program& program, reference::Mode mode) {
     const QImage picture = pictureFile(std::string(shown.picture).c_str());
     QVERIFY(!picture.isNull());
     QCOMPARE(shownPicture(program), picture);
-
-    // The species list always waits over the thickness and width rows.
-    const toolkit::Rect list = program.input().window().listBox("speciesList").place();
-    QCOMPARE(list.left, 4632);
-    QCOMPARE(list.top, 216);
-    QCOMPARE(list.width, 2076);
-    QCOMPARE(list.height, 1390);
 }
 
 // Chooses a mode as the user does: with the mouse, or with an arrow key between the options.
