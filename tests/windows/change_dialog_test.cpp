@@ -2,6 +2,7 @@
 // takes a number only when it is written exactly as the program writes numbers and lies within
 // that range.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
 #include "window_test.h"
 
 #include <QLabel>
@@ -27,33 +28,29 @@ class ChangeDialogTest : public WindowTest {
     Q_OBJECT
 
 private slots:
+    // Every input's field, in the first mode that shows it.
     void opensWithTheRangeAndAnEmptyFocusedEntry_data() {
-        QTest::addColumn<QByteArray>("field");
-        QTest::addColumn<QString>("low");
-        QTest::addColumn<QString>("high");
-        QTest::newRow("diameter") << QByteArray("diameterField") << "4"
-                                  << "48";
-        QTest::newRow("price") << QByteArray("priceField") << "25"
-                               << "2000";
-        QTest::newRow("weight") << QByteArray("weightField") << "10"
-                                << "75";
-        QTest::newRow("length") << QByteArray("lengthField") << "1"
-                                << "40";
-        QTest::newRow("form class") << QByteArray("formClassField") << "66"
-                                    << "100";
-        QTest::newRow("quantity") << QByteArray("quantityField") << "1"
-                                  << "25";
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("mode");
+        for (std::size_t i = 0; i < reference::kInputs.size(); ++i)
+            for (std::size_t m = 0; m < reference::kModes.size(); ++m)
+                if (reference::shownIn(reference::kInputs[i].field, reference::kModes[m].mode)) {
+                    QTest::newRow(reference::kInputs[i].name.data())
+                        << static_cast<int>(i) << static_cast<int>(m);
+                    break;
+                }
     }
     void opensWithTheRangeAndAnEmptyFocusedEntry() {
-        QFETCH(QByteArray, field);
-        QFETCH(QString, low);
-        QFETCH(QString, high);
+        QFETCH(int, input);
+        QFETCH(int, mode);
+        const reference::Input& row = reference::kInputs[static_cast<std::size_t>(input)];
         Program program;
+        chooseMode(program, modeRow(mode));
         QVERIFY(!program.dialog());
-        QVERIFY(program.openChangeDialog(field.constData()));
+        QVERIFY(program.openChangeDialog(fieldOf(row).constData()));
         QCOMPARE(program.dialog()->windowTitle(), QStringLiteral("Change Value"));
-        QCOMPARE(caption(program, "minimumValue"), low);
-        QCOMPARE(caption(program, "maximumValue"), high);
+        QCOMPARE(caption(program, "minimumValue"), QString::number(row.min));
+        QCOMPARE(caption(program, "maximumValue"), QString::number(row.max));
         QCOMPARE(caption(program, "promptCaption"), QStringLiteral("Please enter a valid number"));
         QCOMPARE(caption(program, "minimumCaption"), QStringLiteral("Minimum"));
         QCOMPARE(caption(program, "maximumCaption"), QStringLiteral("Maximum"));
