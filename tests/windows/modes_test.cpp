@@ -113,11 +113,7 @@ private slots:
     // Lumber after a Sawlog calculation empties the weight, Doyle and cost boxes and keeps the
     // hidden International and Scribner figures; Sawlog again empties those too. No input
     // changes on the way.
-    void switchingEmptiesTheModesResults_data() {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("mouse") << false;
-        QTest::newRow("arrow keys") << true;
-    }
+    void switchingEmptiesTheModesResults_data() { addTwoWays("byKey", "mouse", "arrow keys"); }
     void switchingEmptiesTheModesResults() {
         QFETCH(bool, byKey);
         Program program;

@@ -301,9 +301,7 @@ private slots:
     // Closing from the frame unloads the window only: the program goes on while the dialog is
     // open.
     void closingFromTheFrameUnloadsTheWindow_data() {
-        QTest::addColumn<bool>("dialogOpen");
-        QTest::newRow("alone") << false;
-        QTest::newRow("dialog open") << true;
+        addTwoWays("dialogOpen", "alone", "dialog open");
     }
     void closingFromTheFrameUnloadsTheWindow() {
         QFETCH(bool, dialogOpen);
