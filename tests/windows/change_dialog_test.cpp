@@ -22,6 +22,13 @@ QString entryText(Program& program) {
     return QString::fromStdString(program.change().window().textBox("valueField").text());
 }
 
+// The first mode that shows an input's field; -1 for none.
+int firstModeShowing(const reference::Input& input) {
+    for (std::size_t m = 0; m < reference::kModes.size(); ++m)
+        if (reference::shownIn(input.field, reference::kModes[m].mode)) return static_cast<int>(m);
+    return -1;
+}
+
 } // namespace
 
 class ChangeDialogTest : public WindowTest {
@@ -33,12 +40,8 @@ private slots:
         QTest::addColumn<int>("input");
         QTest::addColumn<int>("mode");
         for (std::size_t i = 0; i < reference::kInputs.size(); ++i)
-            for (std::size_t m = 0; m < reference::kModes.size(); ++m)
-                if (reference::shownIn(reference::kInputs[i].field, reference::kModes[m].mode)) {
-                    QTest::newRow(reference::kInputs[i].name.data())
-                        << static_cast<int>(i) << static_cast<int>(m);
-                    break;
-                }
+            if (const int mode = firstModeShowing(reference::kInputs[i]); mode >= 0)
+                QTest::newRow(reference::kInputs[i].name.data()) << static_cast<int>(i) << mode;
     }
     void opensWithTheRangeAndAnEmptyFocusedEntry() {
         QFETCH(int, input);
@@ -63,38 +66,41 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
+    // Each input's minimum and maximum (the price's four characters long), in the first mode
+    // that shows it, and fractions that its slider rounds.
     void acceptsPlainNumbersWithinTheRange_data() {
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown"); // the field once its slider has followed
-        QTest::newRow("diameter minimum") << QByteArray("diameterField") << "4"
-                                          << "4";
-        QTest::newRow("diameter maximum") << QByteArray("diameterField") << "48"
-                                          << "48";
-        QTest::newRow("length fraction") << QByteArray("lengthField") << "1.5"
-                                         << "2";
-        QTest::newRow("length fraction kept") << QByteArray("lengthField") << "16.5"
-                                              << "16.5";
-        QTest::newRow("price maximum, four characters") << QByteArray("priceField") << "2000"
-                                                        << "2000";
-        QTest::newRow("price minimum") << QByteArray("priceField") << "25"
-                                       << "25";
-        QTest::newRow("quantity") << QByteArray("quantityField") << "25"
-                                  << "25";
-        QTest::newRow("plain whole number") << QByteArray("lengthField") << "24"
-                                            << "24";
-        QTest::newRow("plain fraction") << QByteArray("lengthField") << "24.5"
-                                        << "24"; // 24.5 moves the slider to 24, half to even
-        QTest::newRow("length minimum") << QByteArray("lengthField") << "1"
-                                        << "1";
-        QTest::newRow("form class maximum") << QByteArray("formClassField") << "100"
-                                            << "100";
+        for (const reference::Input& input : reference::kInputs)
+            if (const int mode = firstModeShowing(input); mode >= 0)
+                for (const int limit : {input.min, input.max})
+                    QTest::addRow("%s %s", input.name.data(),
+                                  limit == input.min ? "minimum" : "maximum")
+                        << mode << fieldOf(input) << QString::number(limit)
+                        << QString::number(limit);
+        const struct {
+            const char* row;
+            const char* entry;
+            const char* shown;
+        } fractions[] = {
+            {"length fraction", "1.5", "2"},
+            {"length fraction kept", "16.5", "16.5"},
+            {"plain whole number", "24", "24"},
+            {"plain fraction", "24.5", "24"}, // 24.5 moves the slider to 24, half to even
+        };
+        for (const auto& r : fractions)
+            QTest::newRow(r.row) << 0 << QByteArray("lengthField") << QString::fromLatin1(r.entry)
+                                 << QString::fromLatin1(r.shown);
     }
     void acceptsPlainNumbersWithinTheRange() {
+        QFETCH(int, mode);
         QFETCH(QByteArray, field);
         QFETCH(QString, entry);
         QFETCH(QString, shown);
         Program program;
+        chooseMode(program, modeRow(mode));
         QVERIFY(program.openChangeDialog(field.constData()));
         typeText(entry);
         click(program.dialogWidget("okButton"));
