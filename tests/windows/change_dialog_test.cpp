@@ -80,19 +80,15 @@ private slots:
                                   limit == input.min ? "minimum" : "maximum")
                         << mode << fieldOf(input) << QString::number(limit)
                         << QString::number(limit);
-        const struct {
-            const char* row;
-            const char* entry;
-            const char* shown;
-        } fractions[] = {
-            {"length fraction", "1.5", "2"},
-            {"length fraction kept", "16.5", "16.5"},
-            {"plain whole number", "24", "24"},
-            {"plain fraction", "24.5", "24"}, // 24.5 moves the slider to 24, half to even
+        const int length = firstModeShowing(reference::inputOf(reference::Field::Length));
+        const auto fraction = [length](const char* row, const char* entry, const char* shown) {
+            QTest::newRow(row) << length << QByteArray("lengthField") << QString::fromLatin1(entry)
+                               << QString::fromLatin1(shown);
         };
-        for (const auto& r : fractions)
-            QTest::newRow(r.row) << 0 << QByteArray("lengthField") << QString::fromLatin1(r.entry)
-                                 << QString::fromLatin1(r.shown);
+        fraction("length fraction", "1.5", "2");
+        fraction("length fraction kept", "16.5", "16.5");
+        fraction("plain whole number", "24", "24");
+        fraction("plain fraction", "24.5", "24"); // 24.5 moves the slider to 24, half to even
     }
     void acceptsPlainNumbersWithinTheRange() {
         QFETCH(int, mode);
