@@ -174,6 +174,13 @@ private slots:
         QCOMPARE(program.widget("actualCaption")->property("text").toString(),
                  QStringLiteral("Actual"));
 
+        // Tab from the Lumber option passes the options after it, then the first slider.
+        const QStringList stops = tabStops(reference::modeOf(reference::Mode::Lumber));
+        for (qsizetype at = stops.indexOf(QStringLiteral("lumberOption")) + 1;
+             stops[at] != QStringLiteral("thicknessSlider"); ++at) {
+            press(Qt::Key_Tab);
+            QCOMPARE(program.focusName(), stops[at]);
+        }
         press(Qt::Key_Tab);
         QCOMPARE(program.focusName(), QStringLiteral("thicknessSlider"));
         press(Qt::Key_Right);
