@@ -98,10 +98,8 @@ private slots:
     // Each mode, chosen at start and calculated from the starting texts, shows its results.
     void everyModeFromTheDefaults_data() { addModeRows(); }
     void everyModeFromTheDefaults() {
-        QFETCH(int, mode);
-        const reference::ModeStatement& shown = modeRow(mode);
         Program program;
-        chooseMode(program, shown);
+        const reference::ModeStatement& shown = chooseModeOfRow(program);
         click(program.widget("calculateButton"));
         checkDefaultResults(program, shown.mode);
         QVERIFY(program.unexpectedBoxes().empty());

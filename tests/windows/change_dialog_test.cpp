@@ -45,10 +45,9 @@ private slots:
     }
     void opensWithTheRangeAndAnEmptyFocusedEntry() {
         QFETCH(int, input);
-        QFETCH(int, mode);
         const reference::Input& row = reference::kInputs[static_cast<std::size_t>(input)];
         Program program;
-        chooseMode(program, modeRow(mode));
+        chooseModeOfRow(program);
         QVERIFY(!program.dialog());
         QVERIFY(program.openChangeDialog(fieldOf(row).constData()));
         QCOMPARE(program.dialog()->windowTitle(), QStringLiteral("Change Value"));
@@ -91,12 +90,11 @@ private slots:
         fraction("plain fraction", "24.5", "24"); // 24.5 moves the slider to 24, half to even
     }
     void acceptsPlainNumbersWithinTheRange() {
-        QFETCH(int, mode);
         QFETCH(QByteArray, field);
         QFETCH(QString, entry);
         QFETCH(QString, shown);
         Program program;
-        chooseMode(program, modeRow(mode));
+        chooseModeOfRow(program);
         QVERIFY(program.openChangeDialog(field.constData()));
         typeText(entry);
         click(program.dialogWidget("okButton"));
