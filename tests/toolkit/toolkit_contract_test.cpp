@@ -23,14 +23,19 @@ constexpr auto kControls = std::to_array<ControlRow>({
 });
 // clang-format on
 constexpr auto kFocusOrder = std::to_array<std::string_view>({"field", "other", "button"});
-constexpr toolkit::WindowLayout kLayout{
-    .name = "contractWindow",
-    .caption = "Contract",
-    .clientWidth = 3000,
-    .clientHeight = 2000,
-    .controls = kControls,
-    .focusOrder = kFocusOrder,
-};
+// The tests' windows are all of one size.
+constexpr toolkit::WindowLayout testWindow(std::string_view name, std::string_view caption,
+                                           std::span<const ControlRow> controls,
+                                           std::span<const std::string_view> focusOrder) {
+    return {.name = name,
+            .caption = caption,
+            .clientWidth = 3000,
+            .clientHeight = 2000,
+            .controls = controls,
+            .focusOrder = focusOrder};
+}
+constexpr toolkit::WindowLayout kLayout =
+    testWindow("contractWindow", "Contract", kControls, kFocusOrder);
 
 constexpr auto kField = toolkit::handleOf<toolkit::TextBox>(kControls, "field");
 constexpr auto kSlider = toolkit::handleOf<toolkit::Slider>(kControls, "slider");
@@ -87,14 +92,8 @@ constexpr auto kHiddenControls = std::to_array<ControlRow>({
 // clang-format on
 constexpr auto kHiddenFocusOrder =
     std::to_array<std::string_view>({"shownField", "hiddenSlider", "hiddenField"});
-constexpr toolkit::WindowLayout kHiddenLayout{
-    .name = "hiddenWindow",
-    .caption = "Hidden",
-    .clientWidth = 3000,
-    .clientHeight = 2000,
-    .controls = kHiddenControls,
-    .focusOrder = kHiddenFocusOrder,
-};
+constexpr toolkit::WindowLayout kHiddenLayout =
+    testWindow("hiddenWindow", "Hidden", kHiddenControls, kHiddenFocusOrder);
 
 QWidget* childOf(const char* window, const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -98,10 +98,8 @@ private slots:
     // Each mode, chosen at start and calculated from the starting texts, shows its results.
     void everyModeFromTheDefaults_data() { addModeRows(); }
     void everyModeFromTheDefaults() {
-        QFETCH(int, mode);
-        const reference::ModeStatement& shown = modeRow(mode);
         Program program;
-        chooseMode(program, shown);
+        const reference::ModeStatement& shown = chooseModeOfRow(program);
         click(program.widget("calculateButton"));
         checkDefaultResults(program, shown.mode);
         QVERIFY(program.unexpectedBoxes().empty());
@@ -167,10 +165,7 @@ private slots:
         retype("diameterField", QStringLiteral("60"));
         QCOMPARE(program.value("diameterSlider"), 6); // from the "6" on the way; 60 is refused
         click(program.widget("calculateButton"));
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("20,644"));
-        QCOMPARE(program.text("scribnerBox"), QStringLiteral("2,720"));
-        QCOMPARE(program.text("internationalBox"), QStringLiteral("2,780"));
-        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("3,136"));
+        QCOMPARE(program.sawlogResults(), QStringList({"20,644", "2,720", "2,780", "3,136"}));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 

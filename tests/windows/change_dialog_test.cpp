@@ -2,6 +2,7 @@
 // takes a number only when it is written exactly as the program writes numbers and lies within
 // that range.
 #include "kerfwise_fixture.h"
+#include "stated_controls.h"
 #include "window_test.h"
 
 #include <QLabel>
@@ -21,39 +22,37 @@ QString entryText(Program& program) {
     return QString::fromStdString(program.change().window().textBox("valueField").text());
 }
 
+// The first mode that shows an input's field; -1 for none.
+int firstModeShowing(const reference::Input& input) {
+    for (std::size_t m = 0; m < reference::kModes.size(); ++m)
+        if (reference::shownIn(input.field, reference::kModes[m].mode)) return static_cast<int>(m);
+    return -1;
+}
+
 } // namespace
 
 class ChangeDialogTest : public WindowTest {
     Q_OBJECT
 
 private slots:
+    // Every input's field, in the first mode that shows it.
     void opensWithTheRangeAndAnEmptyFocusedEntry_data() {
-        QTest::addColumn<QByteArray>("field");
-        QTest::addColumn<QString>("low");
-        QTest::addColumn<QString>("high");
-        QTest::newRow("diameter") << QByteArray("diameterField") << "4"
-                                  << "48";
-        QTest::newRow("price") << QByteArray("priceField") << "25"
-                               << "2000";
-        QTest::newRow("weight") << QByteArray("weightField") << "10"
-                                << "75";
-        QTest::newRow("length") << QByteArray("lengthField") << "1"
-                                << "40";
-        QTest::newRow("form class") << QByteArray("formClassField") << "66"
-                                    << "100";
-        QTest::newRow("quantity") << QByteArray("quantityField") << "1"
-                                  << "25";
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("mode");
+        for (std::size_t i = 0; i < reference::kInputs.size(); ++i)
+            if (const int mode = firstModeShowing(reference::kInputs[i]); mode >= 0)
+                QTest::newRow(reference::kInputs[i].name.data()) << static_cast<int>(i) << mode;
     }
     void opensWithTheRangeAndAnEmptyFocusedEntry() {
-        QFETCH(QByteArray, field);
-        QFETCH(QString, low);
-        QFETCH(QString, high);
+        QFETCH(int, input);
+        const reference::Input& row = reference::kInputs[static_cast<std::size_t>(input)];
         Program program;
+        chooseModeOfRow(program);
         QVERIFY(!program.dialog());
-        QVERIFY(program.openChangeDialog(field.constData()));
+        QVERIFY(program.openChangeDialog(fieldOf(row).constData()));
         QCOMPARE(program.dialog()->windowTitle(), QStringLiteral("Change Value"));
-        QCOMPARE(caption(program, "minimumValue"), low);
-        QCOMPARE(caption(program, "maximumValue"), high);
+        QCOMPARE(caption(program, "minimumValue"), QString::number(row.min));
+        QCOMPARE(caption(program, "maximumValue"), QString::number(row.max));
         QCOMPARE(caption(program, "promptCaption"), QStringLiteral("Please enter a valid number"));
         QCOMPARE(caption(program, "minimumCaption"), QStringLiteral("Minimum"));
         QCOMPARE(caption(program, "maximumCaption"), QStringLiteral("Maximum"));
@@ -66,38 +65,36 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
+    // Each input's minimum and maximum (the price's four characters long), in the first mode
+    // that shows it, and fractions that its slider rounds.
     void acceptsPlainNumbersWithinTheRange_data() {
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown"); // the field once its slider has followed
-        QTest::newRow("diameter minimum") << QByteArray("diameterField") << "4"
-                                          << "4";
-        QTest::newRow("diameter maximum") << QByteArray("diameterField") << "48"
-                                          << "48";
-        QTest::newRow("length fraction") << QByteArray("lengthField") << "1.5"
-                                         << "2";
-        QTest::newRow("length fraction kept") << QByteArray("lengthField") << "16.5"
-                                              << "16.5";
-        QTest::newRow("price maximum, four characters") << QByteArray("priceField") << "2000"
-                                                        << "2000";
-        QTest::newRow("price minimum") << QByteArray("priceField") << "25"
-                                       << "25";
-        QTest::newRow("quantity") << QByteArray("quantityField") << "25"
-                                  << "25";
-        QTest::newRow("plain whole number") << QByteArray("lengthField") << "24"
-                                            << "24";
-        QTest::newRow("plain fraction") << QByteArray("lengthField") << "24.5"
-                                        << "24"; // 24.5 moves the slider to 24, half to even
-        QTest::newRow("length minimum") << QByteArray("lengthField") << "1"
-                                        << "1";
-        QTest::newRow("form class maximum") << QByteArray("formClassField") << "100"
-                                            << "100";
+        for (const reference::Input& input : reference::kInputs)
+            if (const int mode = firstModeShowing(input); mode >= 0)
+                for (const int limit : {input.min, input.max})
+                    QTest::addRow("%s %s", input.name.data(),
+                                  limit == input.min ? "minimum" : "maximum")
+                        << mode << fieldOf(input) << QString::number(limit)
+                        << QString::number(limit);
+        const int length = firstModeShowing(reference::inputOf(reference::Field::Length));
+        const auto fraction = [length](const char* row, const char* entry, const char* shown) {
+            QTest::newRow(row) << length << QByteArray("lengthField") << QString::fromLatin1(entry)
+                               << QString::fromLatin1(shown);
+        };
+        fraction("length fraction", "1.5", "2");
+        fraction("length fraction kept", "16.5", "16.5");
+        fraction("plain whole number", "24", "24");
+        fraction("plain fraction", "24.5", "24"); // 24.5 moves the slider to 24, half to even
     }
     void acceptsPlainNumbersWithinTheRange() {
         QFETCH(QByteArray, field);
         QFETCH(QString, entry);
         QFETCH(QString, shown);
         Program program;
+        chooseModeOfRow(program);
         QVERIFY(program.openChangeDialog(field.constData()));
         typeText(entry);
         click(program.dialogWidget("okButton"));

@@ -31,10 +31,9 @@ private slots:
             }
     }
     void eachTabStopShowsTheFocus() {
-        QFETCH(int, mode);
         QFETCH(QByteArray, control);
         Program program;
-        chooseMode(program, modeRow(mode));
+        chooseModeOfRow(program);
         tabTo(control.constData());
         QWidget* widget = program.widget(control.constData());
         QVERIFY(widget && widget->hasFocus());

@@ -30,10 +30,7 @@ private slots:
         QVERIFY(program.input().pendingValue().empty());
 
         press(Qt::Key_Return);
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("5,161"));
-        QCOMPARE(program.text("scribnerBox"), QStringLiteral("650"));
-        QCOMPARE(program.text("internationalBox"), QStringLiteral("675"));
-        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("676"));
+        QCOMPARE(program.sawlogResults(), QStringList({"5,161", "650", "675", "676"}));
         QCOMPARE(program.text("totalCostBox"), QString());
 
         // The mouse released over the Scribner box prices it at $200 a thousand.
@@ -54,10 +51,7 @@ private slots:
         QCOMPARE(program.focusName(), QStringLiteral("calculateButton"));
 
         press(Qt::Key_Space);
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,468"));
-        QCOMPARE(program.text("scribnerBox"), QStringLiteral("400"));
-        QCOMPARE(program.text("internationalBox"), QStringLiteral("425"));
-        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("400"));
+        QCOMPARE(program.sawlogResults(), QStringList({"3,468", "400", "425", "400"}));
         click(program.widget("internationalBox"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("85.00"));
         QVERIFY(program.unexpectedBoxes().empty());
@@ -73,10 +67,7 @@ private slots:
         QTRY_COMPARE(program.focusName(), QStringLiteral("calculateButton"));
 
         press(Qt::Key_Return);
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,442"));
-        QCOMPARE(program.text("scribnerBox"), QStringLiteral("420"));
-        QCOMPARE(program.text("internationalBox"), QStringLiteral("445"));
-        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("420"));
+        QCOMPARE(program.sawlogResults(), QStringList({"3,442", "420", "445", "420"}));
         click(program.widget("boardFeetBox"));
         QCOMPARE(program.text("totalCostBox"), QStringLiteral("84.00"));
 
@@ -102,10 +93,7 @@ private slots:
 
         click(program.widget("calculateButton"));
         // D 20, L 12, F 100, U 40, Q 3.
-        QCOMPARE(program.text("totalWeightBox"), QStringLiteral("3,140"));
-        QCOMPARE(program.text("scribnerBox"), QStringLiteral("600"));
-        QCOMPARE(program.text("internationalBox"), QStringLiteral("645"));
-        QCOMPARE(program.text("boardFeetBox"), QStringLiteral("576"));
+        QCOMPARE(program.sawlogResults(), QStringList({"3,140", "600", "645", "576"}));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

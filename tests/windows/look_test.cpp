@@ -84,16 +84,18 @@ private slots:
                   "tools/screenshots.sh and state the new places here");
         Program program;
         QCOMPARE(program.mainWindow()->size(), QSize(478, 306));
-        // Lumber mode's controls are made when it is first shown, the species list when F1
-        // first opens it.
+        // Lumber mode's controls are made when it is first shown, the species list when F1 on
+        // the weight slider first opens it.
         click(program.widget("lumberOption"));
         click(program.widget("sawlogOption"));
+        tabTo("weightSlider");
+        press(Qt::Key_F1);
+        QTRY_VERIFY(program.shown("speciesList"));
         const auto controls =
             program.mainWindow()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(static_cast<std::size_t>(controls.size()), kPlaces.size() - 1);
+        QCOMPARE(static_cast<std::size_t>(controls.size()), kPlaces.size());
         for (const Place& place : kPlaces) {
             QWidget* control = program.widget(place.name);
-            if (!control && QLatin1String(place.name) == QLatin1String("speciesList")) continue;
             QVERIFY2(control, place.name);
             QVERIFY2(control->geometry() == place.rect,
                      qPrintable(QStringLiteral("%1 stands at %2,%3 %4x%5")

@@ -85,13 +85,6 @@ void checkMode(Program& program, reference::Mode mode) {
     const QImage picture = pictureFile(std::string(shown.picture).c_str());
     QVERIFY(!picture.isNull());
     QCOMPARE(shownPicture(program), picture);
-
-    // The species list always waits over the thickness and width rows.
-    const toolkit::Rect list = program.input().window().listBox("speciesList").place();
-    QCOMPARE(list.left, 4632);
-    QCOMPARE(list.top, 216);
-    QCOMPARE(list.width, 2076);
-    QCOMPARE(list.height, 1390);
 }
 
 // Chooses a mode as the user does: with the mouse, or with an arrow key between the options.
@@ -120,11 +113,7 @@ private slots:
     // Lumber after a Sawlog calculation empties the weight, Doyle and cost boxes and keeps the
     // hidden International and Scribner figures; Sawlog again empties those too. No input
     // changes on the way.
-    void switchingEmptiesTheModesResults_data() {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("mouse") << false;
-        QTest::newRow("arrow keys") << true;
-    }
+    void switchingEmptiesTheModesResults_data() { addTwoWays("byKey", "mouse", "arrow keys"); }
     void switchingEmptiesTheModesResults() {
         QFETCH(bool, byKey);
         Program program;
@@ -185,6 +174,13 @@ private slots:
         QCOMPARE(program.widget("actualCaption")->property("text").toString(),
                  QStringLiteral("Actual"));
 
+        // Tab from the Lumber option passes the options after it, then the first slider.
+        const QStringList stops = tabStops(reference::modeOf(reference::Mode::Lumber));
+        for (qsizetype at = stops.indexOf(QStringLiteral("lumberOption")) + 1;
+             stops[at] != QStringLiteral("thicknessSlider"); ++at) {
+            press(Qt::Key_Tab);
+            QCOMPARE(program.focusName(), stops[at]);
+        }
         press(Qt::Key_Tab);
         QCOMPARE(program.focusName(), QStringLiteral("thicknessSlider"));
         press(Qt::Key_Right);

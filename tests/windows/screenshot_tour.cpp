@@ -69,11 +69,7 @@ private slots:
         QVERIFY(seen);
     }
 
-    void tabStops_data() {
-        QTest::addColumn<bool>("lumber");
-        QTest::newRow("sawlog") << false;
-        QTest::newRow("lumber") << true;
-    }
+    void tabStops_data() { addTwoWays("lumber", "sawlog", "lumber"); }
     void tabStops() {
         QFETCH(bool, lumber);
         Program program;

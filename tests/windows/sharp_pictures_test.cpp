@@ -30,10 +30,9 @@ class SharpPicturesTest : public WindowTest {
 private slots:
     void eachModeShowsItsPictureSharp_data() { addModeRows(); }
     void eachModeShowsItsPictureSharp() {
-        QFETCH(int, mode);
         Program program;
         QCOMPARE(program.mainWindow()->devicePixelRatioF(), qreal(scaleFactor()));
-        chooseMode(program, modeRow(mode));
+        chooseModeOfRow(program);
         const QPixmap picture = shownPicture(program);
         QCOMPARE(picture.size(), QSize(144, 93) * scaleFactor());
         QCOMPARE(picture.devicePixelRatio(), qreal(scaleFactor()));

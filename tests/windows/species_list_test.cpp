@@ -263,11 +263,6 @@ private slots:
         QCOMPARE(indexOf("Sycamore...31"), indexOf("Sycamore, British (Acer).35") + 1);
         QCOMPARE(indexOf("chestnut, American...27"), indexOf("Cherry, black...31") + 1);
         QCOMPARE(indexOf("Chinkapin...29"), indexOf("chestnut, American...27") + 1);
-
-        // Where it shows: over the thickness and width fields, hidden in Sawlog mode.
-        const QRect place = list->geometry();
-        QCOMPARE(place.topLeft(), QPoint(qRound(4632 / 15.0), qRound(216 / 15.0)));
-        QCOMPARE(place.size(), QSize(qRound(2076 / 15.0), qRound(1390 / 15.0)));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -397,11 +392,13 @@ private slots:
         QCOMPARE(program.focusName(), QStringLiteral("weightSlider"));
         QCOMPARE(program.text("weightField"), QStringLiteral("40"));
 
-        // Back in Sawlog mode it opens where it belongs.
+        // Back in Sawlog mode it opens where it belongs: over the thickness and width fields,
+        // hidden in Sawlog mode. (Its pixels are the look test's.)
         click(program.widget("sawlogOption"));
         openList(program);
-        QCOMPARE(listOf(program)->geometry().topLeft(),
-                 QPoint(qRound(4632 / 15.0), qRound(216 / 15.0)));
+        for (const char* field : {"thicknessField", "widthField"})
+            QVERIFY2(listOf(program)->geometry().contains(program.widget(field)->geometry()),
+                     field);
         QVERIFY(program.unexpectedBoxes().empty());
     }
 };

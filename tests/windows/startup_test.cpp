@@ -114,12 +114,10 @@ private slots:
     // per pound; the inputs in the order a reader meets them.
     void tabFollowsTheFocusOrder_data() { addModeRows(); }
     void tabFollowsTheFocusOrder() {
-        QFETCH(int, mode);
-        const reference::ModeStatement& shownMode = modeRow(mode);
+        Program program;
+        const reference::ModeStatement& shownMode = chooseModeOfRow(program);
         const QByteArray first(reference::kModes.front().option.data(),
                                static_cast<qsizetype>(reference::kModes.front().option.size()));
-        Program program;
-        chooseMode(program, shownMode);
         tabTo(first);
         const QStringList order = tabStops(shownMode);
         QCOMPARE(program.focusName(), QString::fromLatin1(first));
@@ -301,9 +299,7 @@ private slots:
     // Closing from the frame unloads the window only: the program goes on while the dialog is
     // open.
     void closingFromTheFrameUnloadsTheWindow_data() {
-        QTest::addColumn<bool>("dialogOpen");
-        QTest::newRow("alone") << false;
-        QTest::newRow("dialog open") << true;
+        addTwoWays("dialogOpen", "alone", "dialog open");
     }
     void closingFromTheFrameUnloadsTheWindow() {
         QFETCH(bool, dialogOpen);

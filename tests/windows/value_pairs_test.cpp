@@ -56,10 +56,8 @@ private slots:
     // each shown slider is moved by its keys to prove them (page keys, Home, End).
     void everySliderHasItsRangeInEveryMode_data() { addModeRows(); }
     void everySliderHasItsRangeInEveryMode() {
-        QFETCH(int, mode);
-        const reference::ModeStatement& shownMode = modeRow(mode);
         Program program;
-        chooseMode(program, shownMode);
+        const reference::ModeStatement& shownMode = chooseModeOfRow(program);
         for (const reference::Input& row : reference::kInputs) {
             const QByteArray slider = sliderOf(row), field = fieldOf(row);
             QCOMPARE(program.value(slider), row.start);

@@ -44,6 +44,18 @@ void paintFocusRect(QWidget& widget, const QRect& rect) {
     widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
 
+// A control that Fusion leaves unmarked, marked with the focus rectangle over `area`.
+template <typename W, QRect (QWidget::*area)() const> class FocusMarked : public Bound<W> {
+public:
+    using Bound<W>::Bound;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Bound<W>::paintEvent(event);
+        if (this->hasFocus()) paintFocusRect(*this, (this->*area)());
+    }
+};
+
 // Raises a text box's Change when the user's edit made its text differ from the program's copy.
 void reportTyped(Control& control, std::string typed) {
     Native* native = control.native();
@@ -261,15 +273,11 @@ private:
 
 // Qt's scroll bars invert their keys for the sake of vertical bars, which moves a horizontal one
 // against Left and Right; here Left steps down and Right steps up.
-class ScrollBar : public Bound<QScrollBar> {
+class ScrollBar : public FocusMarked<QScrollBar, &QWidget::rect> {
 public:
-    using Bound::Bound;
+    using FocusMarked::FocusMarked;
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        Bound::paintEvent(event);
-        if (hasFocus()) paintFocusRect(*this, rect());
-    }
     void afterKeyDown(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
             triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd
@@ -277,7 +285,7 @@ protected:
             event->accept();
             return;
         }
-        Bound::afterKeyDown(event);
+        FocusMarked::afterKeyDown(event);
     }
 };
 
@@ -312,16 +320,7 @@ private:
     }
 };
 
-class PictureLabel : public Bound<QLabel> {
-public:
-    using Bound::Bound;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        Bound::paintEvent(event);
-        if (hasFocus()) paintFocusRect(*this, contentsRect());
-    }
-};
+using PictureLabel = FocusMarked<QLabel, &QWidget::contentsRect>;
 
 // Every option button keeps its place in the window's focus order. (Qt takes the other buttons
 // of a group out of the Tab chain whenever one of them gets the focus.)

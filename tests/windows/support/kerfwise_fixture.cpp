@@ -88,6 +88,12 @@ QWidget* Program::dialogWidget(const char* name) const {
 QString Program::text(const char* name) const {
     return QString::fromStdString(input_->window().textBox(name).text());
 }
+QStringList Program::sawlogResults() const {
+    QStringList shown;
+    for (const char* box : {"totalWeightBox", "scribnerBox", "internationalBox", "boardFeetBox"})
+        shown << text(box);
+    return shown;
+}
 int Program::value(const char* name) const {
     return input_->window().slider(name).value();
 }

@@ -44,6 +44,8 @@ public:
     QWidget* dialogWidget(const char* name) const;
     QString text(const char* name) const; // a text box's text as the program holds it
     int value(const char* name) const;    // a slider's value
+    // The Sawlog results as the boxes show them: total weight, Scribner, International, Doyle.
+    QStringList sawlogResults() const;
     bool shown(const char* name) const;
     QString focusName() const; // objectName of the focused widget
 

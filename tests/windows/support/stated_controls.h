@@ -46,6 +46,13 @@ inline const reference::ModeStatement& modeRow(int mode) {
 inline void chooseMode(Program& program, const reference::ModeStatement& mode) {
     click(program.widget(std::string(mode.option).c_str()));
 }
+// Chooses the mode of the current data row (its column "mode", as addModeRows() makes it) and
+// gives it back.
+inline const reference::ModeStatement& chooseModeOfRow(Program& program) {
+    QFETCH(int, mode);
+    chooseMode(program, modeRow(mode));
+    return modeRow(mode);
+}
 
 // The controls Tab reaches in a mode, in order: the options, the sliders, the result boxes, the
 // buttons and the picture, the fields and, last, the cost per pound; the inputs the mode shows in

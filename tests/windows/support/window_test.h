@@ -4,6 +4,7 @@
 #include "kerfwise_fixture.h"
 
 #include <QObject>
+#include <QTest>
 
 namespace kerfwise::testing {
 
@@ -13,5 +14,13 @@ class WindowTest : public QObject {
 private slots:
     void init() { initWindowTest(); }
 };
+
+// A test's data rows for the two ways it is done: a bool column `column`, false in the row
+// `whenFalse` and true in the row `whenTrue`.
+inline void addTwoWays(const char* column, const char* whenFalse, const char* whenTrue) {
+    QTest::addColumn<bool>(column);
+    QTest::newRow(whenFalse) << false;
+    QTest::newRow(whenTrue) << true;
+}
 
 } // namespace kerfwise::testing
