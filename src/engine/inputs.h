@@ -47,14 +47,15 @@ struct InputRow {
 };
 
 namespace input_aliases {
-inline constexpr std::array<std::string_view, 3> kDiameter{"dia", "sed", "small_end_diameter"};
-inline constexpr std::array<std::string_view, 2> kLength{"len", "length_ft"};
-inline constexpr std::array<std::string_view, 1> kFormClass{"fc"};
-inline constexpr std::array<std::string_view, 3> kWeight{"cuft", "weight_per_cubic_foot",
-                                                         "lbs_per_cuft"};
-inline constexpr std::array<std::string_view, 5> kQuantity{"qty", "count", "pieces", "logs",
-                                                           "boards"};
-inline constexpr std::array<std::string_view, 1> kThickness{"thick"};
+using std::string_view_literals::operator""sv;
+inline constexpr auto kDiameter = std::to_array({"dia"sv, "sed"sv, "small_end_diameter"sv});
+inline constexpr auto kLength = std::to_array({"len"sv, "length_ft"sv});
+inline constexpr auto kFormClass = std::to_array({"fc"sv});
+inline constexpr auto kWeight =
+    std::to_array({"cuft"sv, "weight_per_cubic_foot"sv, "lbs_per_cuft"sv});
+inline constexpr auto kQuantity =
+    std::to_array({"qty"sv, "count"sv, "pieces"sv, "logs"sv, "boards"sv});
+inline constexpr auto kThickness = std::to_array({"thick"sv});
 } // namespace input_aliases
 
 // In the order a reader of the window meets them and the tests draw them; the Tab order and
