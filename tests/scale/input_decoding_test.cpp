@@ -49,6 +49,13 @@ TEST(InputDecoder, EachFileWholeAndInPieces) {
         bool detected;
     } cases[] = {
         {"ASCII", "a,b\n", "", "a,b\n", "", true},
+        {"ASCII with a DEL",
+         "a\x7F"
+         "b",
+         "",
+         "a\x7F"
+         "b",
+         "", true},
         {"nothing", "", "", "", "", true},
         {"UTF-8", "a\xC3\xA9\n", "", "a\xC3\xA9\n", "UTF-8", true},
         {"UTF-8 with a NUL byte", std::string("a\0\xC3\xA9", 4), "", std::string("a\0\xC3\xA9", 4),
@@ -76,6 +83,15 @@ TEST(InputDecoder, EachFileWholeAndInPieces) {
         {"UTF-16LE named", "a\0\xE9\0"s, "utf-16le", "a\xC3\xA9", "UTF-16LE", false},
         {"two bytes that look like a byte order mark in a file named", "\xFF\xFE", "windows-1252",
          "\xC3\xBF\xC3\xBE", "WINDOWS-1252", false},
+        {"a NUL byte, then Windows-1252",
+         std::string("a\0\xE9"
+                     "b",
+                     4),
+         "",
+         std::string("a\0\xC3\xA9"
+                     "b",
+                     5),
+         "WINDOWS-1252", true},
         {"Windows-1252 detected", "a,caf\xE9\n", "", "a,caf\xC3\xA9\n", "WINDOWS-1252", true},
         {"Windows-1252 named", "\x80", "Windows-1252", "\xE2\x82\xAC", "WINDOWS-1252", false},
     };
@@ -91,6 +107,43 @@ TEST(InputDecoder, EachFileWholeAndInPieces) {
             EXPECT_EQ(decoded.detected, c.detected);
             EXPECT_EQ(decoded.fileBytes, c.file.size());
         }
+}
+
+// The text in `encoding`, by iconv.
+std::string Encoded(const std::string& text, const char* encoding) {
+    const iconv_t converter = iconv_open(encoding, "UTF-8");
+    std::string out(text.size(), '\0');
+    char* in = const_cast<char*>(text.data());
+    char* to = out.data();
+    std::size_t left = text.size(), room = out.size();
+    EXPECT_NE(iconv(converter, &in, &left, &to, &room), static_cast<std::size_t>(-1));
+    iconv_close(converter);
+    out.resize(out.size() - room);
+    return out;
+}
+
+TEST(InputDecoder, SixtyFourLettersBeyondAsciiTellOneLatinEncodingFromAnother) {
+    const std::string sentence = "Zażółć gęślą jaźń. Pchnąć w tę łódź jeża lub ośm skrzyń fig. "
+                                 "Śliwa, żurawina, źrebię, ćma. "; // 23 letters beyond ASCII
+    const std::string text =
+        sentence + sentence + "Zażółć gęślą jaźń. Pchnąć w tę łódź jeża lub ośm skrzy";
+    const struct {
+        std::string text, encoding;
+    } cases[] = {
+        {text + "ń", "ISO-8859-2"}, // 64 letters
+        {text, "WINDOWS-1252"},     // 63: too few to tell
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const std::string file = Encoded(c.text, "ISO-8859-2");
+        std::size_t at = 0;
+        InputDecoder decoder(FileOf(file, 0, at), "");
+        const Decoded decoded = Decode(decoder);
+        EXPECT_EQ(decoded.encoding, c.encoding);
+        if (c.encoding == "ISO-8859-2") {
+            EXPECT_EQ(decoded.text, c.text);
+        }
+    }
 }
 
 TEST(InputDecoder, AByteTheEncodingRefusesIsNamedByItsPlaceInTheFile) {
@@ -171,8 +224,15 @@ TEST(InputDecoder, AnEncodingIconvDoesNotKnowIsRefused) {
 }
 
 TEST(InputDecoder, AReadThatFailsFailsTheReading) {
-    for (const std::string given : {"", "windows-1252"}) {
-        SCOPED_TRACE(given);
+    const struct {
+        std::string given, first; // the bytes read before the failure
+    } cases[] = {
+        {"", "ab"},
+        {"windows-1252", "ab"},
+        {"ISO-2022-JP", "\x1B(B"}, // an escape that gives no text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
         int calls = 0;
         InputDecoder decoder(
             [&](char* buffer, std::size_t) {
@@ -180,16 +240,16 @@ TEST(InputDecoder, AReadThatFailsFailsTheReading) {
                     errno = EIO;
                     return -1L;
                 }
-                std::memcpy(buffer, "ab", 2);
-                return 2L;
+                std::memcpy(buffer, c.first.data(), c.first.size());
+                return static_cast<long>(c.first.size());
             },
-            given);
+            c.given);
         // What was read before the failure is not given: the reading has failed.
         char buffer[64];
         errno = 0;
         EXPECT_EQ(decoder.read(buffer, sizeof buffer), -1);
         EXPECT_EQ(errno, EIO);
-        EXPECT_EQ(decoder.fileBytesRead(), 2u);
+        EXPECT_EQ(decoder.fileBytesRead(), c.first.size());
     }
 }
 
