@@ -83,6 +83,8 @@ TEST(InputDecoder, EachFileWholeAndInPieces) {
         {"UTF-16LE named", "a\0\xE9\0"s, "utf-16le", "a\xC3\xA9", "UTF-16LE", false},
         {"two bytes that look like a byte order mark in a file named", "\xFF\xFE", "windows-1252",
          "\xC3\xBF\xC3\xBE", "WINDOWS-1252", false},
+        {"UTF-8, a NUL byte, then Windows-1252", std::string("fr\xC3\xAA\0\xE9ne", 7), "",
+         std::string("fr\xC3\x83\xC2\xAA\0\xC3\xA9ne", 10), "WINDOWS-1252", true},
         {"a NUL byte, then Windows-1252",
          std::string("a\0\xE9"
                      "b",
@@ -174,6 +176,13 @@ TEST(InputDecoder, AByteTheEncodingRefusesIsNamedByItsPlaceInTheFile) {
          "\xFF\xFE"
          "a\0b"s,
          "", "a\xFF", 1, 4},
+        {"UTF-16LE, a lone low surrogate first",
+         "\xFF\xFE\0\xDC"
+         "b\0"s,
+         "",
+         "\xFF"
+         "b",
+         0, 2},
         {"UTF-16LE, a lone low surrogate",
          "a\0\0\xDC"
          "b\0"s,
