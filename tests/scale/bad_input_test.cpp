@@ -227,6 +227,11 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
         {"diamter,lenght,weight,Note\n",
          "line 1: the header has no columns diameter, length, form_class and quantity; diamter: "
          "did you mean diameter?; lenght: did you mean length?"},
+        // A slip of two letters in ten is near; one of three is not.
+        {"diameter,length,fxrm_cxass,weight,quantity\n",
+         "line 1: the header has no column form_class; fxrm_cxass: did you mean form_class?"},
+        {"diameter,length,fxrm_cxaxs,weight,quantity\n",
+         "line 1: the header has no column form_class"},
         // Cut at the wrong delimiter.
         {"diameter;length;form_class;weight;quantity\n",
          "line 1: the header has no columns diameter, length, form_class, weight and quantity "

@@ -26,6 +26,19 @@ TEST(ScaleColumns, AnyOrderAndTheRestPassedThrough) {
               "kerfwise-scale: standard input: 2 rows: 2 calculated; detected delimiter ','\n");
 }
 
+TEST(ScaleColumns, AResultColumnAmongTheInputsIsLeftOutAndWorkedOutAgain) {
+    for (const char* jobs : {"--jobs=1", "--jobs=2"}) {
+        SCOPED_TRACE(jobs);
+        const ScaleRun run = RunScale(
+            {jobs, "--no-total", "sawlog"},
+            "diameter,doyle,length,form_class,weight,quantity,note\n24,999,16,78,40,1,n\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "diameter,length,form_class,weight,quantity,note,total_weight,doyle,"
+                           "international,scribner,error\n"
+                           "24,16,78,40,1,n,\"3,303\",400,425,400,\n");
+    }
+}
+
 TEST(ScaleColumns, AByteOrderMarkBeforeTheHeaderIsDropped) {
     const ScaleRun run = RunScale({"--no-total", "lumber"},
                                   "\xEF\xBB\xBFthickness,width,length,quantity,weight,price\r\n"

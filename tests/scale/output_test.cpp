@@ -87,6 +87,26 @@ TEST(ScaleOutput, AWriteThatFailsNamesTheOutputAndWhy) {
               "kerfwise-scale: cannot write /nonexistent/out.csv: No such file or directory\n");
 }
 
+TEST(ScaleOutput, AWriteThatFailsStopsTheReadingAtTheFirstFullBuffer) {
+    // The header and the first row come to 65536 bytes, the most the output holds back: they
+    // are written, the write fails, and the bad row after them is never read.
+    const struct {
+        const char* format;
+        std::size_t note;
+    } cases[] = {{"--format=csv", 65404}, {"--format=tsv", 65406}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const ScaleRun run = RunScale({"--jobs=1", c.format, "--no-total", "sawlog"},
+                                      "diameter,length,form_class,weight,quantity,note\n"
+                                      "24,16,78,40,1," +
+                                          std::string(c.note, 'x') + "\nx,16,78,40,1,n\n",
+                                      "/dev/full");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "kerfwise-scale: standard input: cannot write the standard output: No "
+                           "space left on device\n");
+    }
+}
+
 TEST(ScaleOutput, JsonStaysValidAroundDamagedRecords) {
     const ScaleRun run =
         RunScale({"--format=json", "sawlog"}, "diameter,length,form_class,weight,quantity\n"

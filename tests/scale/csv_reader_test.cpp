@@ -1,0 +1,261 @@
+// The reader on its own: each text is given to it whole and cut into pieces of a few bytes, so
+// that every record, quote and line end also falls across the end of what was read.
+#include "scale/csv_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace kerfwise::scale {
+namespace {
+
+// A cell of more than 40 bytes as its length and first byte.
+std::string Cell(const std::string& cell) {
+    if (cell.size() <= 40) return cell;
+    return std::to_string(cell.size()) + " bytes from " + cell.substr(0, 1);
+}
+
+// A record as a line of text: its first and last line, its fault and its cells between bars.
+std::string Shown(const Record& record) {
+    static const char* const kFaults[] = {"",           "not text", "nul",   "stray quote",
+                                          "open quote", "too long", "cells", "over lines"};
+    std::string text = std::to_string(record.line) + "-" + std::to_string(record.lastLine) + " @" +
+                       std::to_string(record.offset);
+    if (record.fault != RecordFault::None)
+        text += std::string(" ") + kFaults[static_cast<int>(record.fault)];
+    // Too many cells is the one fault that names no line of its own.
+    if (record.fault != RecordFault::None && record.fault != RecordFault::TooManyCells)
+        text += " line " + std::to_string(record.faultLine);
+    // Only a byte is found at an offset.
+    if (record.fault == RecordFault::NotText || record.fault == RecordFault::NulByte)
+        text += " @" + std::to_string(record.faultOffset);
+    text += ":";
+    if (!record.plainLine.empty())
+        text += " plain " + std::string(record.plainLine);
+    else
+        for (const std::string& field : record.fields)
+            text += "|" + Cell(field);
+    return text;
+}
+
+struct Reading {
+    std::vector<std::string> records;
+    char delimiter = 0;
+};
+
+// `piece` 0: the text in one read.
+Reading Read(const std::string& text, std::size_t piece, char delimiter = 0,
+             std::size_t expectCells = 0, bool lines = false) {
+    CsvReader reader(delimiter);
+    if (expectCells != 0) reader.expectCells(expectCells);
+    if (lines) reader.giveLines();
+    std::size_t at = 0;
+    Reading reading;
+    const auto problem = reader.read(
+        [&](char* buffer, std::size_t size) {
+            const std::size_t count = std::min({size, text.size() - at, piece ? piece : size});
+            std::memcpy(buffer, text.data() + at, count);
+            at += count;
+            return static_cast<long>(count);
+        },
+        [&](const Record& record) {
+            reading.records.push_back(Shown(record));
+            return true;
+        });
+    EXPECT_FALSE(problem);
+    reading.delimiter = reader.delimiter();
+    return reading;
+}
+
+constexpr std::size_t kPieces[] = {0, 1, 2, 3, 5};
+
+TEST(CsvReader, RecordsWholeAndInPieces) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"plain lines", "a,b\nc,d\n", {"1-1 @0:|a|b", "2-2 @4:|c|d"}},
+        {"no line end at the end", "a,b\nc,d", {"1-1 @0:|a|b", "2-2 @4:|c|d"}},
+        {"carriage return and line feed", "a,b\r\nc,d\r\n", {"1-1 @0:|a|b", "2-2 @5:|c|d"}},
+        {"carriage returns alone", "a,b\rc,d\r", {"1-1 @0:|a|b", "2-2 @4:|c|d"}},
+        {"empty lines passed over", "\n\r\n\ra\n\n\r\nb\r\n\n", {"4-4 @4:|a", "7-7 @9:|b"}},
+        {"empty cells", ",\n,,x\n", {"1-1 @0:||", "2-2 @2:|||x"}},
+        {"a quoted cell", "\"a,b\",c\n", {"1-1 @0:|a,b|c"}},
+        {"a doubled quote", "\"a\"\"b\"\"\",\"\"\"\"\n", {"1-1 @0:|a\"b\"|\""}},
+        {"an empty quoted cell last", "a,\"\"\nb\n", {"1-1 @0:|a|", "2-2 @5:|b"}},
+        {"a quoted cell at the end of the text", "a,\"b\"", {"1-1 @0:|a|b"}},
+        {"a quoted cell over lines",
+         "\"a\nb\",\"c\r\nd\re\"\nx\n",
+         {"1-4 @0:|a\nb|c\r\nd\re", "5-5 @15:|x"}},
+        {"a quoted cell ending a line in carriage return",
+         "\"a\"\r\"b\"\r\n",
+         {"1-1 @0:|a", "2-2 @4:|b"}},
+        {"a stray quote in a cell",
+         "ab\"c,d\nx\n",
+         {"1-1 @0 stray quote line 1:|ab\"c|d", "2-2 @7:|x"}},
+        {"a stray quote after the closing one",
+         "\"a\"b,c\nx\n",
+         {"1-1 @0 stray quote line 1:|\"a\"b|c", "2-2 @7:|x"}},
+        {"a quote left open",
+         "x\n\"a,b\nc",
+         {"1-1 @0:|x", "2-2 @2 open quote line 2:|\"a|b", "3-3 @7:|c"}},
+        {"a NUL byte",
+         std::string("a,b\nc,d\0e\n", 10),
+         {"1-1 @0:|a|b", "2-2 @4 nul line 2 @7:|c|d\xEF\xBF\xBD"
+                         "e"}},
+        {"a byte that is not text",
+         "a\n\"b\n\xC3\",\xFF\n",
+         {"1-1 @0:|a", "2-3 @2 not text line 3 @5:|b\n\xEF\xBF\xBD|\xEF\xBF\xBD"}},
+    };
+    for (const auto& c : cases)
+        for (const std::size_t piece : kPieces) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            EXPECT_EQ(Read(c.text, piece).records, c.records);
+        }
+}
+
+} // namespace
+} // namespace kerfwise::scale
+
+namespace kerfwise::scale {
+namespace {
+
+TEST(CsvReader, TheDelimiterIsTheOneTheFirstLineHoldsMostOutsideQuotes) {
+    const struct {
+        std::string text;
+        char delimiter;
+    } cases[] = {
+        {"a;b;c,d\n", ';'},
+        {"a\tb\n", '\t'},
+        {"a|b|c\n", '|'},
+        {"a,b;c\n", ','},       // a tie goes to the first
+        {"a;b\tc\n", ';'},      //
+        {"\"a;b;c\",d\n", ','}, // not within quotes
+        {"\n\r\na;b\nc,d,e\n", ';'},
+        {"a;b\nc,d,e,f\n", ';'}, // only the first line
+        {"abc\n", ','},
+        {"\"a\nb;c\";d,e\n", ','}, // the first line ends outside quotes
+    };
+    for (const auto& c : cases)
+        for (const std::size_t piece : kPieces) {
+            SCOPED_TRACE(c.text + ", pieces of " + std::to_string(piece));
+            EXPECT_EQ(Read(c.text, piece).delimiter, c.delimiter);
+        }
+    EXPECT_EQ(Read("a;b,c\n", 0, ',').records, std::vector<std::string>{"1-1 @0:|a;b|c"});
+}
+
+TEST(CsvReader, ExpectedCellsTellARecordOverLinesAndGiveLinesAsTheyAre) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool lines;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"cells over lines, the count right", "a,\"b\nc\"\n", false, {"1-2 @0:|a|b\nc"}},
+        {"cells over lines, the count wrong",
+         "\"a\nb\"\nc,d\n",
+         false,
+         {"1-1 @0 over lines line 2:|\"a", "2-2 @3 stray quote line 2:|b\"", "3-3 @6:|c|d"}},
+        {"one line, the count wrong", "a\nb,c,d\n", false, {"1-1 @0:|a", "2-2 @2:|b|c|d"}},
+        {"lines", "a,b\r\nc,d\n", true, {"1-1 @0: plain a,b", "2-2 @5: plain c,d"}},
+        {"a line without its line end", "a,b\nc,d", true, {"1-1 @0: plain a,b", "2-2 @4:|c|d"}},
+        {"a line of other cells", "a\nb,c,d\n", true, {"1-1 @0:|a", "2-2 @2:|b|c|d"}},
+        {"a line of an empty cell", ",\n", true, {"1-1 @0: plain ,"}},
+        {"a line with a quote", "\"a\",b\n", true, {"1-1 @0:|a|b"}},
+        {"a line with a carriage return in it", "a\r,b\n", true, {"1-1 @0:|a", "2-2 @2: plain ,b"}},
+        {"a line beyond ASCII", "\xC3\xA9,b\n", true, {"1-1 @0: plain \xC3\xA9,b"}},
+        {"a line with a byte that is not text",
+         "\xC3,b\n",
+         true,
+         {"1-1 @0 not text line 1 @0:|\xEF\xBF\xBD|b"}},
+        {"a line with a NUL byte",
+         std::string("a\0,b\n", 5),
+         true,
+         {"1-1 @0 nul line 1 @1:|a\xEF\xBF\xBD|b"}},
+    };
+    for (const auto& c : cases)
+        for (const std::size_t piece : kPieces) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            EXPECT_EQ(Read(c.text, piece, ',', 2, c.lines).records, c.records);
+        }
+}
+
+TEST(CsvReader, TheLimitsOfARecord) {
+    const std::string limit(kMaxRecordBytes, 'x');
+    const std::string cells(kMaxFields - 1, ',');
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"a cell of the limit",
+         limit + "\nb\n",
+         {"1-1 @0:|1048576 bytes from x", "2-2 @1048577:|b"}},
+        {"a quoted cell of the limit, quotes doubled",
+         "\"" + std::string(kMaxRecordBytes, '"') + "\"\nb\n",
+         {"1-1 @0:|524288 bytes from \"", "2-2 @1048579:|b"}},
+        {"a quoted cell of the limit, every byte a quote",
+         "\"" + std::string(2 * kMaxRecordBytes, '"') + "\"\nb\n",
+         {"1-1 @0:|1048576 bytes from \"", "2-2 @2097155:|b"}},
+        {"a byte more",
+         limit + "x\nb\n",
+         {"1-1 @0 too long line 1:|1048576 bytes from x", "2-2 @1048578:|b"}},
+        {"a byte more over lines",
+         "a\n\"" + limit + "\n\"\nb\n",
+         {"1-1 @0:|a", "2-2 @2 too long line 2:|1048576 bytes from \"",
+          "3-3 @1048580 open quote line 3:|\"", "4-4 @1048582:|b"}},
+        {"the most cells",
+         cells + "\nb\n",
+         {"1-1 @0:" + std::string(kMaxFields, '|'), "2-2 @16384:|b"}},
+    };
+    for (const auto& c : cases)
+        for (const std::size_t piece : {std::size_t{0}, std::size_t{100000}}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            EXPECT_EQ(Read(c.text, piece, ',').records, c.records);
+        }
+    const std::vector<std::string> tooMany = Read(cells + ",\nb\n", 0, ',').records;
+    ASSERT_EQ(tooMany.size(), 2u);
+    EXPECT_EQ(tooMany[0], "1-1 @0 cells:" + std::string(kMaxFields, '|'));
+}
+
+TEST(CsvReader, AReadThatFailsStopsTheReadingAndSaysWhy) {
+    CsvReader reader;
+    std::vector<std::string> records;
+    int calls = 0;
+    const auto problem = reader.read(
+        [&](char* buffer, std::size_t) {
+            if (calls++ > 0) {
+                errno = EACCES;
+                return -1L;
+            }
+            std::memcpy(buffer, "a\nb\nc", 5);
+            return 5L;
+        },
+        [&](const Record& record) {
+            records.push_back(Shown(record));
+            return true;
+        });
+    EXPECT_EQ(records, (std::vector<std::string>{"1-1 @0:|a", "2-2 @2:|b", "3-3 @4:|c"}));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->line, 3u);
+    EXPECT_EQ(problem->why, "Permission denied");
+
+    std::size_t taken = 0;
+    CsvReader stopped;
+    bool given = false;
+    EXPECT_FALSE(stopped.read(
+        [&](char* buffer, std::size_t) {
+            if (given) return 0L;
+            given = true;
+            std::memcpy(buffer, "a\nb\n", 4);
+            return 4L;
+        },
+        [&](const Record&) { return ++taken < 1; }));
+    EXPECT_EQ(taken, 1u);
+}
+
+} // namespace
+} // namespace kerfwise::scale
