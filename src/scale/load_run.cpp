@@ -222,7 +222,8 @@ private:
                 report_.tell("total: " + error);
                 totalFailed = true;
             }
-            writer_.row(cells_, totals, error, {}, true);
+            const std::vector<std::string_view> shown(totals.begin(), totals.end());
+            writer_.row(cells_, shown, error, {}, true);
         }
         if (!writer_.finish()) return cannotWrite();
         report_.finish(detected(), decoder_.encoding().empty() ? "UTF-8" : decoder_.encoding());

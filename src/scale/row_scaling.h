@@ -2,15 +2,19 @@
 // message that says why the row could not be calculated.
 #pragma once
 
+#include "engine/engine.h"
 #include "scale/load_columns.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kerfwise::scale {
 
 struct RowResult {
-    std::vector<std::string> texts; // one per result column; all empty when `error` is set
+    // One per result column, all empty when `error` is set; `texts` are views of `values`.
+    std::vector<engine::DisplayValue> values;
+    std::vector<std::string_view> texts;
     std::string error;
     // Calculated, but with a value beyond its slider's range: which, as a message says it.
     std::string outside;

@@ -104,6 +104,7 @@ void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
                    fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), width)));
     padded_.resize(width);
     const std::span<const std::string> cells = passedCells(padded_);
+    result_.values.assign(columns_.results.size(), {});
     result_.texts.assign(columns_.results.size(), {});
     result_.error = why;
     done.events.push_back({true, done.rows, line, why, badText});
@@ -125,7 +126,7 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
                     false, done);
     ScaleRow(columns_, fields, result_);
     if (result_.error.empty()) {
-        done.totals.add(totals_, result_.texts);
+        done.totals.add(totals_, result_.values);
         ++done.calculated;
         if (!result_.outside.empty())
             done.events.push_back({false, done.rows, line, result_.outside, false});
