@@ -3,6 +3,7 @@
 #include "scale/column_totals.h"
 #include "scale/input_decoding.h"
 #include "scale/row_work.h"
+#include "scale/total_row.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -21,8 +22,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The rows a thread works out at a time: enough that handing them over costs little, few enough
 // that the batches in flight take little memory.
 constexpr std::size_t kBatchRows = 256;
-// The first cell of the total row.
-constexpr std::string_view kTotal = "total";
 
 std::string Fields(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
@@ -63,12 +62,6 @@ std::string FaultMessage(const Record& record, std::size_t width, std::string_vi
                Fields(width) + " (is a quote left open?)" + kept;
     }
     return {};
-}
-
-std::string TotalLabel(std::size_t calculated, std::size_t rows) {
-    const std::string of = calculated == rows ? "" : std::to_string(calculated) + " of ";
-    return std::string(kTotal) + " (" + of + std::to_string(rows) +
-           (rows == 1 ? " row)" : " rows)");
 }
 
 class LoadRun;
@@ -181,19 +174,8 @@ public:
     bool going() const { return writer_.ok(); }
 
 private:
-    // The program's own total row, in an output of its own fed back: "total" or "total (...)"
-    // first and nothing else in the columns it passes on.
     bool isTotalRow(const Record& record) const {
-        const auto& passed = columns_->passed;
-        if (record.fault != RecordFault::None || record.fields.size() != columns_->width ||
-            passed.empty())
-            return false;
-        const std::string& first = record.fields[passed[0]];
-        if (first != kTotal &&
-            !(first.starts_with(std::string(kTotal) + " (") && first.ends_with(")")))
-            return false;
-        return std::all_of(passed.begin() + 1, passed.end(),
-                           [&](std::size_t at) { return record.fields[at].empty(); });
+        return record.fault == RecordFault::None && IsTotalRow(*columns_, record.fields);
     }
 
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
