@@ -76,6 +76,19 @@ def lumber_load(rng, rows):
     return "\n".join(lines) + "\n"
 
 
+def mixed_load(rng, rows):
+    """Logs and boards in one load, each row's mode in a column of its own."""
+    lines = ["mode,tag,diameter,thickness,width,length,form_class,weight,quantity,price,rule"]
+    for i in range(rows):
+        mode = rng.choice(("sawlog", "lumber", "", "Lumber ", "boards"))
+        line = (f"{mode},M{i},{number(rng, 4, 48)},{number(rng, 1, 36)},{number(rng, 2, 36)},"
+                f"{number(rng, 1, 40)},{number(rng, 66, 100)},{number(rng, 10, 75)},"
+                f"{number(rng, 1, 25)},{number(rng, 25, 2000)},"
+                f"{rng.choice(('doyle', 'international', 'scribner', ''))}")
+        lines.append(damaged(rng, line) if rng.random() < 0.01 else line)
+    return "\n".join(lines) + "\n"
+
+
 def run(program, args):
     done = subprocess.run([program, *args], capture_output=True)
     return done.returncode, done.stdout, done.stderr
@@ -111,6 +124,11 @@ def main(argv):
                             ["-v"], ["--decimal-comma", "--delimiter=,"]):
                 for jobs in (1, 8):
                     cases.append([*options, f"--jobs={jobs}", mode, small])
+        mixed = os.path.join(folder, "mixed.csv")
+        with open(mixed, "w", encoding="latin-1", newline="") as out:
+            out.write(mixed_load(rng, 20000))
+        for jobs in (1, 8):
+            cases.append([f"--jobs={jobs}", "sawlog", mixed])
         for case in cases:
             expected, got = run(old, case), run(new, case)
             what = " ".join(case)
