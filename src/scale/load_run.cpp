@@ -240,7 +240,8 @@ private:
         }
         if (label < cells_.size()) cells_[label] = TotalLabel(calculatedOf_[at], rowsOf_[at]);
         if (!error.empty()) report_.tell("total: " + error);
-        writer_.row(cells_, totals, error, {}, true);
+        const std::vector<std::string_view> shown(totals.begin(), totals.end());
+        writer_.row(cells_, shown, error, {}, true);
         return error.empty();
     }
 
