@@ -45,8 +45,13 @@ std::string TimeText(long long seconds) {
 std::string NumberText(std::string_view stored) {
     double value = 0;
     if (!ReadNumber(stored, value) || !std::isfinite(value)) return std::string(stored);
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    // Written out in full as a person writes it, "100000" rather than "1e+05", but for a
+    // number so large or small that its zeros would hide it.
+    const double size = std::fabs(value);
+    const auto form = size == 0 || (size >= 1e-6 && size < 1e21) ? std::chars_format::fixed
+                                                                 : std::chars_format::scientific;
+    std::array<char, 48> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, form);
     return std::string(text.data(), written.ptr);
 }
 
@@ -60,16 +65,19 @@ std::string SerialDateText(std::string_view stored, bool from1904, bool timeOnly
     seconds %= kSecondsOfDay;
     if (timeOnly && days == 0) return TimeText(seconds);
     // Day 1 is 1900-01-01, and Excel counts a 29 February 1900 that never was as day 60.
-    if (from1904)
-        days += 1462;
-    else if (days < 61)
-        ++days;
-    long long year = 0;
-    unsigned month = 0, day = 0;
-    CivilFromDays(days - 25569, year, month, day);
-    std::array<char, 48> text{};
-    std::snprintf(text.data(), text.size(), "%04lld-%02u-%02u", year, month, day);
-    std::string date = text.data();
+    std::string date = "1900-02-29";
+    if (from1904 || days != 60) {
+        if (from1904)
+            days += 1462;
+        else if (days < 61)
+            ++days;
+        long long year = 0;
+        unsigned month = 0, day = 0;
+        CivilFromDays(days - 25569, year, month, day);
+        std::array<char, 48> text{};
+        std::snprintf(text.data(), text.size(), "%04lld-%02u-%02u", year, month, day);
+        date = text.data();
+    }
     if (seconds != 0) date += " " + TimeText(seconds);
     return date;
 }
@@ -112,7 +120,10 @@ std::string DurationText(std::string_view stored) {
 
 bool IsDateFormat(unsigned id, std::string_view code, bool& timeOnly) {
     timeOnly = (id >= 18 && id <= 21) || (id >= 45 && id <= 47);
-    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 58)) return true;
+    // 49 is the text format.
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+        (id >= 50 && id <= 58))
+        return true;
     // The letters outside quoted text, escapes and [colour] brackets; [h] [m] [s] are times.
     bool day = false, time = false;
     for (std::size_t i = 0; i < code.size(); ++i) {

@@ -9,8 +9,9 @@
 
 namespace kerfwise::scale {
 
-// The shortest text that reads back as the number `stored` is ("24.5", "200", "1e+21"); the text
-// as it stands when it is not a number.
+// The shortest text that reads back as the number `stored` is ("24.5", "200", "100000"), in
+// scientific notation only below 1e-6 and from 1e21 on ("1e+21"); the text as it stands when it
+// is not a number.
 std::string NumberText(std::string_view stored);
 
 // A date held as a day count, as Excel holds it: "2026-03-14", "2026-03-14 10:30:00", or
