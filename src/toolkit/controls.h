@@ -106,13 +106,21 @@ public:
     bool hasPicture() const;
 };
 
+// onClick: the user selected it.
+class OptionButton : public Control {
+public:
+    using Control::Control;
+    static constexpr Kind kKind = Kind::OptionButton;
+    // Selects it, and so clears the others of its window; raises no Click.
+    void select();
+};
+
 // The controls with nothing of their own: their kind and the events every control has.
 template <Kind K> class PlainControl : public Control {
 public:
     using Control::Control;
     static constexpr Kind kKind = K;
 };
-using OptionButton = PlainControl<Kind::OptionButton>; // onClick: the user selected it
 // onClick: mouse, Enter or space while focused, or its access key.
 using Button = PlainControl<Kind::Button>;
 using Frame = PlainControl<Kind::Frame>;

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
@@ -99,6 +100,14 @@ void TextBox::setText(std::string_view text) {
 void TextBox::setToolTip(std::string_view tip) {
     if (native()) native()->toolTip = std::string(tip);
     if (auto* w = widgetOf<QWidget>(*this)) w->setToolTip(toQString(tip));
+}
+
+void OptionButton::select() {
+    Native* n = native();
+    if (!n) return;
+    programSet(*n, [&] {
+        if (auto* option = widgetOf<QRadioButton>(*this)) option->setChecked(true);
+    });
 }
 
 std::string Label::caption() const {
