@@ -30,7 +30,18 @@ struct Font {
 inline constexpr Font kDefaultFont{};
 inline constexpr Font kBold{FontRole::Ui, 7.8, true};
 
-enum class Kind { TextBox, Label, Slider, ListBox, PictureBox, OptionButton, Frame, Button, Line };
+enum class Kind {
+    TextBox,
+    Label,
+    Slider,
+    ListBox,
+    PictureBox,
+    OptionButton,
+    Frame,
+    Button,
+    Line,
+    Table
+};
 
 // A key that presses a button from anywhere in its window, as its access key does but without
 // moving the focus: a standard key keeps the platform's binding (Save is Ctrl+S here).

@@ -4,6 +4,7 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/picture_files.h"
 #include "toolkit/qt/qstring.h"
+#include "toolkit/qt/table_view.h"
 #include "toolkit/text_lines.h"
 
 #include <QClipboard>
@@ -527,6 +528,8 @@ QWidget* newWidget(Control& control, Native& native, QWidget& parent) {
             addShortcut(*button, native, control, row.shortcut, parent);
         return button;
     }
+    case Kind::Table:
+        return newTableView(static_cast<Table&>(control), native, parent);
     case Kind::Line: {
         auto* line = new QFrame(&parent);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
