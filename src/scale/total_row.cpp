@@ -11,8 +11,12 @@ std::string TotalLabel(std::size_t calculated, std::size_t rows) {
 }
 
 bool IsTotalRow(const LoadColumns& columns, const std::vector<std::string>& fields) {
-    const auto& passed = columns.passed;
-    if (fields.size() != columns.width || passed.empty()) return false;
+    if (fields.size() != columns.width) return false;
+    // With a mode column, the label stands in the first other column, and it names the mode.
+    std::vector<std::size_t> passed;
+    for (const std::size_t at : columns.passed)
+        if (at != columns.mode) passed.push_back(at);
+    if (passed.empty()) return false;
     const std::string& first = fields[passed[0]];
     if (first != kTotal && !(first.starts_with(std::string(kTotal) + " (") && first.ends_with(")")))
         return false;
