@@ -25,5 +25,6 @@ int main(int argc, char* argv[]) {
     kerfwise::MainWindow mainWindow(changeDialog);
     kerfwise::TallyWindow tallyWindow(mainWindow); // its widgets wait until it is first shown
     mainWindow.show();
+    if (const auto file = kerfwise::tallyFile({argv + 1, argv + argc})) tallyWindow.open(*file);
     return QApplication::exec();
 }

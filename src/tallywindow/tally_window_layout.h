@@ -38,7 +38,10 @@ inline constexpr auto kButtons = std::to_array<ControlRow>({
     {.kind = Kind::Button, .name = "takeBackButton", .place = buttonPlace(0), .text = "Take &Back", .toolTip = "Put the line into the main window to change it and add it again (Enter)"},
     {.kind = Kind::Button, .name = "deleteButton", .place = buttonPlace(1), .text = "&Delete", .toolTip = "Delete the line (Delete)", .shortcut = Shortcut::Delete},
     {.kind = Kind::Button, .name = "undoButton", .place = buttonPlace(2), .text = "&Undo", .toolTip = "Undo the last add or delete (Ctrl+Z)", .shortcut = Shortcut::Undo},
-    {.kind = Kind::Button, .name = "closeButton", .place = buttonPlace(3), .text = "C&lose", .toolTip = "Close the tally; its lines stay until Kerfwise ends"},
+    {.kind = Kind::Button, .name = "openButton", .place = buttonPlace(4), .text = "&Open...", .toolTip = "Open a tally file, or a load typed in a spreadsheet (Ctrl+O)", .shortcut = Shortcut::Open},
+    {.kind = Kind::Button, .name = "saveButton", .place = buttonPlace(5), .text = "&Save", .toolTip = "Save the tally as a CSV file that kerfwise-scale reads (Ctrl+S)", .shortcut = Shortcut::Save},
+    {.kind = Kind::Button, .name = "saveAsButton", .place = buttonPlace(6), .text = "Save &As...", .toolTip = "Save the tally under another name"},
+    {.kind = Kind::Button, .name = "closeButton", .place = buttonPlace(8), .text = "C&lose", .toolTip = "Close the tally; its lines stay until Kerfwise ends"},
 });
 // clang-format on
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +38,12 @@ public:
     // another window of the program is still loaded, that one becomes active again.
     void unload();
     bool loaded() const;
+    // The title bar's text, in place of the layout's caption (kept across loads).
+    void setCaption(std::string_view caption);
 
     std::function<void()> onLoad;
+    // The user closes the window from its frame: false keeps it open. (Unset: it closes.)
+    std::function<bool()> onCloseAsked;
 
     // The control a handle made from this window's layout names.
     template <typename T> T& operator[](Handle<T> handle) {
@@ -61,6 +66,7 @@ private:
     template <typename T> T& find(std::string_view name);
 
     const WindowLayout& layout_;
+    std::string caption_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<NativeWindow> native_;
 };
