@@ -101,6 +101,7 @@ void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
                    fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), width)));
     padded_.resize(width);
     const std::span<const std::string> cells = passedCells(padded_);
+    result_.values.assign(columns_.results.size(), {});
     result_.texts.assign(columns_.results.size(), {});
     result_.error = why;
     ++done.rowsOf[static_cast<std::size_t>(RowMode(columns_, fields).value_or(columns_.kind))];
@@ -122,7 +123,7 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
     const auto kind = static_cast<std::size_t>(result_.kind);
     ++done.rowsOf[kind];
     if (result_.error.empty()) {
-        done.totals[kind].add(totals_, result_.texts);
+        done.totals[kind].add(totals_, result_.values);
         ++done.calculated;
         ++done.calculatedOf[kind];
         if (!result_.outside.empty())
