@@ -71,11 +71,13 @@ struct FileColumns {
         return cells;
     }
 
-    std::vector<std::string> resultTexts(engine::Mode m, const engine::OutputTexts& texts) const {
-        std::vector<std::string> out;
+    // The texts under the result columns, as views of `texts`.
+    std::vector<std::string_view> resultTexts(engine::Mode m,
+                                              const engine::OutputTexts& texts) const {
+        std::vector<std::string_view> out;
         for (const engine::Output output : results)
             out.push_back(Holds(shown[static_cast<std::size_t>(m)], output) ? texts[output]
-                                                                            : std::string());
+                                                                            : std::string_view());
         return out;
     }
 };
@@ -110,9 +112,10 @@ std::string TallyFileText(std::span<const Line> lines) {
     names.emplace_back(scale::kErrorColumn);
     writer.header(names, patterns);
     for (const Line& line : lines) {
+        static const engine::OutputTexts kNone;
         const bool failed = !line.error.empty();
         writer.row(columns.cells(line),
-                   columns.resultTexts(line.mode, failed ? engine::OutputTexts{} : line.results),
+                   columns.resultTexts(line.mode, failed ? kNone : line.results),
                    Fault(line.error));
     }
     for (const engine::ModeRow& row : engine::modeRows()) {
