@@ -86,6 +86,7 @@ void ColumnTotals::Part::add(const ColumnTotals& totals, const std::vector<std::
         Column& column = columns_[i];
         std::int64_t units = 0;
         if (column.tooLarge || texts[i].empty()) continue;
+        column.given = true;
         if (!DisplayedUnits(texts[i], totals.sums_[i].decimals, units)) {
             column.tooLarge = true;
             continue;
@@ -100,6 +101,7 @@ void ColumnTotals::add(const Part& part) {
     for (std::size_t i = 0; i < part.columns_.size(); ++i) {
         Sum& sum = sums_[i];
         const Part::Column& column = part.columns_[i];
+        sum.given = sum.given || column.given;
         if (sum.overflowed) continue;
         constexpr WideUnits kLeast = std::numeric_limits<std::int64_t>::min();
         constexpr WideUnits kMost = std::numeric_limits<std::int64_t>::max();
@@ -124,6 +126,10 @@ std::vector<std::string> ColumnTotals::texts(std::string& error) const {
         if (sum.overflowed) {
             if (error.empty())
                 error = "Too large to calculate: the total of " + std::string(sum.name) + ".";
+            out.emplace_back();
+            continue;
+        }
+        if (!sum.given) {
             out.emplace_back();
             continue;
         }

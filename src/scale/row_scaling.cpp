@@ -2,6 +2,7 @@
 
 #include "engine/inputs.h"
 #include "engine/modes.h"
+#include "scale/number_cells.h"
 
 #include <array>
 #include <optional>
@@ -46,15 +47,6 @@ void Fail(RowResult& result, std::string message) {
     for (std::string& text : result.texts)
         text.clear();
     result.error = std::move(message);
-}
-
-// "24,5" read as "24.5" and "1.000,5" as "1,000.5": the decimal comma and the group point
-// change places.
-std::string_view SwapDecimalMark(std::string_view cell, std::string& out) {
-    out.assign(cell);
-    for (char& c : out)
-        c = c == ',' ? '.' : c == '.' ? ',' : c;
-    return out;
 }
 
 // The value of a cell, where it is a number.
@@ -102,7 +94,7 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
     std::array<std::string_view, engine::kFieldCount + 1> cells{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& cell = fields[read[i].column];
-        cells[i] = reading.decimalComma ? SwapDecimalMark(cell, result.scratch[i]) : cell;
+        cells[i] = NumberText(cell, reading.decimalComma, result.scratch[i]);
         texts[read[i].input] = cells[i];
     }
 
@@ -145,8 +137,12 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
             // As in the window, a rule that shows no board feet has no cost.
             if (!boardFeet->empty()) {
                 const auto priced = engine::CostOfScale(*boardFeet, texts[engine::Input::Price]);
-                if (!priced)
-                    return Fail(result, engine::FailureMessage(priced.error(), mode.priceUnit));
+                if (!priced) {
+                    engine::Failure failure = priced.error();
+                    if (failure.input == engine::Input::Price) // quoted as the cell holds it
+                        failure.text = fields[*columns.price];
+                    return Fail(result, engine::FailureMessage(failure, mode.priceUnit));
+                }
                 cost = *priced;
             }
         }

@@ -14,7 +14,7 @@ struct RowResult {
     std::string error;
     // Calculated, but with a value beyond its slider's range: which, as a message says it.
     std::string outside;
-    std::vector<std::string> scratch; // cells read with a decimal comma
+    std::vector<std::string> scratch; // cells brought to the engine's number text
 };
 
 // Works out a record of exactly `columns.width` fields into `result`, reusing its storage.
