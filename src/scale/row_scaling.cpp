@@ -66,15 +66,24 @@ std::string Unreasonable(engine::Input input, double value, std::string_view cel
            engine::QuotedFieldText(cell) + ".";
 }
 
-} // namespace
+// "Mode must be sawlog or lumber.": the modes' commands.
+std::string ModeMustBe() {
+    std::string text = "Mode must be ";
+    const auto modes = engine::modeRows();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (i > 0) text += i + 1 == modes.size() ? " or " : ", ";
+        text += modes[i].command;
+    }
+    return text + ".";
+}
 
-void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
-              RowResult& result) {
+// A row of one mode, read from the columns of that mode.
+void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
+                  const std::vector<std::string>& fields, RowResult& result) {
     result.texts.resize(columns.results.size());
     result.error.clear();
     result.outside.clear();
     const engine::ModeRow& mode = engine::modeRow(columns.kind);
-    const CellReading& reading = columns.reading;
 
     // The inputs read, with the cells they are read from; the price last where a rule prices.
     struct Read {
@@ -160,6 +169,31 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
             break;
         }
     }
+}
+
+} // namespace
+
+void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
+              RowResult& result) {
+    result.kind = columns.kind;
+    if (!columns.mode) return ScaleModeRow(columns, columns.reading, fields, result);
+    const std::optional<engine::Mode> kind = RowMode(columns, fields);
+    result.texts.resize(columns.results.size());
+    result.error.clear();
+    result.outside.clear();
+    if (!kind) return Fail(result, ModeMustBe());
+    result.kind = *kind;
+    const LoadColumns& own = columns.modes[static_cast<std::size_t>(*kind)];
+    if (!own.unusable.empty())
+        return Fail(result, std::string(engine::modeRow(*kind).caption) +
+                                " rows cannot be worked out: " + own.unusable + ".");
+    ScaleModeRow(own, columns.reading, fields, result);
+    result.ownTexts.swap(result.texts);
+    result.texts.resize(columns.results.size());
+    for (std::string& text : result.texts)
+        text.clear();
+    for (std::size_t i = 0; i < own.placed.size(); ++i)
+        result.texts[own.placed[i]].swap(result.ownTexts[i]);
 }
 
 } // namespace kerfwise::scale

@@ -15,9 +15,13 @@ struct RowResult {
     // Calculated, but with a value beyond its slider's range: which, as a message says it.
     std::string outside;
     std::vector<std::string> scratch; // cells brought to the engine's number text
+    // The mode it was worked out in; with a mode column, its texts in its mode's own columns.
+    engine::Mode kind = engine::Mode::Sawlog;
+    std::vector<std::string> ownTexts;
 };
 
-// Works out a record of exactly `columns.width` fields into `result`, reusing its storage.
+// Works out a record of exactly `columns.width` fields into `result`, reusing its storage; with a
+// mode column, in the mode its row names.
 void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
               RowResult& result);
 

@@ -68,7 +68,10 @@ void RowsDone::clear() {
     bytes.clear();
     rows = calculated = 0;
     events.clear();
-    totals.clear();
+    for (ColumnTotals::Part& part : totals)
+        part.clear();
+    rowsOf.fill(0);
+    calculatedOf.fill(0);
 }
 
 RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, Format format,
@@ -106,6 +109,7 @@ void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
     const std::span<const std::string> cells = passedCells(padded_);
     result_.texts.assign(columns_.results.size(), {});
     result_.error = why;
+    ++done.rowsOf[static_cast<std::size_t>(RowMode(columns_, fields).value_or(columns_.kind))];
     done.events.push_back({true, done.rows, line, why, badText});
     const std::span<const std::string> extra =
         fields.size() > width ? std::span<const std::string>(fields).subspan(width)
@@ -124,9 +128,12 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
                         std::to_string(columns_.width) + ".",
                     false, done);
     ScaleRow(columns_, fields, result_);
+    const auto kind = static_cast<std::size_t>(result_.kind);
+    ++done.rowsOf[kind];
     if (result_.error.empty()) {
-        done.totals.add(totals_, result_.texts);
+        done.totals[kind].add(totals_, result_.texts);
         ++done.calculated;
+        ++done.calculatedOf[kind];
         if (!result_.outside.empty())
             done.events.push_back({false, done.rows, line, result_.outside, false});
     } else {
