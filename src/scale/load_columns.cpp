@@ -11,9 +11,6 @@
 namespace kerfwise::scale {
 namespace {
 
-// The column that says which rule's board feet a price applies to, where a mode prices them.
-constexpr std::string_view kRule = "rule";
-
 ResultColumn ColumnOf(engine::Output output) {
     const engine::OutputRow& row = engine::outputRow(output);
     return {row.column, row.pattern};
@@ -141,7 +138,7 @@ MatchModeHeader(LoadKind kind, const std::vector<std::string>& names, bool withM
                 used[at] = true;
             }
         if (pricesRules && isOneOf(priceKeys)) columns.price = at;
-        if (pricesRules && key == kRule) columns.rule = at;
+        if (pricesRules && key == kRuleColumn) columns.rule = at;
         if (columns.price == at || columns.rule == at) used[at] = true;
     }
 
@@ -191,6 +188,10 @@ std::string ModeKey(std::string_view cell) {
 }
 
 } // namespace
+
+std::string HeaderKey(std::string_view name) {
+    return Key(name);
+}
 
 std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                                                    const std::vector<std::string>& names) {

@@ -3,6 +3,7 @@
 #include "engine/modes.h"
 #include "scale/column_totals.h"
 #include "scale/input_decoding.h"
+#include "scale/row_faults.h"
 #include "scale/row_work.h"
 #include "scale/total_row.h"
 
@@ -20,50 +21,12 @@
 namespace kerfwise::scale {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The rows a thread works out at a time: enough that handing them over costs little, few enough
 // that the batches in flight take little memory.
 constexpr std::size_t kBatchRows = 256;
 
-std::string Fields(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " field" : " fields");
-}
-
 std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
-}
-
-// What a damaged record's error says; `encoding` is the one the text was read in.
-std::string FaultMessage(const Record& record, std::size_t width, std::string_view encoding,
-                         std::optional<std::uint64_t> fileOffset) {
-    const std::string kept = "; line " + std::to_string(record.line) + " is kept as it stands.";
-    const std::string where =
-        (fileOffset ? " at byte offset " + std::to_string(*fileOffset) : std::string()) +
-        " (line " + std::to_string(record.faultLine) + ").";
-    switch (record.fault) {
-    case RecordFault::None:
-        break;
-    case RecordFault::NotText:
-        return "The text is not " + std::string(encoding) + where;
-    case RecordFault::NulByte:
-        return "A NUL byte stands in the text" + where;
-    case RecordFault::StrayQuote:
-        return "A double quote stands inside a field that does not begin with one, or after the "
-               "quote that closes a field" +
-               kept;
-    case RecordFault::OpenQuote:
-        return "A quoted field is not closed before the end of the input" + kept;
-    case RecordFault::TooLong:
-        return "The row is longer than " + std::to_string(kMaxRecordBytes) +
-               " bytes (is a quote left open?)" + kept;
-    case RecordFault::TooManyCells:
-        return "The row has more than " + Fields(kMaxFields) + "; the rest are left out.";
-    case RecordFault::CellsOverLines:
-        return "A quoted field runs from line " + std::to_string(record.line) + " to line " +
-               std::to_string(record.faultLine) + " and the row does not have the header's " +
-               Fields(width) + " (is a quote left open?)" + kept;
-    }
-    return {};
 }
 
 class LoadRun;
@@ -240,7 +203,8 @@ private:
         }
         if (label < cells_.size()) cells_[label] = TotalLabel(calculatedOf_[at], rowsOf_[at]);
         if (!error.empty()) report_.tell("total: " + error);
-        writer_.row(cells_, totals, error, {}, true);
+        const std::vector<std::string_view> shown(totals.begin(), totals.end());
+        writer_.row(cells_, shown, error, {}, true);
         return error.empty();
     }
 
