@@ -71,13 +71,14 @@ struct FileColumns {
         return cells;
     }
 
-    // The texts under the result columns, as views of `texts`.
+    // Views into `texts`, which the caller keeps until the row is written.
     std::vector<std::string_view> resultTexts(engine::Mode m,
                                               const engine::OutputTexts& texts) const {
         std::vector<std::string_view> out;
         for (const engine::Output output : results)
-            out.push_back(Holds(shown[static_cast<std::size_t>(m)], output) ? texts[output]
-                                                                            : std::string_view());
+            out.push_back(Holds(shown[static_cast<std::size_t>(m)], output)
+                              ? std::string_view(texts[output])
+                              : std::string_view());
         return out;
     }
 };
@@ -112,10 +113,9 @@ std::string TallyFileText(std::span<const Line> lines) {
     names.emplace_back(scale::kErrorColumn);
     writer.header(names, patterns);
     for (const Line& line : lines) {
-        static const engine::OutputTexts kNone;
         const bool failed = !line.error.empty();
         writer.row(columns.cells(line),
-                   columns.resultTexts(line.mode, failed ? kNone : line.results),
+                   columns.resultTexts(line.mode, failed ? engine::OutputTexts{} : line.results),
                    Fault(line.error));
     }
     for (const engine::ModeRow& row : engine::modeRows()) {
