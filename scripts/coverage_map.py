@@ -42,20 +42,22 @@ def map_path(root, commit, sources):
     return os.path.join(root, FOLDER, f"{commit[:12]}-{sources[:12]}.json")
 
 
-def load(root, commit, sources, allow_older):
-    """The map of this state; with allow_older, the newest map of any state when there is none
-    (its lines are then matched to today's through a diff). None when there is no map."""
-    exact = map_path(root, commit, sources)
-    candidates = [exact]
+def load(root, sources, allow_older):
+    """The map of these sources, whatever commit it was made at (a commit that changes only
+    files the build does not read keeps it); with allow_older, the newest map of any state when
+    there is none (its lines are then matched to today's through a diff). None when there is no
+    map."""
+    folder = os.path.join(root, FOLDER)
+    maps = []
+    if os.path.isdir(folder):
+        maps = sorted((os.path.join(folder, n) for n in os.listdir(folder)
+                       if n.endswith(".json")), key=os.path.getmtime, reverse=True)
+    candidates = [p for p in maps if p.endswith(f"-{sources[:12]}.json")]
     if allow_older:
-        folder = os.path.join(root, FOLDER)
-        if os.path.isdir(folder):
-            others = [os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".json")]
-            candidates += sorted(others, key=os.path.getmtime, reverse=True)
+        candidates += maps
     for path in candidates:
-        if os.path.isfile(path):
-            with open(path, encoding="utf-8") as f:
-                return CoverageMap(json.load(f), path)
+        with open(path, encoding="utf-8") as f:
+            return CoverageMap(json.load(f), path)
     return None
 
 

@@ -337,7 +337,7 @@ def main(root, argv):
     # The map of the working tree as it is; --changed makes do with an older one, its lines
     # matched to today's, rather than run every test again for a change of a few lines.
     commit, sources = coverage_map.state_of(ROOT, working_files())
-    coverage = coverage_map.load(ROOT, commit, sources, allow_older=options.changed is not None)
+    coverage = coverage_map.load(ROOT, sources, allow_older=options.changed is not None)
     if coverage is None or options.new_map:
         coverage = coverage_map.build(first.scratch, ROOT, commit, sources, jobs, first.log)
     print(f"Coverage map: {coverage.describe(ROOT)}", flush=True)
