@@ -62,7 +62,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }
 
 // The header name, of those that matched nothing, that is nearest to one of `keys`: a slip of
-// a letter or two. Empty when none is near.
+// a letter or two, in a name long enough that the slip leaves most of it standing ("c" is no
+// slip of "fc"). Empty when none is near.
 std::string_view Nearest(const std::vector<std::string>& names, const std::vector<bool>& used,
                          const std::vector<std::string>& keys) {
     std::string_view best;
@@ -72,7 +73,8 @@ std::string_view Nearest(const std::vector<std::string>& names, const std::vecto
         const std::string name = Key(names[at]);
         for (const std::string& key : keys) {
             const std::size_t distance = EditDistance(name, key);
-            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4)) {
+            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4) &&
+                3 * distance <= name.size()) {
                 best = names[at];
                 bestDistance = distance;
             }

@@ -2,6 +2,7 @@
 // written a row at a time. The command line and what the input is are read here; everything else
 // is in load_run.
 #include "engine/modes.h"
+#include "scale/interrupt_cleanup.h"
 #include "scale/load_run.h"
 #include "scale/output_file.h"
 #include "scale/workbook.h"
@@ -179,6 +180,14 @@ unsigned ProcessorsAvailable() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
+// Whether both are the same terminal: a progress line there would stand among the rows.
+bool SameTerminal(int a, int b) {
+    struct stat first {
+    }, second{};
+    return isatty(a) && isatty(b) && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 &&
+           first.st_rdev == second.st_rdev;
+}
+
 // Reads the arguments into `line`. Gives an exit status when the run ends here.
 std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
     bool optionsEnded = false;
@@ -258,6 +267,7 @@ std::string FirstBytes(int fd, const struct stat* input, bool& taken) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CleanUpOnInterrupt();
     CommandLine line;
     line.options.jobs = std::min(ProcessorsAvailable(), kMostJobs);
     if (const auto status = ReadArguments(argc, argv, line)) return *status;
@@ -312,13 +322,15 @@ int main(int argc, char** argv) {
     line.options.outputName = output.name();
 
     std::optional<ProgressLine> progress;
-    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet) {
+    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet &&
+        !(line.output == "-" && SameTerminal(STDOUT_FILENO, STDERR_FILENO))) {
         const std::uint64_t size =
             inputKnown && S_ISREG(input.st_mode) ? static_cast<std::uint64_t>(input.st_size) : 0;
         progress.emplace(size, [](std::string_view bytes) {
             std::fwrite(bytes.data(), 1, bytes.size(), stderr);
         });
         line.options.progress = &*progress;
+        NoteProgressLine(true);
     }
 
     const auto read = [fd, &head, headTaken](char* buffer, std::size_t size) -> long {
