@@ -177,7 +177,7 @@ int CopyFloor(const char* path) {
         return write(STDOUT_FILENO, bytes.data(), bytes.size()) ==
                static_cast<ssize_t>(bytes.size());
     });
-    const std::vector<std::string> none;
+    const std::vector<std::string_view> none;
     scale::CsvReader reader;
     bool header = true;
     const auto problem = reader.read(

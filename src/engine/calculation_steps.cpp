@@ -7,18 +7,18 @@
 
 namespace kerfwise::engine::detail {
 
-Result<Numbers> ReadInputs(const InputTexts& texts, std::span<const Input> inputs) {
-    Numbers numbers{};
+Result<InputNumbers> ReadInputs(const InputTexts& texts, std::span<const Input> inputs) {
+    InputNumbers numbers;
     for (const Input input : inputs) {
         const std::optional<double> number = TextToNumber(texts[input]);
         if (!number)
             return Failure{Failure::Kind::NotANumber, input, std::string(texts[input]), {}};
-        numbers[static_cast<std::size_t>(input)] = *number;
+        numbers[input] = *number;
     }
     return numbers;
 }
 
-std::optional<std::string> Shown(double value, std::string_view pattern) {
+std::optional<DisplayValue> Shown(double value, std::string_view pattern) {
     // Every divisor of the calculations is a nonzero constant or a finite value read from a
     // text, so a step that overflows, divides by zero or is invalid leaves the result itself
     // infinite or NaN: testing the result catches them all.
@@ -29,19 +29,24 @@ std::optional<std::string> Shown(double value, std::string_view pattern) {
     if (std::fabs(value) >= kNearExponentForm &&
         WriteNumberText(value).view().find('e') != std::string_view::npos)
         return std::nullopt;
-    return FormatValue(value, pattern);
+    DisplayValue shown;
+    if (!FormatValue(value, pattern, shown)) return std::nullopt;
+    return shown;
 }
 
-std::optional<Failure> Show(OutputTexts& texts, Output output, double value) {
+std::optional<Failure> Show(OutputValues& values, Output output, double value) {
     const OutputRow& row = outputRow(output);
-    auto shown = Shown(value, row.pattern);
+    const std::optional<DisplayValue> shown = Shown(value, row.pattern);
     if (!shown) return TooLarge(row.step);
-    texts[output] = std::move(*shown);
+    values[output] = *shown;
     return std::nullopt;
 }
 
-double ReadShown(std::string_view displayText) {
-    return TextToNumber(displayText).value_or(0.0);
+OutputTexts TextsOf(const OutputValues& values) {
+    OutputTexts texts;
+    for (const OutputRow& row : kOutputRows)
+        texts[row.id] = values[row.id].text();
+    return texts;
 }
 
 Failure TooLarge(std::string_view step) {

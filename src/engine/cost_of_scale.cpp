@@ -15,11 +15,16 @@ Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pri
     const auto price = detail::ReadInputs(InputTexts{{Input::Price, pricePerThousand}}, kPrice);
     if (!price) return price.error();
 
-    OutputTexts texts;
-    if (auto failed =
-            detail::Show(texts, Output::Cost, (*b * detail::Of(*price, Input::Price)) / 1000))
+    const auto cost = CostOfScale(*b, (*price)[Input::Price]);
+    if (!cost) return cost.error();
+    return std::string(cost->text());
+}
+
+Result<DisplayValue> CostOfScale(double boardFeet, double pricePerThousand) {
+    OutputValues values;
+    if (auto failed = detail::Show(values, Output::Cost, (boardFeet * pricePerThousand) / 1000))
         return *failed;
-    return std::move(texts[Output::Cost]);
+    return values[Output::Cost];
 }
 
 } // namespace kerfwise::engine

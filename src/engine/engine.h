@@ -3,7 +3,9 @@
 //
 // Every number of the program lives in a window as text. Each calculation reads the field texts
 // afresh, computes in doubles in a fixed order and gives back display texts, so the functions
-// here take and give std::string and keep no state.
+// here take and give std::string and keep no state. Beneath each one lies the same calculation
+// on numbers, which kerfwise-scale calls with the numbers it reads from its cells, so that the
+// window and the load tool share one arithmetic.
 //
 // The decimal point is always "." and the group mark ",", whatever the user's regional settings.
 //
@@ -89,6 +91,31 @@ public:
     InputTexts(std::initializer_list<std::pair<Input, std::string_view>> entries);
 };
 using OutputTexts = TextsById<Output, kOutputCount, std::string>;
+
+// The numbers of the input fields, as the calculations on numbers take them; a field not given
+// holds the number of its starting text.
+class InputNumbers : public TextsById<Input, kFieldCount, double> {
+public:
+    InputNumbers();
+    InputNumbers(std::initializer_list<std::pair<Input, double>> entries);
+};
+
+// A display text written in place, and the value it shows in whole units of its pattern's last
+// decimal: board feet under "###,###", cents under "##,###.00". The empty text shows 0.
+struct DisplayValue {
+    std::array<char, 31> chars{}; // the longest text of a value below 1e15 needs 23
+    std::uint8_t size = 0;
+    std::uint8_t decimals = 0; // of the pattern
+    std::int64_t units = 0;
+
+    std::string_view text() const { return {chars.data(), size}; }
+    bool operator==(const DisplayValue& other) const {
+        return text() == other.text() && units == other.units && decimals == other.decimals;
+    }
+};
+
+// The display values of a calculation on numbers; an entry never set is the empty text.
+using OutputValues = TextsById<Output, kOutputCount, DisplayValue>;
 
 // Why a calculation gave no texts.
 struct Failure {
@@ -189,6 +216,16 @@ std::string FormatWithPattern(std::string_view numberText, std::string_view patt
 //   == ".09", as the number text "0.085" rounds.
 std::string FormatValue(double value, std::string_view pattern);
 
+// FormatValue's text written into `shown`, with the value it shows in whole units beside it,
+// for a value of magnitude below 1e15 under one of the five patterns above; false, and `shown`
+// left as it was, for any other value or pattern.
+//   FormatValue(1234.567, kMoneyPattern, shown): "1,234.57", 123457 units of 2 decimals.
+bool FormatValue(double value, std::string_view pattern, DisplayValue& shown);
+
+// The value a display text of the engine shows, as TextToNumber reads that text: the nearest
+// double to its units over 10^decimals.
+double ShownValue(const DisplayValue& shown);
+
 // ---------------------------------------------------------------------------------------------
 // Sawlog scaling
 // ---------------------------------------------------------------------------------------------
@@ -210,6 +247,10 @@ std::optional<std::int16_t> InternationalPerLog(double diameter, double length);
 //   gives 3,303 / 400 / 425 / 400.
 Result<OutputTexts> SawlogScale(const InputTexts& texts);
 
+// The same calculation on the numbers of the fields, which the one above reads from their texts
+// and kerfwise-scale from its cells: one arithmetic for both. It fails only with TooLarge.
+Result<OutputValues> SawlogScale(const InputNumbers& numbers);
+
 // ---------------------------------------------------------------------------------------------
 // Lumber tally
 // ---------------------------------------------------------------------------------------------
@@ -224,6 +265,10 @@ Result<OutputTexts> SawlogScale(const InputTexts& texts);
 //   gives 36 / 10.67 / 21.34 / .59.
 Result<OutputTexts> LumberTally(const InputTexts& texts);
 
+// The same on the numbers of the fields, the cost from the board feet as shown and the cost per
+// pound from the cost and weight as shown. It fails only with TooLarge.
+Result<OutputValues> LumberTally(const InputNumbers& numbers);
+
 // ---------------------------------------------------------------------------------------------
 // Cost of a chosen scale
 // ---------------------------------------------------------------------------------------------
@@ -232,6 +277,10 @@ Result<OutputTexts> LumberTally(const InputTexts& texts);
 // the calculations above, naming Input::BoardFeet or Input::Price.
 //   CostOfScale("1,210", "200") == "242.00";  CostOfScale("5", "100") == ".50".
 Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pricePerThousand);
+
+// The same on the board feet as shown (ShownValue) and the price; fails only with TooLarge.
+//   CostOfScale(1210, 200) shows "242.00".
+Result<DisplayValue> CostOfScale(double boardFeet, double pricePerThousand);
 
 // ---------------------------------------------------------------------------------------------
 // What the user is told

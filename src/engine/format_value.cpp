@@ -3,6 +3,7 @@
 // program's hottest path; FormatWithPattern(NumberToText(value), pattern) is the rule it keeps.
 #include "engine.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -63,16 +64,16 @@ std::optional<Shape> ReadShape(std::string_view pattern) {
     return shape;
 }
 
-// Writes `units` (the value in units of its last decimal) under the shape, from its last
-// character back: the decimals that are kept, the point, then the integer digits grouped and
-// padded. `negative` puts a "-" before a value that is not zero.
-std::string Write(const Shape& shape, bool negative, std::uint64_t units) {
+// Writes `units` (the value in units of its last decimal) under the shape, from `end` back: the
+// decimals that are kept, the point, then the integer digits grouped and padded. `negative`
+// puts a "-" before a value that is not zero. Gives the text's first character.
+constexpr std::size_t kWrittenRoom = 64;
+
+char* WriteBack(const Shape& shape, bool negative, std::uint64_t units, char* const end) {
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape.decimals)];
     std::uint64_t integer = units / scale;
     std::uint64_t fraction = units % scale;
 
-    std::array<char, 64> out;
-    char* const end = out.data() + out.size();
     char* next = end;
     // Decimals under "#" positions are dropped from the right while they are zeros.
     bool dropping = true;
@@ -91,7 +92,7 @@ std::string Write(const Shape& shape, bool negative, std::uint64_t units) {
     // A zero with a point and no digit would be a bare ".", which reads as no number.
     if (shape.hasPoint && count == 0 && !anyDecimal) *--next = '0';
     if (negative && units != 0) *--next = '-';
-    return std::string(next, end);
+    return next;
 }
 
 // The magnitude rounded as NumberToText rounds it, to 15 significant digits with an exact half
@@ -155,34 +156,73 @@ std::optional<Shape> ShapeOf(std::string_view pattern) {
     return ReadShape(pattern);
 }
 
-} // namespace
-
-std::string FormatValue(double value, std::string_view pattern) {
-    const std::optional<Shape> shape = ShapeOf(pattern);
-    const double magnitude = std::fabs(value);
+// The value in units of the shape's last decimal, rounded as its number text rounds; nothing
+// where the rule's way must be taken: a magnitude of 1e15 or more, NaN, or one whose 15 digits
+// do not fit.
+std::optional<std::uint64_t> RoundedUnits(const Shape& shape, double magnitude) {
     // Below 1e-3 every value rounds to zero under two decimals or fewer, whatever form its
     // number text takes; NaN fails the comparison and goes the general way.
-    if (shape && magnitude < 1e-3) return Write(*shape, false, 0);
-    if (!shape || !(magnitude < 1e15)) return FormatWithPattern(NumberToText(value), pattern);
+    if (magnitude < 1e-3) return 0;
+    if (!(magnitude < 1e15)) return std::nullopt;
     // A whole number below 1e15 has at most 15 digits: its number text is exactly its digits.
-    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape->decimals)];
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape.decimals)];
     if (const auto whole = static_cast<std::uint64_t>(magnitude);
         static_cast<double>(whole) == magnitude)
-        return Write(*shape, value < 0, whole * scale);
+        return whole * scale;
     const std::optional<FifteenDigits> rounded = RoundToFifteenDigits(magnitude);
-    if (!rounded) return FormatWithPattern(NumberToText(value), pattern);
+    if (!rounded) return std::nullopt;
 
     // Then to the pattern's decimals, on those digits: an exact half away from zero.
     std::uint64_t units = rounded->digits;
-    if (rounded->places > shape->decimals) {
+    if (rounded->places > shape.decimals) {
         const std::uint64_t dropped =
-            kPowersOfTen[static_cast<std::size_t>(rounded->places - shape->decimals)];
+            kPowersOfTen[static_cast<std::size_t>(rounded->places - shape.decimals)];
         const std::uint64_t rest = units % dropped;
         units = units / dropped + (rest >= dropped / 2);
     } else {
-        units *= kPowersOfTen[static_cast<std::size_t>(shape->decimals - rounded->places)];
+        units *= kPowersOfTen[static_cast<std::size_t>(shape.decimals - rounded->places)];
     }
-    return Write(*shape, value < 0, units);
+    return units;
+}
+
+} // namespace
+
+std::string FormatValue(double value, std::string_view pattern) {
+    if (const std::optional<Shape> shape = ShapeOf(pattern))
+        if (const std::optional<std::uint64_t> units = RoundedUnits(*shape, std::fabs(value))) {
+            std::array<char, kWrittenRoom> out;
+            char* const end = out.data() + out.size();
+            return std::string(WriteBack(*shape, value < 0, *units, end), end);
+        }
+    return FormatWithPattern(NumberToText(value), pattern);
+}
+
+bool FormatValue(double value, std::string_view pattern, DisplayValue& shown) {
+    const std::optional<Shape> shape = ShapeOf(pattern);
+    if (!shape) return false;
+    const std::optional<std::uint64_t> units = RoundedUnits(*shape, std::fabs(value));
+    if (!units) return false;
+    std::array<char, kWrittenRoom> out;
+    char* const end = out.data() + out.size();
+    const char* const first = WriteBack(*shape, value < 0, *units, end);
+    const auto size = static_cast<std::size_t>(end - first);
+    if (size > shown.chars.size()) return false;
+    std::copy(first, static_cast<const char*>(end), shown.chars.begin());
+    shown.size = static_cast<std::uint8_t>(size);
+    shown.decimals = static_cast<std::uint8_t>(shape->decimals);
+    // Below 1e15 with two decimals at most, the units stay below 1e17.
+    const auto magnitude = static_cast<std::int64_t>(*units);
+    shown.units = value < 0 ? -magnitude : magnitude;
+    return true;
+}
+
+double ShownValue(const DisplayValue& shown) {
+    // Both the units and the power of ten are exact doubles up to 2^53, and their quotient is
+    // rounded once, to the double nearest the decimal value, as TextToNumber reads it.
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (shown.units <= kExact && shown.units >= -kExact)
+        return static_cast<double>(shown.units) / static_cast<double>(kPowersOfTen[shown.decimals]);
+    return TextToNumber(shown.text()).value_or(0.0);
 }
 
 } // namespace kerfwise::engine

@@ -85,6 +85,8 @@ struct ModeRow {
     bool pricesBoardFeet;
     std::string_view picture; // a picture file beside the program
     Result<OutputTexts> (*calculate)(const InputTexts& texts);
+    // The same on the numbers of the inputs, which kerfwise-scale reads from its cells.
+    Result<OutputValues> (*calculateNumbers)(const InputNumbers& numbers);
 };
 
 namespace mode_lists {
@@ -107,7 +109,8 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
      .priceUnit = PriceUnit::DollarsPerThousand,
      .pricesBoardFeet = true,
      .picture = "Kerfwise1.bmp",
-     .calculate = &SawlogScale},
+     .calculate = &SawlogScale,
+     .calculateNumbers = &SawlogScale},
     {.mode = Mode::Lumber,
      .caption = "Lumber",
      .command = "lumber",
@@ -116,7 +119,8 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
      .priceUnit = PriceUnit::CentsPerBoardFoot,
      .pricesBoardFeet = false,
      .picture = "Kerfwise2.bmp",
-     .calculate = &LumberTally},
+     .calculate = &LumberTally,
+     .calculateNumbers = &LumberTally},
 });
 
 static_assert(kModeRows.size() == kModeCount &&

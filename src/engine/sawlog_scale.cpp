@@ -7,26 +7,31 @@
 
 namespace kerfwise::engine {
 
-using detail::Of;
 using detail::Show;
 using detail::TooLarge;
 
 Result<OutputTexts> SawlogScale(const InputTexts& fields) {
     const auto numbers = detail::ReadInputs(fields, modeRow(Mode::Sawlog).inputs);
     if (!numbers) return numbers.error();
-    const double d = Of(*numbers, Input::Diameter);
-    const double l = Of(*numbers, Input::Length);
-    const double f = Of(*numbers, Input::FormClass);
-    const double u = Of(*numbers, Input::Weight);
-    const double q = Of(*numbers, Input::Quantity);
+    const auto values = SawlogScale(*numbers);
+    if (!values) return values.error();
+    return detail::TextsOf(*values);
+}
 
-    OutputTexts texts;
+Result<OutputValues> SawlogScale(const InputNumbers& numbers) {
+    const double d = numbers[Input::Diameter];
+    const double l = numbers[Input::Length];
+    const double f = numbers[Input::FormClass];
+    const double u = numbers[Input::Weight];
+    const double q = numbers[Input::Quantity];
+
+    OutputValues shown;
 
     // The form class enlarges the small-end radius; 3.14 is the rule's own value of pi.
     const double radius = ((d / 2) / f) * 100;
     const double crossSection = (radius * radius) * 3.14;
     const double cubicFeet = (l * crossSection) / 144;
-    if (auto failed = Show(texts, Output::TotalWeight, q * (u * cubicFeet))) return *failed;
+    if (auto failed = Show(shown, Output::TotalWeight, q * (u * cubicFeet))) return *failed;
 
     // The per-log counts are rounded before the quantity multiplies them. Written as text and
     // read back they are the same whole numbers, so they multiply directly.
@@ -35,17 +40,17 @@ Result<OutputTexts> SawlogScale(const InputTexts& fields) {
     };
     const auto scribnerPerLog = ScribnerPerLog(d, l);
     if (!scribnerPerLog) return ofOneLog(Output::Scribner);
-    if (auto failed = Show(texts, Output::Scribner, *scribnerPerLog * q)) return *failed;
+    if (auto failed = Show(shown, Output::Scribner, *scribnerPerLog * q)) return *failed;
 
     const auto internationalPerLog = InternationalPerLog(d, l);
     if (!internationalPerLog) return ofOneLog(Output::International);
-    if (auto failed = Show(texts, Output::International, *internationalPerLog * q)) return *failed;
+    if (auto failed = Show(shown, Output::International, *internationalPerLog * q)) return *failed;
 
     // Doyle is not rounded before the display.
-    if (auto failed = Show(texts, Output::Doyle, q * ((l * ((d - 4) * (d - 4))) / 16)))
+    if (auto failed = Show(shown, Output::Doyle, q * ((l * ((d - 4) * (d - 4))) / 16)))
         return *failed;
 
-    return texts;
+    return shown;
 }
 
 } // namespace kerfwise::engine

@@ -80,19 +80,30 @@ ColumnTotals::ColumnTotals(const std::vector<ResultColumn>& columns) {
         sums_.push_back({column.name, column.pattern, Decimals(column.pattern)});
 }
 
+void ColumnTotals::Part::addUnits(std::size_t at, std::int64_t units) {
+    Column& column = columns_[at];
+    if (column.tooLarge) return;
+    column.sum += units;
+    column.lowest = std::min(column.lowest, column.sum);
+    column.highest = std::max(column.highest, column.sum);
+}
+
+void ColumnTotals::Part::add(const ColumnTotals& totals,
+                             std::span<const engine::DisplayValue> values) {
+    if (columns_.size() != totals.sums_.size()) columns_.resize(totals.sums_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        addUnits(i, values[i].units);
+}
+
 void ColumnTotals::Part::add(const ColumnTotals& totals, const std::vector<std::string>& texts) {
     if (columns_.size() != totals.sums_.size()) columns_.resize(totals.sums_.size());
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        Column& column = columns_[i];
         std::int64_t units = 0;
-        if (column.tooLarge || texts[i].empty()) continue;
-        if (!DisplayedUnits(texts[i], totals.sums_[i].decimals, units)) {
-            column.tooLarge = true;
-            continue;
-        }
-        column.sum += units;
-        column.lowest = std::min(column.lowest, column.sum);
-        column.highest = std::max(column.highest, column.sum);
+        if (texts[i].empty()) continue;
+        if (!DisplayedUnits(texts[i], totals.sums_[i].decimals, units))
+            columns_[i].tooLarge = true;
+        else
+            addUnits(i, units);
     }
 }
 
@@ -110,6 +121,12 @@ void ColumnTotals::add(const Part& part) {
         }
         sum.units = static_cast<std::int64_t>(sum.units + column.sum);
     }
+}
+
+void ColumnTotals::add(std::span<const engine::DisplayValue> values) {
+    Part part;
+    part.add(*this, values);
+    add(part);
 }
 
 void ColumnTotals::add(const std::vector<std::string>& texts) {

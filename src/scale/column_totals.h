@@ -1,10 +1,12 @@
-// The total row of a load: each result column's displayed values added exactly, then shown with
-// the column's pattern.
+// The total row of a load: each result column's displayed values added exactly, in the whole units
+// they are displayed in, then shown with the column's pattern.
 #pragma once
 
+#include "engine/engine.h"
 #include "scale/load_columns.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,15 @@ public:
     // with the same result as adding their rows one by one.
     class Part {
     public:
+        // Adds a calculated row's values, one per column, in the units they are displayed in.
+        void add(const ColumnTotals& totals, std::span<const engine::DisplayValue> values);
         // Adds a calculated row's texts, one per column, as they are displayed.
         void add(const ColumnTotals& totals, const std::vector<std::string>& texts);
         void clear() { columns_.clear(); }
 
     private:
         friend class ColumnTotals;
+        void addUnits(std::size_t column, std::int64_t units);
         // A column's sum stops at the first row whose text cannot be counted, or where the sum
         // leaves 64 bits; so the run keeps the lowest and highest of its running sums.
         struct Column {
@@ -37,7 +42,8 @@ public:
         std::vector<Column> columns_;
     };
     void add(const Part& part);
-    // Both at once.
+    // Both at once, for a calculated row given by its values or by its texts.
+    void add(std::span<const engine::DisplayValue> values);
     void add(const std::vector<std::string>& texts);
 
     // The total texts, one per column, and in `error` the message when a total is too large to

@@ -11,9 +11,6 @@
 namespace kerfwise::scale {
 namespace {
 
-// The column that says which rule's board feet a price applies to, where a mode prices them.
-constexpr std::string_view kRule = "rule";
-
 ResultColumn ColumnOf(engine::Output output) {
     const engine::OutputRow& row = engine::outputRow(output);
     return {row.column, row.pattern};
@@ -95,10 +92,10 @@ std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
-} // namespace
-
-std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
-                                                   const std::vector<std::string>& names) {
+// The columns of one mode's rows. With a mode column, a price without a rule column is the price
+// of another mode's rows, and prices no rule of this one.
+std::variant<LoadColumns, std::string>
+MatchModeHeader(LoadKind kind, const std::vector<std::string>& names, bool withModeColumn) {
     const engine::ModeRow& mode = engine::modeRow(kind);
     const std::span<const engine::Input> inputs = mode.inputs;
     const bool pricesRules = mode.pricesBoardFeet;
@@ -139,7 +136,7 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                 used[at] = true;
             }
         if (pricesRules && isOneOf(priceKeys)) columns.price = at;
-        if (pricesRules && key == kRule) columns.rule = at;
+        if (pricesRules && key == kRuleColumn) columns.rule = at;
         if (columns.price == at || columns.rule == at) used[at] = true;
     }
 
@@ -164,11 +161,96 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                     std::string(missing[i]);
         return text + nearest;
     }
+    if (withModeColumn && columns.price && !columns.rule) columns.price.reset();
     if (columns.price.has_value() != columns.rule.has_value())
         return columns.price ? "a \"price\" column needs a \"rule\" column to say what it prices"
                              : "a \"rule\" column needs a \"price\" column to price it at";
     if (columns.price) columns.results.push_back(cost);
     return columns;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A mode cell's text as it is matched: blanks around it dropped, ASCII letters in lower case.
+std::string ModeKey(std::string_view cell) {
+    while (!cell.empty() && IsBlank(cell.front()))
+        cell.remove_prefix(1);
+    while (!cell.empty() && IsBlank(cell.back()))
+        cell.remove_suffix(1);
+    std::string key;
+    for (const char c : cell)
+        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
+} // namespace
+
+std::string HeaderKey(std::string_view name) {
+    return Key(name);
+}
+
+std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
+                                                   const std::vector<std::string>& names) {
+    std::optional<std::size_t> modeColumn;
+    for (std::size_t at = 0; at < names.size(); ++at)
+        if (Key(names[at]) == kModeColumn) modeColumn = at;
+    if (!modeColumn) return MatchModeHeader(kind, names, false);
+
+    LoadColumns whole;
+    whole.kind = kind;
+    whole.width = names.size();
+    whole.mode = modeColumn;
+    std::string why; // the command line's mode's, when no mode can use the header
+    bool usable = false;
+    for (const engine::ModeRow& mode : engine::modeRows()) {
+        auto matched = MatchModeHeader(mode.mode, names, true);
+        LoadColumns columns;
+        columns.kind = mode.mode;
+        if (auto* fault = std::get_if<std::string>(&matched)) {
+            columns.unusable = *fault;
+            if (mode.mode == kind) why = *fault;
+        } else {
+            columns = std::get<LoadColumns>(std::move(matched));
+            usable = true;
+        }
+        whole.modes.push_back(std::move(columns));
+    }
+    if (!usable) return why;
+
+    // The results of every mode the header can give, in the order of their rows; the columns of
+    // any mode's results are the program's own.
+    std::vector<std::string> written{std::string(kErrorColumn)};
+    for (const engine::OutputRow& output : engine::kOutputRows) {
+        written.push_back(Key(output.column));
+        const bool shown = std::any_of(whole.modes.begin(), whole.modes.end(), [&](auto& mode) {
+            return std::any_of(mode.results.begin(), mode.results.end(),
+                               [&](const ResultColumn& r) { return r.name == output.column; });
+        });
+        if (shown) whole.results.push_back(ColumnOf(output.id));
+    }
+    for (LoadColumns& mode : whole.modes)
+        for (const ResultColumn& result : mode.results)
+            for (std::size_t at = 0; at < whole.results.size(); ++at)
+                if (whole.results[at].name == result.name) mode.placed.push_back(at);
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        if (std::find(written.begin(), written.end(), Key(names[at])) != written.end())
+            whole.ownOutput = true;
+        else
+            whole.passed.push_back(at);
+    }
+    return whole;
+}
+
+std::optional<engine::Mode> RowMode(const LoadColumns& columns,
+                                    const std::vector<std::string>& fields) {
+    if (!columns.mode || *columns.mode >= fields.size()) return columns.kind;
+    const std::string key = ModeKey(fields[*columns.mode]);
+    if (key.empty()) return columns.kind;
+    for (const engine::ModeRow& mode : engine::modeRows())
+        if (key == mode.command) return mode.mode;
+    return std::nullopt;
 }
 
 } // namespace kerfwise::scale

@@ -42,14 +42,41 @@ struct LoadColumns {
     std::vector<std::size_t> passed;
     bool ownOutput = false; // the header had columns the program writes
     CellReading reading;
+
+    // A column that names each row's mode by its command ("sawlog", "lumber"), where the header
+    // has one: each row is then worked out by the columns of its mode in `modes`, and a row that
+    // leaves it empty in `kind`, the command line's. `results` are then those of every mode, in
+    // the order of the results' rows.
+    std::optional<std::size_t> mode;
+    std::vector<LoadColumns> modes; // by engine::Mode
+    // For a mode's columns: why the header cannot give its rows (the columns it lacks), and
+    // where each of its results stands among the results of the whole header.
+    std::string unusable;
+    std::vector<std::size_t> placed;
 };
 
 // The header's names matched to the columns of the inputs that `kind`'s calculation reads,
 // ignoring case, blanks, "_" and "-", or to the captions the window shows them under, with or
-// without the unit; other names are passed through. Gives the reason when the header cannot be
-// used: every input missing (with the header name nearest to it), or a name given twice.
+// without the unit; other names are passed through. A "mode" column makes the header that of
+// every mode, each of whose rows reads the columns of its own (LoadColumns::mode). Gives the reason
+// when the header cannot be used: every input missing (with the header name nearest to it), for
+// each mode with a mode column, or a name given twice.
 std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                                                    const std::vector<std::string>& names);
+
+// A header name as it is matched: ASCII letters in lower case, blanks, "_" and "-" left out.
+std::string HeaderKey(std::string_view name);
+
+// The mode a row is worked out in: the one its mode cell names, ignoring case and blanks around
+// it, or `columns.kind` where the cell is empty; nothing where it names none.
+std::optional<engine::Mode> RowMode(const LoadColumns& columns,
+                                    const std::vector<std::string>& fields);
+
+// The column that says which rule's board feet a price applies to, where a mode prices them.
+inline constexpr std::string_view kRuleColumn = "rule";
+
+// The name of the column that names each row's mode.
+inline constexpr std::string_view kModeColumn = "mode";
 
 // The name of the column that says why a row could not be calculated.
 inline constexpr std::string_view kErrorColumn = "error";

@@ -1,10 +1,14 @@
 #include "scale/load_run.h"
 
+#include "engine/modes.h"
 #include "scale/column_totals.h"
 #include "scale/input_decoding.h"
+#include "scale/row_faults.h"
 #include "scale/row_work.h"
+#include "scale/total_row.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <malloc.h>
@@ -17,58 +21,12 @@
 namespace kerfwise::scale {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The rows a thread works out at a time: enough that handing them over costs little, few enough
 // that the batches in flight take little memory.
 constexpr std::size_t kBatchRows = 256;
-// The first cell of the total row.
-constexpr std::string_view kTotal = "total";
-
-std::string Fields(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " field" : " fields");
-}
 
 std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
-}
-
-// What a damaged record's error says; `encoding` is the one the text was read in.
-std::string FaultMessage(const Record& record, std::size_t width, std::string_view encoding,
-                         std::optional<std::uint64_t> fileOffset) {
-    const std::string kept = "; line " + std::to_string(record.line) + " is kept as it stands.";
-    const std::string where =
-        (fileOffset ? " at byte offset " + std::to_string(*fileOffset) : std::string()) +
-        " (line " + std::to_string(record.faultLine) + ").";
-    switch (record.fault) {
-    case RecordFault::None:
-        break;
-    case RecordFault::NotText:
-        return "The text is not " + std::string(encoding) + where;
-    case RecordFault::NulByte:
-        return "A NUL byte stands in the text" + where;
-    case RecordFault::StrayQuote:
-        return "A double quote stands inside a field that does not begin with one, or after the "
-               "quote that closes a field" +
-               kept;
-    case RecordFault::OpenQuote:
-        return "A quoted field is not closed before the end of the input" + kept;
-    case RecordFault::TooLong:
-        return "The row is longer than " + std::to_string(kMaxRecordBytes) +
-               " bytes (is a quote left open?)" + kept;
-    case RecordFault::TooManyCells:
-        return "The row has more than " + Fields(kMaxFields) + "; the rest are left out.";
-    case RecordFault::CellsOverLines:
-        return "A quoted field runs from line " + std::to_string(record.line) + " to line " +
-               std::to_string(record.faultLine) + " and the row does not have the header's " +
-               Fields(width) + " (is a quote left open?)" + kept;
-    }
-    return {};
-}
-
-std::string TotalLabel(std::size_t calculated, std::size_t rows) {
-    const std::string of = calculated == rows ? "" : std::to_string(calculated) + " of ";
-    return std::string(kTotal) + " (" + of + std::to_string(rows) +
-           (rows == 1 ? " row)" : " rows)");
 }
 
 class LoadRun;
@@ -113,11 +71,17 @@ private:
 class LoadRun {
 public:
     LoadRun(const LoadOptions& options, const CsvReader::ReadBytes& read,
-            const TableWriter::WriteBytes& write, const TellUser& tell)
+            const TableWriter::WriteBytes& write, const TellUser& tell,
+            Workbook* workbook = nullptr)
         : options_(options), decoder_(read, options.encoding), reader_(options.delimiter),
-          writer_(options.format, write), report_(options.verbosity, tell) {}
+          workbook_(workbook), writer_(options.format, write),
+          report_(options.verbosity, tell, workbook ? kSheetRows : kLines) {}
 
     ExitStatus run() {
+        if (workbook_)
+            return finish(workbook_->read(options_.sheet, [this](const Record& record) {
+                return take(sheetRecord(record));
+            }));
         if (!decoder_.knowsEncoding()) {
             report_.tell("the encoding '" + options_.encoding +
                          "' is not known (iconv -l lists those that are)");
@@ -151,15 +115,30 @@ private:
             consume(done_);
             done_.clear();
         }
-        if (options_.progress) options_.progress->update(row_, decoder_.fileBytesRead());
+        if (options_.progress)
+            options_.progress->update(row_, workbook_ ? workbook_->bytesRead()
+                                                      : decoder_.fileBytesRead());
         return writer_.ok();
+    }
+
+    // A sheet's row with the empty cells at its end that a CSV export writes out to the
+    // header's width.
+    const Record& sheetRecord(const Record& record) {
+        if (!columns_ || record.fields.size() >= columns_->width) return record;
+        sheetRow_ = record;
+        sheetRow_.fields.resize(columns_->width);
+        return sheetRow_;
+    }
+
+    std::string where(std::size_t line) const {
+        return std::string(workbook_ ? kSheetRows.one : kLines.one) + " " + std::to_string(line);
     }
 
 public:
     // A worker for the rows after the header, for any thread; `direct`: writing straight
     // through this run's writer.
     std::unique_ptr<RowWorker> makeWorker(bool direct) {
-        return std::make_unique<RowWorker>(*columns_, *totals_, options_.format, written_,
+        return std::make_unique<RowWorker>(*columns_, totals_.front(), options_.format, written_,
                                            direct ? &writer_ : nullptr);
     }
 
@@ -173,7 +152,11 @@ public:
         }
         for (std::size_t i = 0; i < done.calculated; ++i)
             report_.calculated();
-        totals_->add(done.totals);
+        for (std::size_t mode = 0; mode < engine::kModeCount; ++mode) {
+            totals_[mode].add(done.totals[mode]);
+            rowsOf_[mode] += done.rowsOf[mode];
+            calculatedOf_[mode] += done.calculatedOf[mode];
+        }
         if (!done.bytes.empty()) writer_.appendRows(done.bytes, done.rows);
         consumed_ += done.rows;
     }
@@ -181,26 +164,17 @@ public:
     bool going() const { return writer_.ok(); }
 
 private:
-    // The program's own total row, in an output of its own fed back: "total" or "total (...)"
-    // first and nothing else in the columns it passes on.
     bool isTotalRow(const Record& record) const {
-        const auto& passed = columns_->passed;
-        if (record.fault != RecordFault::None || record.fields.size() != columns_->width ||
-            passed.empty())
-            return false;
-        const std::string& first = record.fields[passed[0]];
-        if (first != kTotal &&
-            !(first.starts_with(std::string(kTotal) + " (") && first.ends_with(")")))
-            return false;
-        return std::all_of(passed.begin() + 1, passed.end(),
-                           [&](std::size_t at) { return record.fields[at].empty(); });
+        return record.fault == RecordFault::None && IsTotalRow(*columns_, record.fields);
     }
 
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
         if (pipeline_) pipeline_->finish();
         if (options_.progress) options_.progress->clear();
         if (!columns_) {
-            if (problem)
+            if (problem && problem->line == 0 && workbook_)
+                report_.tell(problem->why);
+            else if (problem)
                 report_.tell("cannot read the input: " + problem->why);
             else if (!stopped_)
                 report_.tell("the input is empty: it needs a header row that names its columns");
@@ -208,32 +182,60 @@ private:
             return kCannotRun;
         }
         if (problem)
-            report_.tell("line " + std::to_string(problem->line) + ": cannot read the input: " +
-                         problem->why + "; the rows before it are written");
+            report_.tell(where(problem->line) + ": cannot read the input: " + problem->why +
+                         "; the rows before it are written");
         if (!writer_.ok()) return cannotWrite();
         bool totalFailed = false;
-        if (options_.total) {
-            std::string error;
-            const std::vector<std::string> totals = totals_->texts(error);
-            cells_.assign(columns_->passed.size(), {});
-            if (!cells_.empty())
-                cells_[0] = TotalLabel(report_.rows() - report_.failures(), report_.rows());
-            if (!error.empty()) {
-                report_.tell("total: " + error);
-                totalFailed = true;
-            }
-            writer_.row(cells_, totals, error, {}, true);
-        }
+        if (options_.total)
+            for (const engine::ModeRow& mode : engine::modeRows())
+                if (wantsTotal(mode.mode)) totalFailed = !writeTotal(mode) || totalFailed;
         if (!writer_.finish()) return cannotWrite();
         report_.finish(detected(), decoder_.encoding().empty() ? "UTF-8" : decoder_.encoding());
         if (problem) return kCannotRun;
         return report_.failures() == 0 && !totalFailed ? kAllCalculated : kSomeFailed;
     }
 
+    // A total row for the command line's mode, or with a mode column for each mode that has rows
+    // (the command line's when none has).
+    bool wantsTotal(engine::Mode mode) const {
+        const auto at = static_cast<std::size_t>(mode);
+        if (!columns_->mode) return mode == columns_->kind;
+        const bool none =
+            std::all_of(rowsOf_.begin(), rowsOf_.end(), [](std::size_t rows) { return rows == 0; });
+        return none ? mode == columns_->kind : rowsOf_[at] > 0;
+    }
+
+    // The total row of a mode's rows: with a mode column, the mode's command in it, the label in
+    // the first other column and only the mode's own results. False when a total is too large.
+    bool writeTotal(const engine::ModeRow& mode) {
+        const auto at = static_cast<std::size_t>(mode.mode);
+        std::string error;
+        std::vector<std::string> totals = totals_[at].texts(error);
+        const auto& passed = columns_->passed;
+        cells_.assign(passed.size(), {});
+        std::size_t label = 0;
+        if (columns_->mode) {
+            const auto modeCell = std::find(passed.begin(), passed.end(), *columns_->mode);
+            if (modeCell != passed.end()) {
+                cells_[static_cast<std::size_t>(modeCell - passed.begin())] = mode.command;
+                label += modeCell == passed.begin();
+            }
+            const std::vector<std::size_t>& placed = columns_->modes[at].placed;
+            for (std::size_t i = 0; i < totals.size(); ++i)
+                if (std::find(placed.begin(), placed.end(), i) == placed.end()) totals[i].clear();
+        }
+        if (label < cells_.size()) cells_[label] = TotalLabel(calculatedOf_[at], rowsOf_[at]);
+        if (!error.empty()) report_.tell("total: " + error);
+        const std::vector<std::string_view> shown(totals.begin(), totals.end());
+        writer_.row(cells_, shown, error, {}, true);
+        return error.empty();
+    }
+
     Detected detected() const {
         Detected found;
         if (decoder_.detected()) found.encoding = decoder_.encoding();
-        if (options_.delimiter == 0) found.delimiter = DelimiterName(reader_.delimiter());
+        if (options_.delimiter == 0 && !workbook_)
+            found.delimiter = DelimiterName(reader_.delimiter());
         return found;
     }
 
@@ -252,14 +254,19 @@ private:
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why + delimiterHint(names));
+            stop(record, *why + (workbook_ ? std::string() : delimiterHint(names)));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
-        columns_->reading = {options_.decimalComma, options_.rangeCheck,
-                             reader_.delimiter() == ';' && !options_.decimalComma};
+        // A sheet holds its numbers as numbers, which no setting of the file changes.
+        if (workbook_)
+            columns_->reading = {false, options_.rangeCheck, false};
+        else
+            columns_->reading = {options_.decimalComma, options_.rangeCheck,
+                                 reader_.delimiter() == ';' && !options_.decimalComma};
         reader_.expectCells(columns_->width);
-        totals_.emplace(columns_->results);
+        for (std::size_t mode = 0; mode < engine::kModeCount; ++mode)
+            totals_.emplace_back(columns_->results);
         std::vector<std::string> written;
         for (const std::size_t at : columns_->passed)
             written.push_back(names[at]);
@@ -296,7 +303,7 @@ private:
     }
 
     void stop(const Record& header, const std::string& why) {
-        report_.tell("line " + std::to_string(header.line) + ": " + why);
+        report_.tell(where(header.line) + ": " + why);
         stopped_ = true;
     }
 
@@ -316,10 +323,13 @@ private:
     const LoadOptions& options_;
     InputDecoder decoder_;
     CsvReader reader_;
+    Workbook* workbook_; // when the load is a sheet's rows
+    Record sheetRow_;
     TableWriter writer_;
     RunReport report_;
     std::optional<LoadColumns> columns_;
-    std::optional<ColumnTotals> totals_;
+    std::vector<ColumnTotals> totals_; // by engine::Mode, each over every result column
+    std::array<std::size_t, engine::kModeCount> rowsOf_{}, calculatedOf_{};
     std::vector<std::string> cells_, written_;
     std::unique_ptr<RowWorker> worker_; // when the rows are worked out on this thread
     std::optional<Pipeline> pipeline_;  // when threads work them out
@@ -408,6 +418,13 @@ void Pipeline::stop() {
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell) {
     LoadRun run(options, read, write, tell);
+    return run.run();
+}
+
+ExitStatus ScaleSheet(const LoadOptions& options, Workbook& workbook,
+                      const TableWriter::WriteBytes& write, const TellUser& tell) {
+    LoadRun run(
+        options, [](char*, std::size_t) { return 0L; }, write, tell, &workbook);
     return run.run();
 }
 

@@ -43,8 +43,8 @@ std::string RuleMustBe(const engine::ModeRow& mode) {
 }
 
 void Fail(RowResult& result, std::string message) {
-    for (std::string& text : result.texts)
-        text.clear();
+    result.values.assign(result.values.size(), {});
+    result.texts.assign(result.texts.size(), {});
     result.error = std::move(message);
 }
 
@@ -55,12 +55,6 @@ std::string_view SwapDecimalMark(std::string_view cell, std::string& out) {
     for (char& c : out)
         c = c == ',' ? '.' : c == '.' ? ',' : c;
     return out;
-}
-
-// The value of a cell, where it is a number.
-std::optional<double> ValueOf(std::string_view text) {
-    const auto value = engine::TextToNumber(text);
-    return value ? std::optional<double>(*value) : std::nullopt;
 }
 
 // Why a value makes no sense as the input it is given for: a size, weight or quantity must be
@@ -74,15 +68,25 @@ std::string Unreasonable(engine::Input input, double value, std::string_view cel
            engine::QuotedFieldText(cell) + ".";
 }
 
-} // namespace
+// "Mode must be sawlog or lumber.": the modes' commands.
+std::string ModeMustBe() {
+    std::string text = "Mode must be ";
+    const auto modes = engine::modeRows();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (i > 0) text += i + 1 == modes.size() ? " or " : ", ";
+        text += modes[i].command;
+    }
+    return text + ".";
+}
 
-void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
-              RowResult& result) {
+// A row of one mode, read from the columns of that mode.
+void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
+                  const std::vector<std::string>& fields, RowResult& result) {
+    result.values.resize(columns.results.size());
     result.texts.resize(columns.results.size());
     result.error.clear();
     result.outside.clear();
     const engine::ModeRow& mode = engine::modeRow(columns.kind);
-    const CellReading& reading = columns.reading;
 
     // The inputs read, with the cells they are read from; the price last where a rule prices.
     struct Read {
@@ -94,63 +98,74 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
     for (std::size_t i = 0; i < mode.inputs.size(); ++i)
         if (columns.inputs[i] < columns.width) // one the load leaves out keeps its starting text
             read[count++] = {mode.inputs[i], columns.inputs[i]};
+    const std::size_t calculationReads = count;
     if (columns.price) read[count++] = {engine::Input::Price, *columns.price};
     result.scratch.resize(count);
-    // The starting texts, for the inputs the load leaves out, set up once.
-    static const engine::InputTexts kStartingTexts;
-    engine::InputTexts texts = kStartingTexts;
+
+    // Each cell read into a number once; the calculation, the checks and the cost read those.
     std::array<std::string_view, engine::kFieldCount + 1> cells{};
+    std::array<std::optional<double>, engine::kFieldCount + 1> values{};
+    engine::InputNumbers numbers;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& cell = fields[read[i].column];
         cells[i] = reading.decimalComma ? SwapDecimalMark(cell, result.scratch[i]) : cell;
-        texts[read[i].input] = cells[i];
+        values[i] = engine::TextToNumber(cells[i]);
+        if (values[i]) numbers[read[i].input] = *values[i];
     }
 
-    const auto calculated = mode.calculate(texts);
-    if (!calculated && calculated.error().kind == engine::Failure::Kind::NotANumber) {
-        engine::Failure failure = calculated.error();
-        for (std::size_t i = 0; i < count; ++i) // quoted as the cell holds it
-            if (read[i].input == failure.input) failure.text = fields[read[i].column];
-        std::string message = engine::FailureMessage(failure, mode.priceUnit);
-        if (reading.commaHint && failure.text.find(',') != std::string::npos)
-            message += " With ';' between the cells, ',' may be the decimal mark: try "
-                       "--decimal-comma.";
-        return Fail(result, std::move(message));
-    }
-    std::array<std::optional<double>, engine::kFieldCount + 1> values{};
-    for (std::size_t i = 0; i < count; ++i)
-        values[i] = ValueOf(cells[i]);
+    // The first of the calculation's inputs that is not a number, quoted as the cell holds it.
+    for (std::size_t i = 0; i < calculationReads; ++i)
+        if (!values[i]) {
+            const std::string& cell = fields[read[i].column];
+            std::string message = engine::FailureMessage(
+                {engine::Failure::Kind::NotANumber, read[i].input, cell, {}}, mode.priceUnit);
+            if (reading.commaHint && cell.find(',') != std::string::npos)
+                message += " With ';' between the cells, ',' may be the decimal mark: try "
+                           "--decimal-comma.";
+            return Fail(result, std::move(message));
+        }
     for (std::size_t i = 0; i < count && reading.rangeCheck; ++i)
         if (const auto& value = values[i]) {
             std::string why =
                 Unreasonable(read[i].input, *value, fields[read[i].column], mode.priceUnit);
             if (!why.empty()) return Fail(result, std::move(why));
         }
+    const auto calculated = mode.calculateNumbers(numbers);
     if (!calculated)
         return Fail(result, engine::FailureMessage(calculated.error(), mode.priceUnit));
     for (std::size_t i = 0; i < mode.results.size(); ++i)
-        result.texts[i] = (*calculated)[mode.results[i]];
+        result.values[i] = (*calculated)[mode.results[i]];
 
     if (columns.price) {
-        std::string& cost = result.texts[mode.results.size()];
-        cost.clear();
+        engine::DisplayValue& cost = result.values[mode.results.size()];
+        cost = {};
         const std::string& rule = fields[*columns.rule];
         if (!NamesRule(rule, "")) { // a price alone chooses no rule
-            const std::string* boardFeet = nullptr;
+            const engine::DisplayValue* boardFeet = nullptr;
             for (const engine::Output output : mode.results)
                 if (engine::outputRow(output).boardFeet &&
                     NamesRule(rule, engine::outputRow(output).column))
                     boardFeet = &(*calculated)[output];
             if (!boardFeet) return Fail(result, RuleMustBe(mode));
-            // As in the window, a rule that shows no board feet has no cost.
-            if (!boardFeet->empty()) {
-                const auto priced = engine::CostOfScale(*boardFeet, texts[engine::Input::Price]);
+            // As in the window, a rule that shows no board feet has no cost; the board feet are
+            // priced as shown, and a price that is not a number is quoted as it was read.
+            if (boardFeet->size != 0) {
+                const std::optional<double>& price = values[count - 1];
+                if (!price)
+                    return Fail(result, engine::FailureMessage({engine::Failure::Kind::NotANumber,
+                                                                engine::Input::Price,
+                                                                std::string(cells[count - 1]),
+                                                                {}},
+                                                               mode.priceUnit));
+                const auto priced = engine::CostOfScale(engine::ShownValue(*boardFeet), *price);
                 if (!priced)
                     return Fail(result, engine::FailureMessage(priced.error(), mode.priceUnit));
                 cost = *priced;
             }
         }
     }
+    for (std::size_t i = 0; i < result.values.size(); ++i)
+        result.texts[i] = result.values[i].text();
 
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
     for (std::size_t i = 0; i < count; ++i) {
@@ -164,6 +179,33 @@ void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields
             break;
         }
     }
+}
+
+} // namespace
+
+void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
+              RowResult& result) {
+    result.kind = columns.kind;
+    if (!columns.mode) return ScaleModeRow(columns, columns.reading, fields, result);
+    const std::optional<engine::Mode> kind = RowMode(columns, fields);
+    result.values.resize(columns.results.size());
+    result.texts.resize(columns.results.size());
+    result.error.clear();
+    result.outside.clear();
+    if (!kind) return Fail(result, ModeMustBe());
+    result.kind = *kind;
+    const LoadColumns& own = columns.modes[static_cast<std::size_t>(*kind)];
+    if (!own.unusable.empty())
+        return Fail(result, std::string(engine::modeRow(*kind).caption) +
+                                " rows cannot be worked out: " + own.unusable + ".");
+    ScaleModeRow(own, columns.reading, fields, result);
+    result.ownValues.swap(result.values);
+    result.values.assign(columns.results.size(), {});
+    for (std::size_t i = 0; i < own.placed.size(); ++i)
+        result.values[own.placed[i]] = result.ownValues[i];
+    result.texts.resize(columns.results.size());
+    for (std::size_t i = 0; i < result.values.size(); ++i)
+        result.texts[i] = result.values[i].text();
 }
 
 } // namespace kerfwise::scale

@@ -1,17 +1,11 @@
 #include "scale/row_work.h"
 
+#include "scale/row_faults.h"
+
 #include <algorithm>
 #include <span>
 
 namespace kerfwise::scale {
-namespace {
-
-std::string Fields(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " field" : " fields");
-}
-
-} // namespace
-
 void PackedRows::add(const std::vector<std::string>& fields, std::size_t line,
                      const std::string& fault, bool badText) {
     rows_.push_back({cellEnds_.size(), fields.size(), line, 0, badText});
@@ -68,7 +62,10 @@ void RowsDone::clear() {
     bytes.clear();
     rows = calculated = 0;
     events.clear();
-    totals.clear();
+    for (ColumnTotals::Part& part : totals)
+        part.clear();
+    rowsOf.fill(0);
+    calculatedOf.fill(0);
 }
 
 RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, Format format,
@@ -104,8 +101,10 @@ void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
                    fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), width)));
     padded_.resize(width);
     const std::span<const std::string> cells = passedCells(padded_);
+    result_.values.assign(columns_.results.size(), {});
     result_.texts.assign(columns_.results.size(), {});
     result_.error = why;
+    ++done.rowsOf[static_cast<std::size_t>(RowMode(columns_, fields).value_or(columns_.kind))];
     done.events.push_back({true, done.rows, line, why, badText});
     const std::span<const std::string> extra =
         fields.size() > width ? std::span<const std::string>(fields).subspan(width)
@@ -119,14 +118,14 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
     ++done.rows;
     if (!fault.empty()) return fail(fields, line, fault, badText, done);
     if (fields.size() != columns_.width)
-        return fail(fields, line,
-                    "The row has " + Fields(fields.size()) + " where the header has " +
-                        std::to_string(columns_.width) + ".",
-                    false, done);
+        return fail(fields, line, WidthMessage(fields.size(), columns_.width), false, done);
     ScaleRow(columns_, fields, result_);
+    const auto kind = static_cast<std::size_t>(result_.kind);
+    ++done.rowsOf[kind];
     if (result_.error.empty()) {
-        done.totals.add(totals_, result_.texts);
+        done.totals[kind].add(totals_, result_.values);
         ++done.calculated;
+        ++done.calculatedOf[kind];
         if (!result_.outside.empty())
             done.events.push_back({false, done.rows, line, result_.outside, false});
     } else {

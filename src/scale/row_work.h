@@ -8,6 +8,7 @@
 #include "scale/row_scaling.h"
 #include "scale/table_writer.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -59,7 +60,10 @@ struct RowsDone {
     std::string bytes; // the rows as the output has them
     std::size_t rows = 0, calculated = 0;
     std::vector<Event> events;
-    ColumnTotals::Part totals; // what the calculated rows add
+    // What the calculated rows of each mode add, and how many rows of each mode there were (a
+    // row whose mode cell names none counts as the command line's mode).
+    std::array<ColumnTotals::Part, engine::kModeCount> totals;
+    std::array<std::size_t, engine::kModeCount> rowsOf{}, calculatedOf{};
 
     void clear();
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace kerfwise::scale {
 namespace {
@@ -44,6 +45,16 @@ char* WriteCsvCell(std::string_view text, char* out) {
         *next++ = c;
     }
     return next;
+}
+
+// One of the program's own texts, which holds no quote and no line end: quoted at once when it
+// holds a comma, as a grouped number does.
+char* WriteOwnCell(std::string_view text, char* out) {
+    const bool quoted = std::memchr(text.data(), ',', text.size()) != nullptr;
+    if (quoted) *out++ = '"';
+    out = std::copy(text.begin(), text.end(), out);
+    if (quoted) *out++ = '"';
+    return out;
 }
 
 } // namespace
@@ -92,12 +103,14 @@ void TableWriter::csvCell(std::string_view text) {
 // A CSV row written through a pointer into room made for its longest form, then cut to size: no
 // check of the room for each character.
 void TableWriter::csvRow(std::span<const std::string> inputCells,
-                         std::span<const std::string> results, std::string_view error,
+                         std::span<const std::string_view> results, std::string_view error,
                          std::span<const std::string> extra) {
     std::size_t room = CsvRoom(error) + 1;
-    for (const auto cells : {inputCells, results, extra})
+    for (const auto cells : {inputCells, extra})
         for (const std::string& text : cells)
             room += CsvRoom(text) + 1;
+    for (const std::string_view text : results)
+        room += text.size() + 3;
     const std::size_t start = buffer_.size();
     buffer_.resize(start + room);
     char* next = buffer_.data() + start;
@@ -109,8 +122,11 @@ void TableWriter::csvRow(std::span<const std::string> inputCells,
     };
     for (const std::string& text : inputCells)
         put(text);
-    for (const std::string& text : results)
-        put(text);
+    for (const std::string_view text : results) {
+        if (!first) *next++ = ',';
+        first = false;
+        next = WriteOwnCell(text, next);
+    }
     put(error);
     for (const std::string& text : extra)
         put(text);
@@ -231,8 +247,9 @@ void TableWriter::appendRows(std::string_view rows, std::size_t count) {
     if (buffer_.size() >= kFlushSize) flush();
 }
 
-void TableWriter::row(std::span<const std::string> inputCells, std::span<const std::string> results,
-                      std::string_view error, std::span<const std::string> extra, bool total) {
+void TableWriter::row(std::span<const std::string> inputCells,
+                      std::span<const std::string_view> results, std::string_view error,
+                      std::span<const std::string> extra, bool total) {
     if (xlsx_) return xlsx_->row(inputCells, results, error, extra, total);
     if (format_ == Format::Csv) {
         csvRow(inputCells, results, error, extra);
@@ -244,7 +261,7 @@ void TableWriter::row(std::span<const std::string> inputCells, std::span<const s
     std::size_t column = 0;
     for (const std::string& text : inputCells)
         cell(column++, text);
-    for (const std::string& text : results)
+    for (const std::string_view text : results)
         cell(column++, text);
     cell(column, error);
     if (format_ == Format::Json && !extra.empty()) {

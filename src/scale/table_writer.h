@@ -34,7 +34,8 @@ public:
     // total row comes last.
     void header(const std::vector<std::string>& names,
                 const std::vector<std::string_view>& resultPatterns = {});
-    void row(std::span<const std::string> inputCells, std::span<const std::string> results,
+    // The results are the program's own display texts, which hold no quote and no line end.
+    void row(std::span<const std::string> inputCells, std::span<const std::string_view> results,
              std::string_view error, std::span<const std::string> extra = {}, bool total = false);
     // Makes this the writer of a later part of a table whose header `names` another writer
     // wrote: its rows come after others, and only they are written.
@@ -59,7 +60,7 @@ private:
     bool send(std::string_view bytes);
     void cell(std::size_t column, std::string_view text);
     void csvCell(std::string_view text);
-    void csvRow(std::span<const std::string> inputCells, std::span<const std::string> results,
+    void csvRow(std::span<const std::string> inputCells, std::span<const std::string_view> results,
                 std::string_view error, std::span<const std::string> extra);
     void tsvCell(std::string_view text);
     void jsonString(std::string_view text);

@@ -105,8 +105,9 @@ void XlsxTable::header(const std::vector<std::string>& names,
     newSheet();
 }
 
-void XlsxTable::row(std::span<const std::string> inputCells, std::span<const std::string> results,
-                    std::string_view error, std::span<const std::string> extra, bool total) {
+void XlsxTable::row(std::span<const std::string> inputCells,
+                    std::span<const std::string_view> results, std::string_view error,
+                    std::span<const std::string> extra, bool total) {
     if (!ok()) return;
     if (nextRow_ == LXW_ROW_MAX) newSheet();
     if (!ok()) return;

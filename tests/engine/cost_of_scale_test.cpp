@@ -23,6 +23,11 @@ TEST(CostOfScale, PricesTheBoardFeetShown) {
         const auto cost = CostOfScale(row.boardFeet, row.price);
         ASSERT_TRUE(cost);
         EXPECT_EQ(*cost, row.expected);
+        // The same on the numbers, the board feet as a box shows them.
+        const auto shown =
+            CostOfScale(TextToNumber(row.boardFeet).value(), TextToNumber(row.price).value());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), row.expected);
     }
 }
 

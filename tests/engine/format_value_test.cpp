@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "random_seed.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -72,6 +73,65 @@ TEST(FormatValue, GivesTheHandWorkedTexts) {
     }
 }
 
+TEST(FormatValue, WritesInPlaceWithTheUnitsItShows) {
+    const struct {
+        double value;
+        std::string_view pattern;
+        const char* text;
+        std::int64_t units;
+    } rows[] = {
+        {1234.567, kMoneyPattern, "1,234.57", 123457},
+        {0.085, kMoneyPattern, ".09", 9},
+        {-0.005, kLumberBoardFeetPattern, "-.01", -1},
+        {-0.004, kLumberBoardFeetPattern, "0.", 0},
+        {32.0 / 3, kLumberBoardFeetPattern, "10.67", 1067},
+        {0.4, kBoardFeetPattern, "", 0},
+        {-2.5, kWeightPattern, "-3", -3},
+        {2162534.4352617087, kScribnerPattern, "2,162,534", 2162534},
+        {999999999999999.0, kMoneyPattern, "999,999,999,999,999.00", 99999999999999900},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.value << " under " << row.pattern);
+        DisplayValue shown;
+        ASSERT_TRUE(FormatValue(row.value, row.pattern, shown));
+        EXPECT_EQ(shown.text(), row.text);
+        EXPECT_EQ(shown.units, row.units);
+        EXPECT_EQ(ShownValue(shown), TextToNumber(row.text).value_or(0.0));
+    }
+    // Beyond what the calculations show, and under a pattern of three decimals: refused.
+    DisplayValue shown;
+    for (const double value : {1e15, -1e300, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(FormatValue(value, kMoneyPattern, shown)) << value;
+    EXPECT_FALSE(FormatValue(1.5, "0.000", shown));
+    EXPECT_EQ(shown.text(), "");
+}
+
+TEST(ShownValue, ReadsTheUnitsAsTheTextReads) {
+    // Up to 2^53 units the quotient is rounded once; beyond, the text is read.
+    const struct {
+        const char* text;
+        std::int64_t units;
+        std::uint8_t decimals;
+        double value;
+    } rows[] = {
+        {"10.67", 1067, 2, 10.67},
+        {"-.01", -1, 2, -0.01},
+        {"1,823", 1823, 0, 1823},
+        {"", 0, 0, 0},
+        {"99,999,999,999,999.99", 9999999999999999, 2, 99999999999999.99},
+    };
+    for (const auto& row : rows) {
+        DisplayValue shown;
+        const std::string_view text = row.text;
+        std::copy(text.begin(), text.end(), shown.chars.begin());
+        shown.size = static_cast<std::uint8_t>(text.size());
+        shown.units = row.units;
+        shown.decimals = row.decimals;
+        EXPECT_EQ(ShownValue(shown), row.value) << row.text;
+    }
+}
+
 // The rule that FormatValue keeps.
 std::string Rule(double value, std::string_view pattern) {
     return FormatWithPattern(NumberToText(value), pattern);
@@ -84,7 +144,34 @@ std::string Bits(double value) {
     return text;
 }
 
-// Counts the doubles whose texts differ under a pattern, and reports the first few.
+// The whole units of its last decimal that a display text shows: its digits read as one
+// integer, padded with zeros to the pattern's decimals.
+std::int64_t UnitsShown(std::string_view text, std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
+    std::int64_t units = 0;
+    std::size_t fraction = 0;
+    bool afterPoint = false;
+    for (const char c : text) {
+        if (c == '.') afterPoint = true;
+        if (c < '0' || c > '9') continue;
+        units = units * 10 + (c - '0');
+        fraction += afterPoint;
+    }
+    for (; fraction < decimals; ++fraction)
+        units *= 10;
+    return text.starts_with('-') ? -units : units;
+}
+
+bool IsOneOfTheFive(std::string_view pattern) {
+    for (const std::string_view known : kPatterns)
+        if (pattern == known) return true;
+    return false;
+}
+
+// Counts the doubles whose texts differ under a pattern, and reports the first few. The text
+// written in place must be the rule's too, beside the units it shows; it may be refused only
+// beyond the magnitudes the calculations show, or under a pattern not of the five.
 class Comparison {
 public:
     explicit Comparison(std::vector<std::string_view> patterns) : patterns_(std::move(patterns)) {}
@@ -95,6 +182,16 @@ public:
                 ++compared_;
                 const std::string fast = FormatValue(v, pattern);
                 const std::string rule = Rule(v, pattern);
+                DisplayValue shown;
+                if (FormatValue(v, pattern, shown)) {
+                    if (shown.text() != rule || shown.units != UnitsShown(rule, pattern))
+                        ADD_FAILURE()
+                            << Bits(v) << " under \"" << pattern << "\": written in "
+                            << "place as \"" << shown.text() << "\", " << shown.units << " units";
+                } else if (IsOneOfTheFive(pattern) && std::fabs(v) < 999999999999999.0) {
+                    ADD_FAILURE() << Bits(v) << " under \"" << pattern
+                                  << "\": not written in place";
+                }
                 if (fast == rule) continue;
                 if (++differing_ <= 10)
                     ADD_FAILURE() << Bits(v) << " under \"" << pattern << "\": FormatValue gives \""

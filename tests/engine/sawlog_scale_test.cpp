@@ -40,6 +40,10 @@ TEST(LogRules, RoundPerLogToTensAndFives) {
     }
 }
 
+double Number(const std::string& text) {
+    return TextToNumber(text).value();
+}
+
 struct SawlogRow {
     const char* name;
     std::string diameter, length, formClass, perCubicFoot, quantity;
@@ -88,6 +92,18 @@ TEST(SawlogScale, WeighsAndScalesTheBatch) {
         EXPECT_EQ((*result)[Output::Scribner], row.scribner);
         EXPECT_EQ((*result)[Output::International], row.international);
         EXPECT_EQ((*result)[Output::Doyle], row.doyle);
+
+        // The same on the numbers of the texts, as the load tool calls it.
+        const auto shown = SawlogScale(InputNumbers{{Input::Diameter, Number(row.diameter)},
+                                                    {Input::Length, Number(row.length)},
+                                                    {Input::FormClass, Number(row.formClass)},
+                                                    {Input::Weight, Number(row.perCubicFoot)},
+                                                    {Input::Quantity, Number(row.quantity)}});
+        ASSERT_TRUE(shown);
+        EXPECT_EQ((*shown)[Output::TotalWeight].text(), row.weight);
+        EXPECT_EQ((*shown)[Output::Scribner].text(), row.scribner);
+        EXPECT_EQ((*shown)[Output::International].text(), row.international);
+        EXPECT_EQ((*shown)[Output::Doyle].text(), row.doyle);
     }
 }
 

@@ -2,6 +2,7 @@
 // column's pattern, negative sums too.
 #include "scale/column_totals.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -33,6 +34,31 @@ TEST(ColumnTotals, TextsAddedAndShownWithTheirPattern) {
         EXPECT_EQ(totals.texts(error), c.totals);
         EXPECT_EQ(error, "");
     }
+}
+
+// A row's values, as the engine writes them: a text and the units it shows.
+engine::DisplayValue Value(std::string_view text, std::int64_t units, std::uint8_t decimals) {
+    engine::DisplayValue value;
+    std::copy(text.begin(), text.end(), value.chars.begin());
+    value.size = static_cast<std::uint8_t>(text.size());
+    value.units = units;
+    value.decimals = decimals;
+    return value;
+}
+
+TEST(ColumnTotals, ValuesAddedByTheirUnits) {
+    const std::vector<ResultColumn> columns = {{"doyle", "###,###"}, {"cost", "##,###.00"}};
+    ColumnTotals totals(columns);
+    const std::vector<std::vector<engine::DisplayValue>> rows = {
+        {Value("1,200", 1200, 0), Value("3.25", 325, 2)},
+        {Value("34", 34, 0), Value(".75", 75, 2)},
+        {Value("", 0, 0), Value("-.05", -5, 2)},
+    };
+    for (const auto& row : rows)
+        totals.add(row);
+    std::string error;
+    EXPECT_EQ(totals.texts(error), (std::vector<std::string>{"1,234", "3.95"}));
+    EXPECT_EQ(error, "");
 }
 
 } // namespace
