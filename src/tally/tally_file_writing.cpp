@@ -71,11 +71,14 @@ struct FileColumns {
         return cells;
     }
 
-    std::vector<std::string> resultTexts(engine::Mode m, const engine::OutputTexts& texts) const {
-        std::vector<std::string> out;
+    // Views into `texts`, which the caller keeps until the row is written.
+    std::vector<std::string_view> resultTexts(engine::Mode m,
+                                              const engine::OutputTexts& texts) const {
+        std::vector<std::string_view> out;
         for (const engine::Output output : results)
-            out.push_back(Holds(shown[static_cast<std::size_t>(m)], output) ? texts[output]
-                                                                            : std::string());
+            out.push_back(Holds(shown[static_cast<std::size_t>(m)], output)
+                              ? std::string_view(texts[output])
+                              : std::string_view());
         return out;
     }
 };

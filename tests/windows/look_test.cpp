@@ -53,10 +53,16 @@ const auto kPlaces = std::to_array<Place>({
     {"boardFeetCaption", {21, 226, 63, 13}},
     {"totalWeightCaption", {232, 226, 70, 13}},
     {"sawlogOption", {51, 40, 62, 15}},
+    {"tallyLine", {19, 291, 432, 2}},
+    {"tagCaption", {21, 302, 160, 13}},
+    {"tagField", {19, 316, 176, 19}},
+    {"addToTallyButton", {278, 314, 82, 23}},
+    {"showTallyButton", {370, 314, 82, 23}},
+    {"sawlogOption", {51, 40, 62, 15}},
     {"lumberOption", {51, 69, 63, 15}},
 });
 // clang-format on
-constexpr QSize kShotSize(478, 306);
+constexpr QSize kShotSize(478, 360);
 constexpr int kShotRows = 4;
 constexpr std::size_t kShotModes = 2;
 
