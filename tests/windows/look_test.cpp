@@ -52,7 +52,6 @@ const auto kPlaces = std::to_array<Place>({
     {"actualCaption", {29, 259, 57, 13}},
     {"boardFeetCaption", {21, 226, 63, 13}},
     {"totalWeightCaption", {232, 226, 70, 13}},
-    {"sawlogOption", {51, 40, 62, 15}},
     {"tallyLine", {19, 291, 432, 2}},
     {"tagCaption", {21, 302, 160, 13}},
     {"tagField", {19, 316, 176, 19}},
