@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/main_window.h"
+#include "tallywindow/tally_window.h"
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/kerfwise.png"), "PNG")));
     kerfwise::ChangeValueDialog changeDialog;
     kerfwise::MainWindow mainWindow(changeDialog);
+    kerfwise::TallyWindow tallyWindow(mainWindow); // its widgets wait until it is first shown
     mainWindow.show();
     return QApplication::exec();
 }

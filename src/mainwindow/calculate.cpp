@@ -4,6 +4,7 @@
 #include "mainwindow/result_boxes.h"
 #include "toolkit/services.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,45 @@ void MainWindow::onCalculate() {
     const auto results = row.calculate(fields.texts);
     for (const engine::Output output : row.results)
         window_[resultPlace(output).box].setText(results ? (*results)[output] : "");
-    if (!results) tellUser(results.error());
+    if (!results) {
+        calculated_.reset();
+        lastCalculateFailed_ = true;
+        tellUser(results.error());
+        return;
+    }
+    keepCalculated(fields, *results);
+}
+
+// The line Add to Tally hands on: the texts of the fields the mode read, as they were read, and
+// its results; the species where the weight still is the one picked from the list.
+void MainWindow::keepCalculated(const FieldTexts& fields, const engine::OutputTexts& results) {
+    const engine::ModeRow& row = engine::modeRow(mode_);
+    tally::Line line;
+    line.mode = mode_;
+    for (const engine::Input input : row.inputs)
+        line.input(input) = std::string(fields.texts[input]);
+    line.results = results;
+    if (std::find(row.inputs.begin(), row.inputs.end(), engine::Input::Weight) != row.inputs.end())
+        line.species = pickedSpecies_;
+    calculated_ = std::move(line);
+    lastCalculateFailed_ = false;
+}
+
+// A rule priced after Calculate: its cost, the rule and the price it was priced at join the
+// line; a failed pricing takes an earlier one back out.
+void MainWindow::keepPricedRule(const toolkit::TextBox& box, const std::string& cost) {
+    if (!calculated_) return;
+    tally::Line& line = *calculated_;
+    line.rule.clear();
+    line.results[engine::Output::Cost].clear();
+    line.input(engine::Input::Price).clear();
+    if (cost.empty()) return;
+    for (const engine::Output output : engine::modeRow(mode_).results)
+        if (engine::outputRow(output).boardFeet && &window_[resultPlace(output).box] == &box)
+            line.rule = engine::outputRow(output).column;
+    if (line.rule.empty()) return;
+    line.results[engine::Output::Cost] = cost;
+    line.input(engine::Input::Price) = pairOf(engine::Input::Price).field.text();
 }
 
 void MainWindow::onBoardFeetReleased(toolkit::TextBox& box) {
@@ -48,6 +87,7 @@ void MainWindow::onBoardFeetReleased(toolkit::TextBox& box) {
         return;
     }
     const auto cost = engine::CostOfScale(box.text(), pairOf(engine::Input::Price).field.text());
+    keepPricedRule(box, cost ? *cost : std::string());
     if (!cost) {
         tellUser(cost.error());
         return;

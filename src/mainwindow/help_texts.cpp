@@ -78,6 +78,18 @@ constexpr auto kScribnerRuleHelp = std::to_array<std::string_view>({
     "for small diameter sawlogs, and slightly lower for large diameter sawlogs.",
 });
 
+constexpr auto kTallyHelp = std::to_array<std::string_view>({
+    "The Tally of a Load",
+    "",
+    "After Calculate, Add to Tally (or the Insert key) keeps the batch as one line of the tally:",
+    "its mode, the fields as they were calculated, the results, and the Total Cost of the rule",
+    "clicked since. Type a Tag first, such as a log number, to find the line again.",
+    "",
+    "Show Tally opens the tally, with a total under the lines of each mode. There a line can be",
+    "deleted (Delete), the deletion undone (Ctrl+Z), and a line taken back into this window to be",
+    "changed and added again. The tally is saved as a CSV file that kerfwise-scale reads.",
+});
+
 constexpr auto kNotice = std::to_array<std::string_view>({
     "Kerfwise! was written for the people who buy and sell logs and lumber.",
     "",
@@ -120,6 +132,10 @@ MessageText internationalRuleHelp() {
 MessageText scribnerRuleHelp() {
     return {joinLines(kScribnerRuleHelp), toolkit::MessageIcon::Information,
             "KERFWISE!: Scribner Decimal C Rule"};
+}
+
+MessageText tallyHelp() {
+    return {joinLines(kTallyHelp), toolkit::MessageIcon::Information, "KERFWISE!: The Tally"};
 }
 
 MessageText noticeBox() {

@@ -26,6 +26,9 @@ MessageText doyleRuleHelp();
 MessageText internationalRuleHelp();
 MessageText scribnerRuleHelp();
 
+// What the tally keeps and how to reach it: F1 on Add to Tally and on Show Tally.
+MessageText tallyHelp();
+
 // The program's credit, date and version: F12 on the Calculate button.
 MessageText noticeBox();
 

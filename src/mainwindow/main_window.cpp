@@ -22,7 +22,10 @@ MainWindow::MainWindow(ChangeValueDialog& changeDialog)
       boardFeetBox_(window_[mainControl<toolkit::TextBox>("boardFeetBox")]),
       totalWeightBox_(window_[mainControl<toolkit::TextBox>("totalWeightBox")]),
       calculateButton_(window_[mainControl<toolkit::Button>("calculateButton")]),
-      exitButton_(window_[mainControl<toolkit::Button>("exitButton")]) {
+      exitButton_(window_[mainControl<toolkit::Button>("exitButton")]),
+      tagField_(window_[mainControl<toolkit::TextBox>("tagField")]),
+      addToTallyButton_(window_[mainControl<toolkit::Button>("addToTallyButton")]),
+      showTallyButton_(window_[mainControl<toolkit::Button>("showTallyButton")]) {
     pairs_.reserve(kInputs.size());
     for (const InputRow& row : kInputs)
         pairs_.push_back(
@@ -47,6 +50,12 @@ void MainWindow::bindHandlers() {
     pairOf(engine::Input::Weight).slider.onKeyDown = [this](toolkit::Key key) {
         onWeightSliderKey(key);
     };
+    addToTallyButton_.onClick = [this] { onAddToTally(); };
+    showTallyButton_.onClick = [this] {
+        if (showTally) showTally();
+    };
+    for (toolkit::Button* button : {&addToTallyButton_, &showTallyButton_})
+        button->onKeyDown = [this](toolkit::Key key) { onTallyButtonKey(key); };
     speciesList_.onClick = [this] { onSpeciesPicked(); };
     speciesList_.onLostFocus = [this] { speciesList_.setVisible(false); };
     for (ValuePair& pair : pairs_) {

@@ -1,13 +1,18 @@
 // The main window: the choice of mode, the input fields with their sliders, the result boxes,
-// Calculate and Exit, the picture of the wood type and the species list.
+// Calculate and Exit, the picture of the wood type, the species list and the row that adds a
+// calculation to the tally.
 #pragma once
 
 #include "engine/engine.h"
 #include "engine/modes.h"
 #include "mainwindow/pending_value.h"
+#include "tally/line.h"
 #include "toolkit/window.h"
 
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +32,13 @@ public:
     Mode mode() const { return mode_; }
     // The value the next input field to get the focus takes.
     PendingValue& pendingValue() { return pending_; }
+
+    // Add to Tally hands on the line of the last Calculate; Show Tally asks to see the tally.
+    std::function<void(tally::Line)> addLine;
+    std::function<void()> showTally;
+    // Fills the window from a line of the tally, to be changed and added again: its mode, the
+    // texts of its fields and its tag. The results wait for the next Calculate.
+    void takeBack(const tally::Line& line);
 
 private:
     // An input field and the slider beside it, kept in step by the same four handlers.
@@ -54,15 +66,24 @@ private:
     void onFieldEdited(ValuePair& pair);
     void onFieldClicked(ValuePair& pair);
     void onFieldFocused(ValuePair& pair);
+    void onAddToTally();
+    void onTallyButtonKey(toolkit::Key key);
 
     void showModeControls(const engine::ModeRow& row);
     bool offersSpeciesList() const;
     void tellUser(const engine::Failure& failure);
+    void keepCalculated(const FieldTexts& fields, const engine::OutputTexts& results);
+    void keepPricedRule(const toolkit::TextBox& box, const std::string& cost);
 
     ChangeValueDialog& changeDialog_;
     toolkit::Window window_;
     Mode mode_ = Mode::Sawlog;
     PendingValue pending_;
+    // The line the last Calculate worked out (with the cost of a rule priced since); none before
+    // a Calculate in this mode, and none after one that failed.
+    std::optional<tally::Line> calculated_;
+    bool lastCalculateFailed_ = false;
+    std::string pickedSpecies_; // the species whose weight the weight field holds, if any
 
     toolkit::TextBox& costPerPoundBox_;
     toolkit::ListBox& speciesList_;
@@ -74,6 +95,9 @@ private:
     toolkit::TextBox& totalWeightBox_;
     toolkit::Button& calculateButton_;
     toolkit::Button& exitButton_;
+    toolkit::TextBox& tagField_;
+    toolkit::Button& addToTallyButton_;
+    toolkit::Button& showTallyButton_;
 
     std::vector<ValuePair> pairs_; // one per row of kInputs, in its order
 };

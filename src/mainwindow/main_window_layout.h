@@ -36,6 +36,7 @@ inline constexpr toolkit::Font kListFont{toolkit::FontRole::Display, 7.8, false}
 // The widest value a user types into a field: five characters, all digits.
 inline constexpr std::string_view kWidestTyped = "99999";
 inline constexpr std::string_view kClickForCost = "Click one of these 3 boxes to figure Total Cost";
+inline constexpr std::string_view kTagCaption = "Tag (Log or Pile No.)";
 
 // clang-format off
 inline constexpr auto kOwnControls = std::to_array<ControlRow>({
@@ -60,6 +61,12 @@ inline constexpr auto kOwnControls = std::to_array<ControlRow>({
     {.kind = Kind::Label, .name = "actualCaption", .place = underGrid({432, 3888, 852, 228}), .text = outputRow(Output::BoardFeet).caption},
     {.kind = Kind::Label, .name = "boardFeetCaption", .place = underGrid({312, 3384, 948, 204}), .text = "Board Feet"},
     {.kind = Kind::Label, .name = "totalWeightCaption", .place = underGrid({3480, 3390, 1050, 225}), .text = outputRow(Output::TotalWeight).caption},
+    // The row of the tally, under the window as it was drawn.
+    {.kind = Kind::Line, .name = "tallyLine", .place = underGrid({288, 4380, 6480, 0}), .text = ""},
+    {.kind = Kind::Label, .name = "tagCaption", .place = underGrid({312, 4524, 2400, 204}), .text = kTagCaption},
+    {.kind = Kind::TextBox, .name = "tagField", .place = underGrid({288, 4740, 2640, 288}), .text = "", .toolTip = "A name of your own for the line, such as a log number", .accessibleName = kTagCaption, .multiLine = false, .maxLength = 40},
+    {.kind = Kind::Button, .name = "addToTallyButton", .place = underGrid({4164, 4716, 1236, 348}), .text = "Add to &Tally", .toolTip = "Keep this calculation in the tally (Insert); F1 for Help", .shortcut = toolkit::Shortcut::Insert},
+    {.kind = Kind::Button, .name = "showTallyButton", .place = underGrid({5544, 4716, 1236, 348}), .text = "Show Ta&lly", .toolTip = "Open the tally of this load; F1 for Help"},
 });
 // clang-format on
 
@@ -175,12 +182,13 @@ constexpr std::array<std::string_view, engine::kInputRows.size()> byCell(Part pa
 }
 
 // The options, the sliders, the result boxes, the two buttons and the picture, then the input
-// fields, the species list and, last, the cost per pound.
+// fields, the species list, the cost per pound and, last, the row of the tally.
 inline constexpr auto kFocusOrder = [] {
     constexpr auto kBetween = std::to_array<std::string_view>(
         {"boardFeetBox", "internationalBox", "scribnerBox", "totalWeightBox", "totalCostBox",
          "calculateButton", "exitButton", "woodPicture"});
-    constexpr auto kLast = std::to_array<std::string_view>({"speciesList", "costPerPoundBox"});
+    constexpr auto kLast = std::to_array<std::string_view>(
+        {"speciesList", "costPerPoundBox", "tagField", "addToTallyButton", "showTallyButton"});
     std::array<std::string_view,
                engine::kModeCount + 2 * engine::kInputRows.size() + kBetween.size() + kLast.size()>
         order{};
@@ -202,7 +210,7 @@ inline constexpr toolkit::WindowLayout kLayout{
     .name = "mainWindow",
     .caption = "Kerfwise!",
     .clientWidth = 7164,
-    .clientHeight = 4584 + window_grid::growth(),
+    .clientHeight = 5400 + window_grid::growth(),
     .controls = kControls,
     .focusOrder = kFocusOrder,
 };

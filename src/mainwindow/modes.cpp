@@ -47,6 +47,9 @@ void MainWindow::onModeChosen(Mode mode) {
     const engine::ModeRow& row = engine::modeRow(mode);
     const engine::PriceUnitRow& price = engine::priceUnitRow(row.priceUnit);
     mode_ = mode;
+    // The figures of the last Calculate go with its mode: there is nothing to add until the next.
+    calculated_.reset();
+    lastCalculateFailed_ = false;
     ValuePair& pricePair = pairOf(engine::Input::Price);
     pricePair.caption.setCaption(price.caption);
     pricePair.field.setToolTip(price.toolTip);

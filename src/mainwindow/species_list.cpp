@@ -22,6 +22,10 @@ void MainWindow::onSpeciesPicked() {
     const std::string row = speciesList_.text();
     pending_.offer(row.size() > 2 ? row.substr(row.size() - 2) : row); // the weight
     onFieldFocused(pairOf(engine::Input::Weight));
+    // The name is what stands before the separator of full stops, commas or blanks.
+    const std::size_t nameEnd = row.size() > 2 ? row.find_last_not_of(".,- ", row.size() - 3) : 0;
+    pickedSpecies_ =
+        row.size() > 2 && nameEnd != std::string::npos ? row.substr(0, nameEnd + 1) : std::string();
     speciesList_.setVisible(false);
     speciesList_.clear();
 }

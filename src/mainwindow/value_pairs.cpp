@@ -14,6 +14,7 @@ void MainWindow::onSliderMoved(ValuePair& pair) {
 // The slider follows the field's leading number, rounded. A value the slider refuses (outside
 // its range or outside 16 bits) leaves the slider where it is and the field as typed.
 void MainWindow::onFieldEdited(ValuePair& pair) {
+    if (pair.input == engine::Input::Weight) pickedSpecies_.clear(); // a weight of the user's own
     const auto position = engine::RoundToInt16(engine::LeadingValue(pair.field.text()));
     if (position) pair.slider.setValue(*position);
 }

@@ -12,6 +12,7 @@
 #include <iconv.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kerfwise::scale {
@@ -95,6 +96,9 @@ private:
     std::size_t unitSize_ = 1;                 // bytes skipped for a byte the encoding refuses
     std::deque<std::pair<std::uint64_t, std::uint64_t>> badBytes_; // text offset, file offset
 };
+
+// A UTF-8 byte order mark, which the text keeps at its start and a header's first name loses.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The byte that stands for one the encoding does not allow: it is never part of UTF-8.
 inline constexpr char kNotInEncoding = '\xFF';

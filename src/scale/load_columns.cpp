@@ -11,9 +11,6 @@
 namespace kerfwise::scale {
 namespace {
 
-// The column that says which rule's board feet a price applies to, where a mode prices them.
-constexpr std::string_view kRule = "rule";
-
 ResultColumn ColumnOf(engine::Output output) {
     const engine::OutputRow& row = engine::outputRow(output);
     return {row.column, row.pattern};
@@ -65,7 +62,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }
 
 // The header name, of those that matched nothing, that is nearest to one of `keys`: a slip of
-// a letter or two. Empty when none is near.
+// a letter or two, in a name long enough that the slip leaves most of it standing ("c" is no
+// slip of "fc"). Empty when none is near.
 std::string_view Nearest(const std::vector<std::string>& names, const std::vector<bool>& used,
                          const std::vector<std::string>& keys) {
     std::string_view best;
@@ -75,7 +73,8 @@ std::string_view Nearest(const std::vector<std::string>& names, const std::vecto
         const std::string name = Key(names[at]);
         for (const std::string& key : keys) {
             const std::size_t distance = EditDistance(name, key);
-            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4)) {
+            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4) &&
+                3 * distance <= name.size()) {
                 best = names[at];
                 bestDistance = distance;
             }
@@ -139,7 +138,7 @@ MatchModeHeader(LoadKind kind, const std::vector<std::string>& names, bool withM
                 used[at] = true;
             }
         if (pricesRules && isOneOf(priceKeys)) columns.price = at;
-        if (pricesRules && key == kRule) columns.rule = at;
+        if (pricesRules && key == kRuleColumn) columns.rule = at;
         if (columns.price == at || columns.rule == at) used[at] = true;
     }
 
@@ -189,6 +188,10 @@ std::string ModeKey(std::string_view cell) {
 }
 
 } // namespace
+
+std::string HeaderKey(std::string_view name) {
+    return Key(name);
+}
 
 std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                                                    const std::vector<std::string>& names) {

@@ -64,10 +64,16 @@ struct LoadColumns {
 std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                                                    const std::vector<std::string>& names);
 
+// A header name as it is matched: ASCII letters in lower case, blanks, "_" and "-" left out.
+std::string HeaderKey(std::string_view name);
+
 // The mode a row is worked out in: the one its mode cell names, ignoring case and blanks around
 // it, or `columns.kind` where the cell is empty; nothing where it names none.
 std::optional<engine::Mode> RowMode(const LoadColumns& columns,
                                     const std::vector<std::string>& fields);
+
+// The column that says which rule's board feet a price applies to, where a mode prices them.
+inline constexpr std::string_view kRuleColumn = "rule";
 
 // The name of the column that names each row's mode.
 inline constexpr std::string_view kModeColumn = "mode";

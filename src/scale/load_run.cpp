@@ -3,6 +3,7 @@
 #include "engine/modes.h"
 #include "scale/column_totals.h"
 #include "scale/input_decoding.h"
+#include "scale/row_faults.h"
 #include "scale/row_work.h"
 #include "scale/total_row.h"
 
@@ -20,7 +21,6 @@
 namespace kerfwise::scale {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // What a thread works out at a time: a block of lines of about kBlockBytes, or rows read here
 // one at a time until they reach kBatchRows or kBlockBytes. Enough that handing them over costs
 // little, few enough that the batches in flight take little memory.
@@ -82,11 +82,17 @@ private:
 class LoadRun {
 public:
     LoadRun(const LoadOptions& options, const CsvReader::ReadBytes& read,
-            const TableWriter::WriteBytes& write, const TellUser& tell)
+            const TableWriter::WriteBytes& write, const TellUser& tell,
+            Workbook* workbook = nullptr)
         : options_(options), decoder_(read, options.encoding), reader_(options.delimiter),
-          writer_(options.format, write), report_(options.verbosity, tell) {}
+          workbook_(workbook), writer_(options.format, write),
+          report_(options.verbosity, tell, workbook ? kSheetRows : kLines) {}
 
     ExitStatus run() {
+        if (workbook_)
+            return finish(workbook_->read(options_.sheet, [this](const Record& record) {
+                return take(sheetRecord(record));
+            }));
         if (!decoder_.knowsEncoding()) {
             report_.tell("the encoding '" + options_.encoding +
                          "' is not known (iconv -l lists those that are)");
@@ -124,7 +130,9 @@ private:
             consume(done_);
             done_.clear();
         }
-        if (options_.progress) options_.progress->update(row_, decoder_.fileBytesRead(), taken);
+        if (options_.progress)
+            options_.progress->update(
+                row_, workbook_ ? workbook_->bytesRead() : decoder_.fileBytesRead(), taken);
         return writer_.ok();
     }
 
@@ -141,6 +149,19 @@ private:
                            done_);
         consume(done_);
         done_.clear();
+    }
+
+    // A sheet's row with the empty cells at its end that a CSV export writes out to the
+    // header's width.
+    const Record& sheetRecord(const Record& record) {
+        if (!columns_ || record.fields.size() >= columns_->width) return record;
+        sheetRow_ = record;
+        sheetRow_.fields.resize(columns_->width);
+        return sheetRow_;
+    }
+
+    std::string where(std::size_t line) const {
+        return std::string(workbook_ ? kSheetRows.one : kLines.one) + " " + std::to_string(line);
     }
 
 public:
@@ -181,7 +202,9 @@ private:
         if (pipeline_) pipeline_->finish();
         if (options_.progress) options_.progress->clear();
         if (!columns_) {
-            if (problem)
+            if (problem && problem->line == 0 && workbook_)
+                report_.tell(problem->why);
+            else if (problem)
                 report_.tell("cannot read the input: " + problem->why);
             else if (!stopped_)
                 report_.tell("the input is empty: it needs a header row that names its columns");
@@ -189,8 +212,8 @@ private:
             return kCannotRun;
         }
         if (problem)
-            report_.tell("line " + std::to_string(problem->line) + ": cannot read the input: " +
-                         problem->why + "; the rows before it are written");
+            report_.tell(where(problem->line) + ": cannot read the input: " + problem->why +
+                         "; the rows before it are written");
         if (!writer_.ok()) return cannotWrite();
         bool totalFailed = false;
         if (options_.total)
@@ -241,7 +264,8 @@ private:
     Detected detected() const {
         Detected found;
         if (decoder_.detected()) found.encoding = decoder_.encoding();
-        if (options_.delimiter == 0) found.delimiter = DelimiterName(reader_.delimiter());
+        if (options_.delimiter == 0 && !workbook_)
+            found.delimiter = DelimiterName(reader_.delimiter());
         return found;
     }
 
@@ -260,12 +284,16 @@ private:
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why + delimiterHint(names));
+            stop(record, *why + (workbook_ ? std::string() : delimiterHint(names)));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
-        columns_->reading = {options_.decimalComma, options_.rangeCheck,
-                             reader_.delimiter() == ';' && !options_.decimalComma};
+        // A sheet holds its numbers as numbers, which no setting of the file changes.
+        if (workbook_)
+            columns_->reading = {false, options_.rangeCheck, false};
+        else
+            columns_->reading = {options_.decimalComma, options_.rangeCheck,
+                                 reader_.delimiter() == ';' && !options_.decimalComma};
         reader_.expectCells(columns_->width);
         for (std::size_t mode = 0; mode < engine::kModeCount; ++mode)
             totals_.emplace_back(columns_->results);
@@ -306,7 +334,7 @@ private:
     }
 
     void stop(const Record& header, const std::string& why) {
-        report_.tell("line " + std::to_string(header.line) + ": " + why);
+        report_.tell(where(header.line) + ": " + why);
         stopped_ = true;
     }
 
@@ -326,6 +354,8 @@ private:
     const LoadOptions& options_;
     InputDecoder decoder_;
     CsvReader reader_;
+    Workbook* workbook_; // when the load is a sheet's rows
+    Record sheetRow_;
     TableWriter writer_;
     RunReport report_;
     std::optional<LoadColumns> columns_;
@@ -436,6 +466,13 @@ void Pipeline::stop() {
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell) {
     LoadRun run(options, read, write, tell);
+    return run.run();
+}
+
+ExitStatus ScaleSheet(const LoadOptions& options, Workbook& workbook,
+                      const TableWriter::WriteBytes& write, const TellUser& tell) {
+    LoadRun run(
+        options, [](char*, std::size_t) { return 0L; }, write, tell, &workbook);
     return run.run();
 }
 

@@ -7,6 +7,7 @@
 #include "scale/progress_line.h"
 #include "scale/run_report.h"
 #include "scale/table_writer.h"
+#include "scale/workbook.h"
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ struct LoadOptions {
     std::string outputName{kStandardOutputName}; // how a write error names the output
     // Threads that work out the rows; the output is the same with any number.
     unsigned jobs = 1;
+    std::string sheet; // of a workbook; empty: its first
 };
 
 enum ExitStatus { kAllCalculated = 0, kSomeFailed = 1, kCannotRun = 2 };
@@ -35,5 +37,9 @@ enum ExitStatus { kAllCalculated = 0, kSomeFailed = 1, kCannotRun = 2 };
 // status.
 ExitStatus ScaleLoad(const LoadOptions& options, const CsvReader::ReadBytes& read,
                      const TableWriter::WriteBytes& write, const TellUser& tell);
+// The same for a load kept in a sheet of `workbook`, whose rows are its records: the output is
+// that of the sheet saved as CSV, and messages name the sheet row where they would the line.
+ExitStatus ScaleSheet(const LoadOptions& options, Workbook& workbook,
+                      const TableWriter::WriteBytes& write, const TellUser& tell);
 
 } // namespace kerfwise::scale

@@ -1,8 +1,11 @@
-// kerfwise-scale: the window's arithmetic for a whole load, read as CSV and written a row at a
-// time. The command line is read here; everything else is in load_run.
+// kerfwise-scale: the window's arithmetic for a whole load, read as CSV or from a spreadsheet and
+// written a row at a time. The command line and what the input is are read here; everything else
+// is in load_run.
 #include "engine/modes.h"
+#include "scale/interrupt_cleanup.h"
 #include "scale/load_run.h"
 #include "scale/output_file.h"
+#include "scale/workbook.h"
 
 #include <algorithm>
 #include <array>
@@ -29,8 +32,9 @@ constexpr unsigned kMostJobs = 256;
 constexpr std::string_view kUsage =
     "usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n"
     "\n"
-    "Works out a load given as CSV with a header row, from FILE or the standard input, and\n"
-    "writes each row with the texts the Kerfwise window shows for it, then a total row.\n"
+    "Works out a load given as CSV or as a spreadsheet (.xlsx or .ods) with a header row,\n"
+    "from FILE or the standard input, and writes each row with the texts the Kerfwise\n"
+    "window shows for it, then a total row.\n"
     "\n"
     "  sawlog   columns diameter, length, form_class, weight, quantity; price and rule\n"
     "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
@@ -43,6 +47,7 @@ constexpr std::string_view kUsage =
     "                         whose results are numbers shown as the window shows them\n"
     "  -o, --output=FILE      write FILE, replacing it only when the run is done\n"
     "  --no-total             no total row\n"
+    "  --sheet=NAME           the sheet of a spreadsheet to read (its first by default)\n"
     "  --encoding=NAME        the file's encoding (detected by default; iconv -l lists them)\n"
     "  --delimiter=C          ',' ';' '|' or tab between cells (detected by default)\n"
     "  --decimal-comma        numbers are written 24,5 for 24.5\n"
@@ -129,6 +134,12 @@ std::string TakeJobs(CommandLine& line, std::string_view value) {
     return {};
 }
 
+std::string TakeSheet(CommandLine& line, std::string_view value) {
+    if (value.empty()) return "--sheet needs the name of a sheet";
+    line.options.sheet = value;
+    return {};
+}
+
 std::string TakeOutput(CommandLine& line, std::string_view value) {
     if (value.empty()) return "--output needs a file name";
     line.output = value;
@@ -141,12 +152,13 @@ struct ValueOption {
     std::string_view needs; // what the message says when the value is missing
     TakeValue take;
 };
-constexpr std::array<ValueOption, 5> kValueOptions{{
+constexpr std::array<ValueOption, 6> kValueOptions{{
     {"--format", "", "--format needs a value: csv, tsv, json or xlsx", TakeFormat},
     {"--jobs", "", "--jobs needs a number of threads", TakeJobs},
     {"--delimiter", "", "--delimiter needs a value: ',' ';' '|' or tab", TakeDelimiter},
     {"--encoding", "", "--encoding needs a name, such as WINDOWS-1252", TakeEncoding},
     {"--output", "-o", "--output needs a file name", TakeOutput},
+    {"--sheet", "", "--sheet needs the name of a sheet", TakeSheet},
 }};
 
 struct FlagOption {
@@ -166,6 +178,14 @@ unsigned ProcessorsAvailable() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
     return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+// Whether both are the same terminal: a progress line there would stand among the rows.
+bool SameTerminal(int a, int b) {
+    struct stat first {
+    }, second{};
+    return isatty(a) && isatty(b) && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 &&
+           first.st_rdev == second.st_rdev;
 }
 
 // Reads the arguments into `line`. Gives an exit status when the run ends here.
@@ -226,9 +246,28 @@ std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
     return std::nullopt;
 }
 
+// The first bytes of the input, which tell what it is. Those of a file are read where they
+// stand; those of a pipe are taken from it, and `taken` says so.
+std::string FirstBytes(int fd, const struct stat* input, bool& taken) {
+    std::string head(kKindBytes, '\0');
+    taken = !(input != nullptr && S_ISREG(input->st_mode) && ::lseek(fd, 0, SEEK_CUR) == 0);
+    std::size_t have = 0;
+    while (have < head.size()) {
+        const ssize_t count =
+            taken ? ::read(fd, head.data() + have, head.size() - have)
+                  : ::pread(fd, head.data() + have, head.size() - have, static_cast<off_t>(have));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        have += static_cast<std::size_t>(count);
+    }
+    head.resize(have);
+    return head;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    CleanUpOnInterrupt();
     CommandLine line;
     line.options.jobs = std::min(ProcessorsAvailable(), kMostJobs);
     if (const auto status = ReadArguments(argc, argv, line)) return *status;
@@ -249,6 +288,31 @@ int main(int argc, char** argv) {
     struct stat input {};
     const bool inputKnown = ::fstat(fd, &input) == 0;
 
+    bool headTaken = false;
+    std::string head = FirstBytes(fd, inputKnown ? &input : nullptr, headTaken);
+    const InputKind kind = KindOfInput(head);
+    if (kind == InputKind::OldExcel) {
+        Tell(inputName + ": this is an Excel 97-2003 workbook (.xls), or one saved with a "
+                         "password, which is not read: open it in Excel or LibreOffice and save "
+                         "it as an Excel workbook (.xlsx) without a password");
+        return kCannotRun;
+    }
+    if (kind == InputKind::Text && !line.options.sheet.empty())
+        return UsageError("--sheet names a sheet of a spreadsheet, and " + inputName + " is text");
+    Workbook workbook;
+    if (kind == InputKind::Zip) {
+        // An archive is read from its end, so one from a pipe is kept in a file first.
+        const int seekable = headTaken ? SeekableCopy(head, fd) : ::dup(fd);
+        if (seekable < 0) {
+            Tell("cannot read " + inputName + ": " + std::strerror(errno));
+            return kCannotRun;
+        }
+        if (const std::string why = workbook.open(seekable); !why.empty()) {
+            Tell(inputName + ": " + why);
+            return kCannotRun;
+        }
+    }
+
     OutputFile output;
     if (const std::string why = output.open(line.output, inputKnown ? &input : nullptr);
         !why.empty()) {
@@ -258,16 +322,24 @@ int main(int argc, char** argv) {
     line.options.outputName = output.name();
 
     std::optional<ProgressLine> progress;
-    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet) {
+    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet &&
+        !(line.output == "-" && SameTerminal(STDOUT_FILENO, STDERR_FILENO))) {
         const std::uint64_t size =
             inputKnown && S_ISREG(input.st_mode) ? static_cast<std::uint64_t>(input.st_size) : 0;
         progress.emplace(size, [](std::string_view bytes) {
             std::fwrite(bytes.data(), 1, bytes.size(), stderr);
         });
         line.options.progress = &*progress;
+        NoteProgressLine(true);
     }
 
-    const auto read = [fd](char* buffer, std::size_t size) -> long {
+    const auto read = [fd, &head, headTaken](char* buffer, std::size_t size) -> long {
+        if (headTaken && !head.empty()) {
+            const std::size_t count = std::min(size, head.size());
+            std::memcpy(buffer, head.data(), count);
+            head.erase(0, count);
+            return static_cast<long>(count);
+        }
         for (;;) {
             const ssize_t count = ::read(fd, buffer, size);
             if (count >= 0 || errno != EINTR) return static_cast<long>(count);
@@ -279,7 +351,8 @@ int main(int argc, char** argv) {
         if (progress) progress->clear();
         Tell(inputName + ": " + std::string(message));
     };
-    ExitStatus status = ScaleLoad(line.options, read, write, tell);
+    ExitStatus status = kind == InputKind::Zip ? ScaleSheet(line.options, workbook, write, tell)
+                                               : ScaleLoad(line.options, read, write, tell);
     if (fd != STDIN_FILENO) ::close(fd);
     if (status == kCannotRun) {
         output.abandon();

@@ -2,6 +2,7 @@
 
 #include "engine/inputs.h"
 #include "engine/modes.h"
+#include "scale/number_cells.h"
 
 #include <array>
 #include <optional>
@@ -46,15 +47,6 @@ void Fail(RowResult& result, std::string message) {
     result.values.assign(result.values.size(), {});
     result.texts.assign(result.texts.size(), {});
     result.error = std::move(message);
-}
-
-// "24,5" read as "24.5" and "1.000,5" as "1,000.5": the decimal comma and the group point
-// change places.
-std::string_view SwapDecimalMark(std::string_view cell, std::string& out) {
-    out.assign(cell);
-    for (char& c : out)
-        c = c == ',' ? '.' : c == '.' ? ',' : c;
-    return out;
 }
 
 // Why a value makes no sense as the input it is given for: a size, weight or quantity must be
@@ -108,7 +100,7 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
     engine::InputNumbers numbers;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& cell = fields[read[i].column];
-        cells[i] = reading.decimalComma ? SwapDecimalMark(cell, result.scratch[i]) : cell;
+        cells[i] = NumberText(cell, reading.decimalComma, result.scratch[i]);
         values[i] = engine::TextToNumber(cells[i]);
         if (values[i]) numbers[read[i].input] = *values[i];
     }
@@ -148,13 +140,13 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
                     boardFeet = &(*calculated)[output];
             if (!boardFeet) return Fail(result, RuleMustBe(mode));
             // As in the window, a rule that shows no board feet has no cost; the board feet are
-            // priced as shown, and a price that is not a number is quoted as it was read.
+            // priced as shown, and a price that is not a number is quoted as the cell holds it.
             if (boardFeet->size != 0) {
                 const std::optional<double>& price = values[count - 1];
                 if (!price)
                     return Fail(result, engine::FailureMessage({engine::Failure::Kind::NotANumber,
                                                                 engine::Input::Price,
-                                                                std::string(cells[count - 1]),
+                                                                fields[*columns.price],
                                                                 {}},
                                                                mode.priceUnit));
                 const auto priced = engine::CostOfScale(engine::ShownValue(*boardFeet), *price);

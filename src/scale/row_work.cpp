@@ -1,49 +1,11 @@
 #include "scale/row_work.h"
 
+#include "scale/row_faults.h"
+
 #include <algorithm>
 #include <span>
 
 namespace kerfwise::scale {
-namespace {
-
-std::string Fields(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " field" : " fields");
-}
-
-} // namespace
-
-std::string FaultMessage(const Record& record, std::size_t width, std::string_view encoding,
-                         std::optional<std::uint64_t> fileOffset) {
-    const std::string kept = "; line " + std::to_string(record.line) + " is kept as it stands.";
-    const std::string where =
-        (fileOffset ? " at byte offset " + std::to_string(*fileOffset) : std::string()) +
-        " (line " + std::to_string(record.faultLine) + ").";
-    switch (record.fault) {
-    case RecordFault::None:
-        break;
-    case RecordFault::NotText:
-        return "The text is not " + std::string(encoding) + where;
-    case RecordFault::NulByte:
-        return "A NUL byte stands in the text" + where;
-    case RecordFault::StrayQuote:
-        return "A double quote stands inside a field that does not begin with one, or after the "
-               "quote that closes a field" +
-               kept;
-    case RecordFault::OpenQuote:
-        return "A quoted field is not closed before the end of the input" + kept;
-    case RecordFault::TooLong:
-        return "The row is longer than " + std::to_string(kMaxRecordBytes) +
-               " bytes (is a quote left open?)" + kept;
-    case RecordFault::TooManyCells:
-        return "The row has more than " + Fields(kMaxFields) + "; the rest are left out.";
-    case RecordFault::CellsOverLines:
-        return "A quoted field runs from line " + std::to_string(record.line) + " to line " +
-               std::to_string(record.faultLine) + " and the row does not have the header's " +
-               Fields(width) + " (is a quote left open?)" + kept;
-    }
-    return {};
-}
-
 void PackedRows::add(const std::vector<std::string>& fields, std::size_t line,
                      const std::string& fault, bool badText) {
     rows_.push_back({cellEnds_.size(), fields.size(), line, 0, badText});
@@ -177,10 +139,7 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
     ++done.rows;
     if (!fault.empty()) return fail(fields, line, fault, badText, done);
     if (fields.size() != columns_.width)
-        return fail(fields, line,
-                    "The row has " + Fields(fields.size()) + " where the header has " +
-                        std::to_string(columns_.width) + ".",
-                    false, done);
+        return fail(fields, line, WidthMessage(fields.size(), columns_.width), false, done);
     ScaleRow(columns_, fields, result_);
     const auto kind = static_cast<std::size_t>(result_.kind);
     ++done.rowsOf[kind];

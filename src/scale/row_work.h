@@ -20,11 +20,6 @@
 
 namespace kerfwise::scale {
 
-// What a damaged record's error says; `encoding` is the one the text was read in, `fileOffset`
-// where its fault stands in the file.
-std::string FaultMessage(const Record& record, std::size_t width, std::string_view encoding,
-                         std::optional<std::uint64_t> fileOffset);
-
 // Lines as the reader gives them in a block (Record::block), with what a thread needs to tell
 // of a damaged one: where its bytes stand in the file and the encoding they were read in.
 struct LineBlock {

@@ -28,9 +28,15 @@ struct Detected {
     std::string delimiter; // empty when it was named by the user
 };
 
+// What the places of a load's rows are called: the lines of a text, or the rows of a sheet.
+struct PlaceNames {
+    std::string_view one, many;
+};
+inline constexpr PlaceNames kLines{"line", "lines"}, kSheetRows{"sheet row", "sheet rows"};
+
 class RunReport {
 public:
-    RunReport(Verbosity verbosity, TellUser tell);
+    RunReport(Verbosity verbosity, TellUser tell, PlaceNames places = kLines);
 
     void calculated() { ++rows_; }
     // A row that failed; `badText` when it failed on a byte of the file's encoding.
@@ -48,8 +54,11 @@ public:
     void finish(const Detected& detected, std::string_view encoding) const;
 
 private:
+    std::string places(const std::vector<std::size_t>& lines, std::size_t count) const;
+
     Verbosity verbosity_;
     TellUser tell_;
+    PlaceNames places_;
     std::size_t rows_ = 0, failed_ = 0, badText_ = 0, outside_ = 0;
     std::vector<std::size_t> failedLines_, outsideLines_; // the first few
     std::string firstOutside_;

@@ -1,6 +1,7 @@
 #include "scale/xlsx_table.h"
 
 #include "engine/engine.h"
+#include "scale/interrupt_cleanup.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -46,6 +47,7 @@ XlsxTable::XlsxTable() {
              std::string(std::strerror(errno)));
         return;
     }
+    NoteTemporaryFile(path_);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a load of millions of rows outgrows 4 GiB
@@ -60,8 +62,11 @@ XlsxTable::XlsxTable() {
 
 XlsxTable::~XlsxTable() {
     if (book_) workbook_close(book_);
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) unlink(path_.c_str());
+    if (fd_ >= 0) {
+        ::close(fd_);
+        unlink(path_.c_str());
+        ForgetTemporaryFile(path_);
+    }
 }
 
 void XlsxTable::fail(std::string why) {

@@ -15,6 +15,7 @@
 
 namespace toolkit {
 
+class TableModel;
 struct Native; // the control's on-screen part, defined by the binding
 
 class Control {
@@ -106,13 +107,35 @@ public:
     bool hasPicture() const;
 };
 
+// onClick: the user selected it.
+class OptionButton : public Control {
+public:
+    using Control::Control;
+    static constexpr Kind kKind = Kind::OptionButton;
+    // Selects it, and so clears the others of its window; raises no Click.
+    void select();
+};
+
+// Rows and columns of texts over a model that the window keeps, which outlives the control.
+// Every key moves through it as through a spreadsheet; a click on a column's header sorts by
+// that column.
+class Table : public Control {
+public:
+    using Control::Control;
+    static constexpr Kind kKind = Kind::Table;
+    void setModel(TableModel* model);
+    int currentRow() const; // the row of the cursor, -1 when none
+    void setCurrentRow(int row);
+    // onClick: the user moved the cursor to another row. onActivate: Enter or a double click.
+    std::function<void()> onActivate;
+};
+
 // The controls with nothing of their own: their kind and the events every control has.
 template <Kind K> class PlainControl : public Control {
 public:
     using Control::Control;
     static constexpr Kind kKind = K;
 };
-using OptionButton = PlainControl<Kind::OptionButton>; // onClick: the user selected it
 // onClick: mouse, Enter or space while focused, or its access key.
 using Button = PlainControl<Kind::Button>;
 using Frame = PlainControl<Kind::Frame>;

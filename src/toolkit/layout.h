@@ -30,7 +30,22 @@ struct Font {
 inline constexpr Font kDefaultFont{};
 inline constexpr Font kBold{FontRole::Ui, 7.8, true};
 
-enum class Kind { TextBox, Label, Slider, ListBox, PictureBox, OptionButton, Frame, Button, Line };
+enum class Kind {
+    TextBox,
+    Label,
+    Slider,
+    ListBox,
+    PictureBox,
+    OptionButton,
+    Frame,
+    Button,
+    Line,
+    Table
+};
+
+// A key that presses a button from anywhere in its window, as its access key does but without
+// moving the focus: a standard key keeps the platform's binding (Save is Ctrl+S here).
+enum class Shortcut { None, Insert, Delete, Save, Open, Undo };
 
 struct SliderRange {
     int min = 0;
@@ -57,6 +72,7 @@ struct ControlRow {
     bool sorted = false;                  // list boxes
     bool selected = false;                // option buttons
     bool centred = false;                 // labels
+    Shortcut shortcut = Shortcut::None;   // buttons
 };
 
 struct WindowLayout {

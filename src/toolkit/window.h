@@ -16,6 +16,9 @@ namespace toolkit {
 
 struct NativeWindow;
 
+// Where a window shown for the first time stands: centred over another, or beside it.
+enum class Placement { Centred, Beside };
+
 class Window {
 public:
     explicit Window(const WindowLayout& layout);
@@ -27,7 +30,9 @@ public:
     // returns at once. A window shown for the first time is centred over `centreOver`, or on
     // the screen when that is null or not loaded; with the focus on the first control of its
     // focus order that can take it.
-    void show(const Window* centreOver = nullptr);
+    // Shown Beside, it stands to the right of `centreOver`, or to its left where the screen has
+    // no room on the right.
+    void show(const Window* centreOver = nullptr, Placement placement = Placement::Centred);
     // Destroys the on-screen window; raises no handler. The next show() loads it afresh. When
     // another window of the program is still loaded, that one becomes active again.
     void unload();
@@ -47,6 +52,7 @@ public:
     ListBox& listBox(std::string_view name);
     PictureBox& pictureBox(std::string_view name);
     Button& button(std::string_view name);
+    Table& table(std::string_view name);
 
     NativeWindow* native() const { return native_.get(); }
 

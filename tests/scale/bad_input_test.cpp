@@ -249,6 +249,10 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
          "line 1: the header has no column form_class; fxrm_cxass: did you mean form_class?"},
         {"diameter,length,fxrm_cxaxs,weight,quantity\n",
          "line 1: the header has no column form_class"},
+        // A name of one letter is no slip of a short alias ("fc"); a transposition in three is.
+        {"diameter,length,c,weight,quantity\n", "line 1: the header has no column form_class"},
+        {"dai,length,form_class,weight,quantity\n",
+         "line 1: the header has no column diameter; dai: did you mean diameter?"},
         // Cut at the wrong delimiter.
         {"diameter;length;form_class;weight;quantity\n",
          "line 1: the header has no columns diameter, length, form_class, weight and quantity "

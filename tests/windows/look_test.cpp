@@ -66,6 +66,11 @@ const auto kPlaces = std::to_array<Place>({
     {"priceCaption", {186, 158, 110, 13}},
     {"priceField", {146, 174, 36, 19}},
     {"priceSlider", {184, 174, 110, 18}},
+    {"tallyLine", {19, 291, 432, 2}},
+    {"tagCaption", {21, 302, 160, 13}},
+    {"tagField", {19, 316, 176, 19}},
+    {"addToTallyButton", {278, 314, 82, 23}},
+    {"showTallyButton", {370, 314, 82, 23}},
 });
 // clang-format on
 
@@ -83,7 +88,7 @@ private slots:
             QSKIP("the window has grown since the screenshots were taken: take them again with "
                   "tools/screenshots.sh and state the new places here");
         Program program;
-        QCOMPARE(program.mainWindow()->size(), QSize(478, 306));
+        QCOMPARE(program.mainWindow()->size(), QSize(478, 360));
         // Lumber mode's controls are made when it is first shown, the species list when F1 on
         // the weight slider first opens it.
         click(program.widget("lumberOption"));

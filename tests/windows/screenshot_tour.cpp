@@ -69,6 +69,31 @@ private slots:
         QVERIFY(seen);
     }
 
+    // A load of three sawlog batches, one priced by Scribner, and two lumber batches.
+    void tally() {
+        Program program;
+        const char* const sawlogs[][2] = {{"24", "log 1"}, {"20", "log 2"}, {"28", "log 3"}};
+        for (const auto& [diameter, tag] : sawlogs) {
+            program.input().window().textBox("diameterField").setText(diameter);
+            click(program.widget("calculateButton"));
+            if (QLatin1String(tag) == QLatin1String("log 2")) click(program.widget("scribnerBox"));
+            selectAllAndType(program.widget("tagField"), QString::fromLatin1(tag));
+            click(program.widget("addToTallyButton"));
+        }
+        click(program.widget("lumberOption"));
+        const char* const boards[][2] = {{"4", "2x4 oak"}, {"6", "2x6 oak"}};
+        for (const auto& [width, tag] : boards) {
+            program.input().window().textBox("widthField").setText(width);
+            click(program.widget("calculateButton"));
+            selectAllAndType(program.widget("tagField"), QString::fromLatin1(tag));
+            click(program.widget("addToTallyButton"));
+        }
+        shoot(QStringLiteral("tally-beside"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        shoot(QStringLiteral("tally"));
+    }
+
     void tabStops_data() { addTwoWays("lumber", "sawlog", "lumber"); }
     void tabStops() {
         QFETCH(bool, lumber);

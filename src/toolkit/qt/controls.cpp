@@ -5,6 +5,7 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/picture_files.h"
 #include "toolkit/qt/qstring.h"
+#include "toolkit/qt/table_view.h"
 #include "toolkit/qt/units.h"
 #include "toolkit/qt/widgets.h"
 #include "toolkit/text_lines.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
@@ -99,6 +101,32 @@ void TextBox::setText(std::string_view text) {
 void TextBox::setToolTip(std::string_view tip) {
     if (native()) native()->toolTip = std::string(tip);
     if (auto* w = widgetOf<QWidget>(*this)) w->setToolTip(toQString(tip));
+}
+
+void Table::setModel(TableModel* model) {
+    Native* n = native();
+    if (!n) return;
+    n->model = model;
+    if (n->widget) qt::setTableModel(*n->widget, model);
+}
+int Table::currentRow() const {
+    Native* n = native();
+    if (!n) return -1;
+    return n->widget ? qt::tableRow(*n->widget) : n->currentRow;
+}
+void Table::setCurrentRow(int row) {
+    Native* n = native();
+    if (!n) return;
+    n->currentRow = row;
+    if (n->widget) programSet(*n, [&] { qt::setTableRow(*n->widget, row); });
+}
+
+void OptionButton::select() {
+    Native* n = native();
+    if (!n) return;
+    programSet(*n, [&] {
+        if (auto* option = widgetOf<QRadioButton>(*this)) option->setChecked(true);
+    });
 }
 
 std::string Label::caption() const {

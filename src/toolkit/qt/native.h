@@ -13,6 +13,8 @@
 
 namespace toolkit {
 
+class TableModel;
+
 // A control's widget is made only when the control is first shown: until then (and for what a
 // widget does not keep the way the contract needs) its state lives here, and the widget is made
 // from it.
@@ -26,6 +28,8 @@ struct Native {
     int lastChangeValue = 0;       // sliders: the value the last Change reported
     std::string toolTip;
     std::string accessibleName;
+    TableModel* model = nullptr; // tables
+    int currentRow = -1;         // tables, while no widget is made
     QPixmap picture;             // picture boxes: the picture loaded, at its own size
     QString picturePath;         // and the file it came from (a sharper twin may lie beside it)
     bool programSetting = false; // a set by the program is under way: its signals are not events

@@ -4,6 +4,7 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/picture_files.h"
 #include "toolkit/qt/qstring.h"
+#include "toolkit/qt/table_view.h"
 #include "toolkit/text_lines.h"
 
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
@@ -362,6 +364,36 @@ protected:
     }
 };
 
+QKeySequence sequenceOf(Shortcut shortcut) {
+    switch (shortcut) {
+    case Shortcut::Insert:
+        return QKeySequence(Qt::Key_Insert);
+    case Shortcut::Delete:
+        return QKeySequence(QKeySequence::Delete);
+    case Shortcut::Save:
+        return QKeySequence(QKeySequence::Save);
+    case Shortcut::Open:
+        return QKeySequence(QKeySequence::Open);
+    case Shortcut::Undo:
+        return QKeySequence(QKeySequence::Undo);
+    case Shortcut::None:
+        break;
+    }
+    return {};
+}
+
+// The shortcut belongs to the window, so that it works wherever the focus is; a control that
+// takes the key for itself (a text box takes Delete) still gets it first.
+void addShortcut(QPushButton& button, Native& native, Control& control, Shortcut shortcut,
+                 QWidget& window) {
+    auto* key = new QShortcut(sequenceOf(shortcut), &window);
+    key->setContext(Qt::WindowShortcut);
+    native.connections.push_back(
+        QObject::connect(key, &QShortcut::activated, &button, [&button, &control] {
+            if (button.isVisible() && button.isEnabled()) raiseEvent(control.onClick);
+        }));
+}
+
 void setUpTextEdit(TextEdit& edit, Native& native, const ControlRow& row) {
     edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Anywhere, not at word boundaries first: Qt takes time growing with the square of a long
@@ -492,8 +524,12 @@ QWidget* newWidget(Control& control, Native& native, QWidget& parent) {
         button->setFocusPolicy(Qt::StrongFocus);
         native.connections.push_back(QObject::connect(button, &QPushButton::clicked, button,
                                                       [&control] { raiseEvent(control.onClick); }));
+        if (row.shortcut != Shortcut::None)
+            addShortcut(*button, native, control, row.shortcut, parent);
         return button;
     }
+    case Kind::Table:
+        return newTableView(static_cast<Table&>(control), native, parent);
     case Kind::Line: {
         auto* line = new QFrame(&parent);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);

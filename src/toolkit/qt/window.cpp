@@ -59,6 +59,8 @@ std::unique_ptr<Control> makeControl(const ControlRow& row) {
         return std::make_unique<Button>(row);
     case Kind::Line:
         return std::make_unique<Line>(row);
+    case Kind::Table:
+        return std::make_unique<Table>(row);
     }
     return nullptr;
 }
@@ -145,7 +147,7 @@ void Window::load() {
     if (onLoad) onLoad();
 }
 
-void Window::show(const Window* centreOver) {
+void Window::show(const Window* centreOver, Placement placement) {
     if (!loaded()) load();
     QWidget& widget = *native_->widget;
     const bool first = !native_->shownBefore;
@@ -159,6 +161,14 @@ void Window::show(const Window* centreOver) {
             area = centreOver->native()->widget->frameGeometry();
         QRect frame = widget.frameGeometry();
         frame.moveCenter(area.center());
+        if (placement == Placement::Beside && centreOver && centreOver->loaded()) {
+            const QRect screen = widget.screen()->availableGeometry();
+            constexpr int kGap = 8;
+            frame.moveTop(std::max(screen.top(), area.top()));
+            frame.moveLeft(area.right() + kGap);
+            if (frame.right() > screen.right())
+                frame.moveLeft(std::max(screen.left(), area.left() - kGap - frame.width()));
+        }
         widget.move(frame.topLeft());
     }
     widget.show();
@@ -214,6 +224,10 @@ PictureBox& Window::pictureBox(std::string_view name) {
 }
 Button& Window::button(std::string_view name) {
     return find<Button>(name);
+}
+
+Table& Window::table(std::string_view name) {
+    return find<Table>(name);
 }
 
 void unloadAll() {

@@ -47,7 +47,8 @@ SeenBox read(QMessageBox& box) {
 
 Program::Program()
     : change_(std::make_unique<ChangeValueDialog>()),
-      input_(std::make_unique<MainWindow>(*change_)) {
+      input_(std::make_unique<MainWindow>(*change_)),
+      tally_(std::make_unique<TallyWindow>(*input_)) {
     // A box no step expects is read, recorded and closed, so a test fails instead of hanging.
     watchdog_ = new QTimer;
     watchdog_->setInterval(20);
@@ -68,6 +69,7 @@ Program::Program()
 Program::~Program() {
     delete watchdog_;
     change_->window().unload();
+    tally_->window().unload();
     input_->window().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -77,6 +79,12 @@ QWidget* Program::mainWindow() const {
 }
 QWidget* Program::dialog() const {
     return topLevel("changeValueDialog");
+}
+QWidget* Program::tallyWindow() const {
+    return topLevel("tallyWindow");
+}
+QWidget* Program::tallyWidget(const char* name) const {
+    return findIn(tallyWindow(), name);
 }
 QWidget* Program::widget(const char* name) const {
     return findIn(mainWindow(), name);

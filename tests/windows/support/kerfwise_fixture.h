@@ -4,6 +4,7 @@
 
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/main_window.h"
+#include "tallywindow/tally_window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -36,6 +37,9 @@ public:
 
     MainWindow& input() { return *input_; }
     ChangeValueDialog& change() { return *change_; }
+    TallyWindow& tally() { return *tally_; }
+    QWidget* tallyWindow() const; // null unless the tally window is loaded and shown
+    QWidget* tallyWidget(const char* name) const;
     QWidget* mainWindow() const; // null once unloaded
     QWidget* dialog() const;     // null unless the Change Value dialog is loaded
 
@@ -67,6 +71,7 @@ public:
 private:
     std::unique_ptr<ChangeValueDialog> change_;
     std::unique_ptr<MainWindow> input_;
+    std::unique_ptr<TallyWindow> tally_;
     std::vector<SeenBox> unexpected_;
     bool expecting_ = false;
     QTimer* watchdog_ = nullptr;

@@ -55,8 +55,9 @@ inline const reference::ModeStatement& chooseModeOfRow(Program& program) {
 }
 
 // The controls Tab reaches in a mode, in order: the options, the sliders, the result boxes, the
-// buttons and the picture, the fields and, last, the cost per pound; the inputs the mode shows in
-// the order a reader meets them, the result boxes of its results and the total cost.
+// buttons and the picture, the fields, the cost per pound and, last, the row of the tally; the
+// inputs the mode shows in the order a reader meets them, the result boxes of its results and the
+// total cost.
 inline QStringList tabStops(const reference::ModeStatement& mode) {
     QStringList stops;
     auto shows = [&mode](std::string_view box) {
@@ -79,6 +80,8 @@ inline QStringList tabStops(const reference::ModeStatement& mode) {
         if (reference::shownIn(field, mode.mode))
             stops << QString::fromLatin1(fieldOf(reference::inputOf(field)));
     if (shows("costPerPoundBox")) stops << QStringLiteral("costPerPoundBox");
+    stops << QStringLiteral("tagField") << QStringLiteral("addToTallyButton")
+          << QStringLiteral("showTallyButton");
     return stops;
 }
 

@@ -1,0 +1,192 @@
+#include "engine/inputs.h"
+#include "engine/modes.h"
+#include "scale/input_decoding.h"
+#include "scale/load_columns.h"
+#include "scale/row_faults.h"
+#include "scale/row_scaling.h"
+#include "scale/total_row.h"
+#include "tally/tally_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+#include <variant>
+
+namespace kerfwise::tally {
+namespace {
+
+// The header matched as a load of the mode whose columns it has: with a mode column, the first
+// mode that can use it is that of a row whose mode cell is empty; without one, the first mode
+// whose columns it has. When none has, the reason that names the fewest missing columns, which
+// is the shortest.
+std::variant<scale::LoadColumns, std::string> MatchTally(const std::vector<std::string>& names) {
+    std::string why;
+    for (const engine::ModeRow& mode : engine::modeRows()) {
+        auto matched = scale::MatchHeader(mode.mode, names);
+        if (auto* columns = std::get_if<scale::LoadColumns>(&matched)) {
+            for (const scale::LoadColumns& own : columns->modes)
+                if (own.unusable.empty()) {
+                    columns->kind = own.kind;
+                    break;
+                }
+            return matched;
+        }
+        const std::string& fault = std::get<std::string>(matched);
+        if (why.empty() || fault.size() < why.size()) why = fault;
+    }
+    return why;
+}
+
+std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
+                                       std::string_view column) {
+    const std::string key = scale::HeaderKey(column);
+    for (std::size_t at = 0; at < names.size(); ++at)
+        if (scale::HeaderKey(names[at]) == key) return at;
+    return std::nullopt;
+}
+
+std::optional<engine::Output> OutputOf(std::string_view column) {
+    for (const engine::OutputRow& row : engine::kOutputRows)
+        if (row.column == column) return row.id;
+    return std::nullopt;
+}
+
+class TallyReading {
+public:
+    explicit TallyReading(const scale::CsvReader::ReadBytes& read) : decoder_(read, {}) {}
+
+    OpenedTally run() {
+        const auto problem = reader_.read(
+            [this](char* buffer, std::size_t size) { return decoder_.read(buffer, size); },
+            [this](const scale::Record& record) { return take(record); });
+        if (problem) {
+            opened_.problem =
+                "line " + std::to_string(problem->line) + ": cannot read the file: " + problem->why;
+        } else if (!columns_ && opened_.problem.empty()) {
+            opened_.problem = "the file is empty: it needs a header row that names its columns";
+        }
+        opened_.encoding = decoder_.encoding().empty() ? "UTF-8" : decoder_.encoding();
+        return std::move(opened_);
+    }
+
+private:
+    bool take(const scale::Record& record) {
+        decoder_.forgetBefore(record.offset);
+        if (!columns_) return takeHeader(record);
+        const bool sound = record.fault == scale::RecordFault::None;
+        if (sound && columns_->ownOutput && scale::IsTotalRow(*columns_, record.fields))
+            return true;
+        Line& line = opened_.lines.emplace_back();
+        std::string why;
+        if (!sound) {
+            why = scale::FaultMessage(record, columns_->width, decoder_.encoding(),
+                                      decoder_.fileOffsetOf(record.faultOffset));
+        } else if (record.fields.size() != columns_->width) {
+            why = scale::WidthMessage(record.fields.size(), columns_->width);
+        } else {
+            scale::ScaleRow(*columns_, record.fields, result_);
+            why = result_.error;
+        }
+        line.mode = why.empty() ? result_.kind
+                                : scale::RowMode(*columns_, record.fields).value_or(columns_->kind);
+        fill(line, record.fields);
+        if (why.empty()) {
+            for (std::size_t i = 0; i < results_.size(); ++i)
+                if (results_[i]) line.results[*results_[i]] = result_.texts[i];
+        } else {
+            line.error = "line " + std::to_string(record.line) + ": " + why;
+            line.cells = record.fields;
+        }
+        return true;
+    }
+
+    // The line's inputs, rule, tag and species from the cells under their columns.
+    void fill(Line& line, const std::vector<std::string>& fields) const {
+        const auto cell = [&](std::optional<std::size_t> at) -> const std::string* {
+            return at && *at < fields.size() ? &fields[*at] : nullptr;
+        };
+        const scale::LoadColumns& own =
+            columns_->mode ? columns_->modes[static_cast<std::size_t>(line.mode)] : *columns_;
+        const auto& inputs = engine::modeRow(line.mode).inputs;
+        for (std::size_t i = 0; i < own.inputs.size() && i < inputs.size(); ++i)
+            if (const std::string* text = cell(own.inputs[i])) line.input(inputs[i]) = *text;
+        if (const std::string* price = cell(own.price)) line.input(engine::Input::Price) = *price;
+        if (const std::string* rule = cell(own.rule)) {
+            const std::string key = scale::HeaderKey(*rule);
+            for (const engine::OutputRow& row : engine::kOutputRows)
+                if (row.boardFeet && !key.empty() && key == scale::HeaderKey(row.column))
+                    line.rule = row.column;
+        }
+        if (const std::string* tag = cell(tag_)) line.tag = *tag;
+        if (const std::string* species = cell(species_)) line.species = *species;
+    }
+
+    bool takeHeader(const scale::Record& record) {
+        if (record.fault != scale::RecordFault::None &&
+            record.fault != scale::RecordFault::TooManyCells) {
+            opened_.problem = "line " + std::to_string(record.line) + ": " +
+                              scale::FaultMessage(record, 0, decoder_.encoding(),
+                                                  decoder_.fileOffsetOf(record.faultOffset));
+            return false;
+        }
+        std::vector<std::string> names = record.fields;
+        if (names[0].starts_with(scale::kByteOrderMark))
+            names[0].erase(0, scale::kByteOrderMark.size());
+        auto matched = MatchTally(names);
+        if (auto* why = std::get_if<std::string>(&matched)) {
+            opened_.problem = "line " + std::to_string(record.line) + ": " + *why;
+            return false;
+        }
+        columns_ = std::get<scale::LoadColumns>(std::move(matched));
+        // As kerfwise-scale reads a load by default; its hint at an option means nothing here.
+        columns_->reading = {};
+        reader_.expectCells(columns_->width);
+        tag_ = ColumnNamed(names, kTagColumn);
+        species_ = ColumnNamed(names, kSpeciesColumn);
+        for (const scale::ResultColumn& column : columns_->results)
+            results_.push_back(OutputOf(column.name));
+        return true;
+    }
+
+    scale::InputDecoder decoder_;
+    scale::CsvReader reader_;
+    std::optional<scale::LoadColumns> columns_;
+    std::optional<std::size_t> tag_, species_;
+    std::vector<std::optional<engine::Output>> results_; // of each result column
+    scale::RowResult result_;
+    OpenedTally opened_;
+};
+
+} // namespace
+
+OpenedTally ReadTally(const scale::CsvReader::ReadBytes& read) {
+    return TallyReading(read).run();
+}
+
+OpenedTally ReadTallyText(std::string_view text) {
+    std::size_t at = 0;
+    return ReadTally([&](char* buffer, std::size_t size) {
+        const std::size_t count = std::min(size, text.size() - at);
+        std::memcpy(buffer, text.data() + at, count);
+        at += count;
+        return static_cast<long>(count);
+    });
+}
+
+OpenedTally ReadTallyFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        OpenedTally failed;
+        failed.problem = "cannot open " + path + ": " + std::strerror(errno);
+        return failed;
+    }
+    OpenedTally opened = ReadTally([fd](char* buffer, std::size_t size) {
+        return static_cast<long>(::read(fd, buffer, size));
+    });
+    ::close(fd);
+    return opened;
+}
+
+} // namespace kerfwise::tally

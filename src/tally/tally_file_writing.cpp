@@ -1,0 +1,134 @@
+#include "engine/inputs.h"
+#include "engine/modes.h"
+#include "scale/load_columns.h"
+#include "scale/table_writer.h"
+#include "tally/tally_file.h"
+#include "tally/totals.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kerfwise::tally {
+namespace {
+
+template <typename T> bool Holds(const std::vector<T>& list, const T& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The columns of a tally's file, from its lines.
+struct FileColumns {
+    std::array<bool, engine::kModeCount> present{};
+    bool mode = false;
+    std::vector<engine::Input> inputs; // the price among them where one is written
+    bool rule = false;
+    std::vector<engine::Output> results;
+    std::array<std::vector<engine::Output>, engine::kModeCount> shown; // each mode's results
+
+    explicit FileColumns(std::span<const Line> lines) {
+        for (const Line& line : lines)
+            present[static_cast<std::size_t>(line.mode)] = true;
+        if (lines.empty()) present[static_cast<std::size_t>(engine::Mode::Sawlog)] = true;
+        mode = std::count(present.begin(), present.end(), true) > 1;
+        for (const engine::ModeRow& row : engine::modeRows()) {
+            if (!isPresent(row.mode)) continue;
+            for (const engine::Input input : row.inputs)
+                if (!Holds(inputs, input)) inputs.push_back(input);
+            shown[static_cast<std::size_t>(row.mode)] = ShownResults(lines, row.mode);
+            const bool priced = std::any_of(lines.begin(), lines.end(), [&](const Line& line) {
+                return line.mode == row.mode && !line.rule.empty();
+            });
+            if (row.pricesBoardFeet && priced) rule = true;
+        }
+        if (rule && !Holds(inputs, engine::Input::Price)) inputs.push_back(engine::Input::Price);
+        for (const engine::OutputRow& output : engine::kOutputRows)
+            for (const auto& own : shown)
+                if (Holds(own, output.id) && !Holds(results, output.id))
+                    results.push_back(output.id);
+    }
+
+    bool isPresent(engine::Mode m) const { return present[static_cast<std::size_t>(m)]; }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        if (mode) names.emplace_back(scale::kModeColumn);
+        names.emplace_back(kTagColumn);
+        names.emplace_back(kSpeciesColumn);
+        for (const engine::Input input : inputs)
+            names.emplace_back(engine::inputRow(input).column);
+        if (rule) names.emplace_back(scale::kRuleColumn);
+        return names;
+    }
+
+    // The cells a line gives the columns before the results.
+    std::vector<std::string> cells(const Line& line) const {
+        std::vector<std::string> cells;
+        if (mode) cells.emplace_back(engine::modeRow(line.mode).command);
+        cells.push_back(line.tag);
+        cells.push_back(line.species);
+        for (const engine::Input input : inputs)
+            cells.push_back(line.input(input));
+        if (rule) cells.push_back(line.rule);
+        return cells;
+    }
+
+    // Views into `texts`, which the caller keeps until the row is written.
+    std::vector<std::string_view> resultTexts(engine::Mode m,
+                                              const engine::OutputTexts& texts) const {
+        std::vector<std::string_view> out;
+        for (const engine::Output output : results)
+            out.push_back(Holds(shown[static_cast<std::size_t>(m)], output)
+                              ? std::string_view(texts[output])
+                              : std::string_view());
+        return out;
+    }
+};
+
+// An error line's fault without the "line N: " that its place in the file it came from gave it.
+std::string_view Fault(std::string_view error) {
+    constexpr std::string_view kLine = "line ";
+    if (!error.starts_with(kLine)) return error;
+    const auto colon = error.find(": ");
+    if (colon == std::string_view::npos) return error;
+    const std::string_view number = error.substr(kLine.size(), colon - kLine.size());
+    const bool digits = !number.empty() && std::all_of(number.begin(), number.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? error.substr(colon + 2) : error;
+}
+
+} // namespace
+
+std::string TallyFileText(std::span<const Line> lines) {
+    const FileColumns columns(lines);
+    std::string text;
+    scale::TableWriter writer(scale::Format::Csv, [&](std::string_view bytes) {
+        text += bytes;
+        return true;
+    });
+    std::vector<std::string> names = columns.names();
+    std::vector<std::string_view> patterns;
+    for (const engine::Output output : columns.results) {
+        names.emplace_back(engine::outputRow(output).column);
+        patterns.push_back(engine::outputRow(output).pattern);
+    }
+    names.emplace_back(scale::kErrorColumn);
+    writer.header(names, patterns);
+    for (const Line& line : lines) {
+        const bool failed = !line.error.empty();
+        writer.row(columns.cells(line),
+                   columns.resultTexts(line.mode, failed ? engine::OutputTexts{} : line.results),
+                   Fault(line.error));
+    }
+    for (const engine::ModeRow& row : engine::modeRows()) {
+        if (!columns.isPresent(row.mode)) continue;
+        const Totals totals = TotalTexts(lines, row.mode);
+        Line total;
+        total.mode = row.mode;
+        total.tag = totals.label;
+        writer.row(columns.cells(total), columns.resultTexts(row.mode, totals.texts), totals.error,
+                   {}, true);
+    }
+    writer.finish();
+    return text;
+}
+
+} // namespace kerfwise::tally

@@ -1,0 +1,175 @@
+// Spreadsheets as LibreOffice and gnumeric saved them (tests/scale/sheets/, made by the commands
+// in its README): each cell read as the value it holds, whatever it shows, and the load worked
+// out as its CSV export would be.
+#include "table_cells.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
+namespace kerfwise::scale::testing {
+namespace {
+
+const std::string kSheets = KERFWISE_SHEET_FIXTURES;
+// The same workbook, saved by each program in each format.
+const std::string kWorkbooks[] = {"load_libreoffice.xlsx", "load_libreoffice.ods",
+                                  "load_gnumeric.xlsx", "load_gnumeric.ods"};
+
+// Its first sheet, "Load", written out by hand as a CSV export of each cell's value would be.
+// Its fourth row is blank; a merged note covers rows 2 and 3; B2 holds 24.5 shown as "25", E2
+// 40.125 shown as "40.1", C6 200 shown as "200.00"; B3 and F6 are formulas; the cut dates are
+// shown as 14/03/2026; one word of "Bouleau jaune" is bold.
+const std::string kLoadAsCsv = "tag,diameter,length,form_class,weight,quantity,species,cut,note\n"
+                               "L1,24.5,16,78,40.125,1,\u00C9rable \u00E0 sucre,2026-03-14,"
+                               "\"two logs, one note\"\n"
+                               "L2,20.5,12,78,40,2,\u00C9pinette noire,2026-03-15,\n"
+                               "\n"
+                               "L3,18,16,78,40,1,,2026-03-16,no species\n"
+                               "L4,20,200,78,40,3,\u00C9rable \u00E0 sucre,,\n"
+                               "L5,vingt,16,78,40,1,Bouleau jaune,,\n";
+
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(ScaleSpreadsheets, EachCellIsTheValueTheSheetHoldsNotTheTextItShows) {
+    for (const std::string& name : kWorkbooks) {
+        SCOPED_TRACE(name);
+        const ScaleRun run = RunScale({"sawlog", kSheets + "/" + name});
+        ASSERT_EQ(run.status, 1) << run.err;
+        const Table table(run.out);
+        ASSERT_EQ(table.rows(), 6u);
+        EXPECT_EQ(table.cell(0, "diameter"), "24.5");
+        EXPECT_EQ(table.cell(0, "weight"), "40.125");
+        EXPECT_EQ(table.cell(1, "diameter"), "20.5");
+        EXPECT_EQ(table.cell(3, "length"), "200");
+        EXPECT_EQ(table.cell(3, "quantity"), "3");
+        EXPECT_EQ(table.cell(0, "cut"), "2026-03-14");
+        EXPECT_EQ(table.cell(0, "species"), "\u00C9rable \u00E0 sucre");
+        EXPECT_EQ(table.cell(2, "species"), "");
+        EXPECT_EQ(table.cell(2, "note"), "no species");
+        EXPECT_EQ(table.cell(0, "note"), "two logs, one note");
+        EXPECT_EQ(table.cell(1, "note"), "");
+        EXPECT_EQ(table.cell(4, "species"), "Bouleau jaune");
+        EXPECT_EQ(table.cell(0, "doyle"), "420");
+    }
+}
+
+TEST(ScaleSpreadsheets, TheOutputIsThatOfTheSheetsCsvExportAndMessagesNameTheSheetRow) {
+    const ScaleRun csv = RunScale({"sawlog"}, kLoadAsCsv);
+    for (const std::string& name : kWorkbooks) {
+        SCOPED_TRACE(name);
+        const std::string path = kSheets + "/" + name;
+        for (const std::string format : {"csv", "json", "tsv"}) {
+            const ScaleRun run = RunScale({"--format=" + format, "sawlog", path});
+            EXPECT_EQ(run.out, RunScale({"--format=" + format, "sawlog"}, kLoadAsCsv).out);
+        }
+        for (const std::string jobs : {"--jobs=1", "--jobs=3"}) {
+            const ScaleRun run = RunScale({jobs, "sawlog", path});
+            EXPECT_EQ(run.out, csv.out);
+            EXPECT_EQ(run.status, csv.status);
+            const std::string told = "kerfwise-scale: " + path + ": ";
+            EXPECT_EQ(run.err, told +
+                                   "row 5 (sheet row 7): Diameter (Inches): \"vingt\" is not a "
+                                   "number.\n" +
+                                   told + "5 rows: 4 calculated, 1 failed (sheet row 7)\n" + told +
+                                   "1 row holds values outside the window's ranges (sheet row "
+                                   "6), the first: sheet row 6, Length (Feet) 200, where the "
+                                   "window's slider runs from 1 to 40\n");
+        }
+    }
+}
+
+TEST(ScaleSpreadsheets, AnotherSheetIsChosenByItsName) {
+    for (const std::string& name : kWorkbooks) {
+        SCOPED_TRACE(name);
+        const ScaleRun run =
+            RunScale({"--sheet", "Deuxi\u00E8me chargement", "sawlog", kSheets + "/" + name});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "diameter,length,form_class,weight,quantity,total_weight,doyle,"
+                           "international,scribner,error\n"
+                           "30,16,78,40,1,\"5,161\",676,675,650,\n"
+                           "total (1 row),,,,,\"5,161\",676,675,650,\n");
+    }
+}
+
+TEST(ScaleSpreadsheets, ASheetNotThereIsNamedWithThoseThatAre) {
+    for (const std::string& name : kWorkbooks) {
+        SCOPED_TRACE(name);
+        const std::string path = kSheets + "/" + name;
+        const ScaleRun run = RunScale({"--sheet=load", "sawlog", path});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "kerfwise-scale: " + path +
+                               ": no sheet is named \"load\": the workbook's sheets are \"Load\" "
+                               "and \"Deuxi\u00E8me chargement\"\n");
+    }
+    const ScaleRun text = RunScale({"--sheet=Load", "sawlog"}, kLoadAsCsv);
+    EXPECT_EQ(text.status, 2);
+    EXPECT_EQ(text.err, "kerfwise-scale: --sheet names a sheet of a spreadsheet, and standard "
+                        "input is text\nTry 'kerfwise-scale --help'.\n");
+}
+
+TEST(ScaleSpreadsheets, TheFirstBytesTellTheFormatNotTheName) {
+    const ScaleRun csv = RunScale({"sawlog"}, kLoadAsCsv);
+    for (const std::string& name : kWorkbooks) {
+        SCOPED_TRACE(name);
+        const std::string workbook = Contents(kSheets + "/" + name);
+        // Through a pipe, which a zip archive cannot be read from as it comes.
+        const ScaleRun piped = RunScale({"sawlog"}, workbook);
+        EXPECT_EQ(piped.out, csv.out);
+        EXPECT_EQ(piped.err.substr(0, 48), "kerfwise-scale: standard input: row 5 (sheet row");
+        const TempFile misnamed(workbook);
+        EXPECT_EQ(RunScale({"sawlog", misnamed.path()}).out, csv.out);
+    }
+    const TempFile text(kLoadAsCsv);
+    EXPECT_EQ(RunScale({"sawlog", text.path()}).out, csv.out);
+}
+
+TEST(ScaleSpreadsheets, AnOldExcelWorkbookIsNamedWithWhatToDo) {
+    const std::string told = "this is an Excel 97-2003 workbook (.xls), or one saved with a "
+                             "password, which is not read: open it in Excel or LibreOffice and "
+                             "save it as an Excel workbook (.xlsx) without a password\n";
+    const std::string path = kSheets + "/load_libreoffice.xls";
+    const ScaleRun run = RunScale({"sawlog", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kerfwise-scale: " + path + ": " + told);
+    EXPECT_EQ(RunScale({"sawlog"}, Contents(path)).err, "kerfwise-scale: standard input: " + told);
+}
+
+TEST(ScaleSpreadsheets, AnArchiveThatIsNoSpreadsheetIsToldAsSuch) {
+    const struct {
+        std::string bytes, told;
+    } cases[] = {
+        {"PK\x03\x04 cut short",
+         "the file begins as a zip archive but cannot be read as one: Not a zip archive"},
+        // An empty archive: its end record alone.
+        {std::string("PK\x05\x06", 4) + std::string(18, '\0'),
+         "the file is a zip archive but not a spreadsheet: an Excel workbook (.xlsx) or an "
+         "OpenDocument one (.ods) is read"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.told);
+        const ScaleRun run = RunScale({"sawlog"}, each.bytes);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "kerfwise-scale: standard input: " + each.told + "\n");
+    }
+}
+
+TEST(ScaleSpreadsheets, ItsOwnSpreadsheetReadBackGivesItsRowsAgainWithANewTotal) {
+    // kerfwise-scale writes its texts as inline strings, the form openpyxl and Excel use too.
+    const TempFile written("");
+    const ScaleRun first = RunScale({"--format=xlsx", "-o", written.path(), "sawlog"}, kLoadAsCsv);
+    ASSERT_EQ(first.status, 1) << first.err;
+    const ScaleRun again = RunScale({"sawlog", written.path()});
+    const ScaleRun csv = RunScale({"sawlog"}, kLoadAsCsv);
+    EXPECT_EQ(again.out, csv.out);
+    EXPECT_EQ(again.status, 1);
+}
+
+} // namespace
+} // namespace kerfwise::scale::testing

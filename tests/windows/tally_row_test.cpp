@@ -1,0 +1,259 @@
+// The main window's row of the tally: Add to Tally by its button, Insert and Alt+T hands on
+// what the last Calculate worked out, or says why there is nothing; F1 explains it; a line taken
+// back fills the window.
+#include "kerfwise_fixture.h"
+#include "stated_controls.h"
+#include "window_test.h"
+
+#include <QAbstractButton>
+#include <vector>
+
+using namespace kerfwise::testing;
+using kerfwise::engine::Input;
+using kerfwise::engine::Mode;
+using kerfwise::engine::Output;
+using kerfwise::tally::Line;
+
+namespace {
+
+const QString kNothingYet = QStringLiteral(
+    "There is nothing to add to the tally yet.\n\n      Press Calculate first, then Add to Tally.");
+const QString kFailed =
+    QStringLiteral("The last Calculate gave no figures, so there is nothing to add.\n\n"
+                   "      Put right the field it named, and press Calculate again.");
+
+// The ways a user adds: the button, the Insert key from the tag field, the access key.
+void addToTally(Program& program, const QString& how) {
+    if (how == QLatin1String("click")) {
+        click(program.widget("addToTallyButton"));
+    } else if (how == QLatin1String("Insert")) {
+        click(program.widget("tagField"));
+        press(Qt::Key_Insert);
+    } else {
+        press(Qt::Key_T, Qt::AltModifier);
+    }
+}
+
+void addWays() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"click", "Insert", "Alt+T"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+struct Expected {
+    Input input;
+    const char* text;
+};
+struct ExpectedResult {
+    Output output;
+    const char* text;
+};
+
+} // namespace
+
+class TallyRowTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void nothingIsAddedBeforeACalculate_data() { addWays(); }
+    void nothingIsAddedBeforeACalculate() {
+        QFETCH(QString, how);
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        const auto box = program.expectBox([&] { addToTally(program, how); });
+        QVERIFY(box);
+        QCOMPARE(box->text, kNothingYet);
+        QCOMPARE(box->title, QStringLiteral("Kerfwise"));
+        QCOMPARE(box->icon, QMessageBox::NoIcon);
+        QVERIFY(added.empty());
+    }
+
+    // A failed Calculate leaves nothing to add, though an earlier one succeeded; and choosing
+    // another mode takes the figures of the last Calculate away with those of its mode.
+    void nothingIsAddedAfterAFailedCalculateOrAModeChange() {
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        click(program.widget("calculateButton"));
+        program.input().window().textBox("diameterField").setText("x");
+        QVERIFY(program.expectBox([&] { click(program.widget("calculateButton")); }));
+        auto box = program.expectBox([&] { click(program.widget("addToTallyButton")); });
+        QVERIFY(box);
+        QCOMPARE(box->text, kFailed);
+        program.input().window().textBox("diameterField").setText("24");
+        click(program.widget("calculateButton"));
+        click(program.widget("lumberOption"));
+        box = program.expectBox([&] { click(program.widget("addToTallyButton")); });
+        QVERIFY(box);
+        QCOMPARE(box->text, kNothingYet);
+        QVERIFY(added.empty());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // The line holds the fields as Calculate read them, though they changed since; the tag as
+    // it stands when the line is added.
+    void theLineHoldsWhatWasCalculated_data() { addWays(); }
+    void theLineHoldsWhatWasCalculated() {
+        QFETCH(QString, how);
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
+        clickSlider(program.widget("widthSlider"), SliderPart::RightArrow);
+        QCOMPARE(program.text("widthField"), QStringLiteral("5"));
+        click(program.widget("tagField"));
+        typeText(QStringLiteral("Pile 7"));
+        addToTally(program, how);
+        QCOMPARE(added.size(), std::size_t{1});
+        const Line& line = added.front();
+        QCOMPARE(line.mode, Mode::Lumber);
+        const Expected inputs[] = {{Input::Thickness, "2\r\n"}, {Input::Width, "4"},
+                                   {Input::Length, "16"},       {Input::Weight, "40"},
+                                   {Input::Quantity, "1"},      {Input::Price, "200\r\n"},
+                                   {Input::Diameter, ""},       {Input::FormClass, ""}};
+        for (const Expected& input : inputs)
+            QCOMPARE(line.input(input.input), std::string(input.text));
+        const ExpectedResult results[] = {
+            {Output::TotalWeight, "36"},   {Output::BoardFeet, "10.67"}, {Output::Cost, "21.34"},
+            {Output::CostPerPound, ".59"}, {Output::Doyle, ""},          {Output::Scribner, ""}};
+        for (const ExpectedResult& result : results)
+            QCOMPARE(line.results[result.output], std::string(result.text));
+        QCOMPARE(line.tag, std::string("Pile 7"));
+        QCOMPARE(line.rule, std::string());
+        QCOMPARE(line.species, std::string());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A rule clicked after Calculate joins the line with its cost and the price it was priced
+    // at; a Calculate after it starts a line with none.
+    void aPricedRuleJoinsTheLine() {
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        click(program.widget("scribnerBox"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("80.00"));
+        click(program.widget("addToTallyButton"));
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QCOMPARE(added.size(), std::size_t{3});
+        const Expected sawlogInputs[] = {{Input::Diameter, "24"},
+                                         {Input::Length, "16"},
+                                         {Input::FormClass, "78"},
+                                         {Input::Weight, "40"},
+                                         {Input::Quantity, "1"}};
+        for (const Line& line : added) {
+            QCOMPARE(line.mode, Mode::Sawlog);
+            for (const Expected& input : sawlogInputs)
+                QCOMPARE(line.input(input.input), std::string(input.text));
+            const ExpectedResult results[] = {{Output::TotalWeight, "3,303"},
+                                              {Output::Doyle, "400"},
+                                              {Output::International, "425"},
+                                              {Output::Scribner, "400"}};
+            for (const ExpectedResult& result : results)
+                QCOMPARE(line.results[result.output], std::string(result.text));
+        }
+        QCOMPARE(added[1].rule, std::string("scribner"));
+        QCOMPARE(added[1].results[Output::Cost], std::string("80.00"));
+        QCOMPARE(added[1].input(Input::Price), std::string("200\r\n"));
+        for (const Line* unpriced : {&added[0], &added[2]}) {
+            QCOMPARE(unpriced->rule, std::string());
+            QCOMPARE(unpriced->results[Output::Cost], std::string());
+            QCOMPARE(unpriced->input(Input::Price), std::string());
+        }
+    }
+
+    // A weight picked from the species list names its species; a weight of the user's own
+    // names none.
+    void aWeightFromTheSpeciesListNamesItsSpecies() {
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        tabTo("weightSlider");
+        press(Qt::Key_F1);
+        QTRY_VERIFY(program.shown("speciesList"));
+        clickRow(program.widget("speciesList"), QStringLiteral("Alder, red...26"));
+        QCOMPARE(program.text("weightField"), QStringLiteral("26"));
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        clickSlider(program.widget("weightSlider"), SliderPart::RightArrow);
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QCOMPARE(added.size(), std::size_t{2});
+        QCOMPARE(added[0].species, std::string("Alder, red"));
+        QCOMPARE(added[0].input(Input::Weight), std::string("26"));
+        QCOMPARE(added[1].species, std::string());
+        QCOMPARE(added[1].input(Input::Weight), std::string("27"));
+    }
+
+    void f1OnTheTallyButtonsExplainsTheTally_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Add to Tally") << QStringLiteral("addToTallyButton");
+        QTest::newRow("Show Tally") << QStringLiteral("showTallyButton");
+    }
+    void f1OnTheTallyButtonsExplainsTheTally() {
+        QFETCH(QString, button);
+        Program program;
+        tabTo(qPrintable(button));
+        const auto box = program.expectBox([] { press(Qt::Key_F1); });
+        QVERIFY(box);
+        QCOMPARE(box->title, QStringLiteral("KERFWISE!: The Tally"));
+        QCOMPARE(box->icon, QMessageBox::Information);
+        QVERIFY(box->text.startsWith(QStringLiteral("The Tally of a Load\n\nAfter Calculate, Add "
+                                                    "to Tally (or the Insert key) keeps")));
+    }
+
+    void theButtonsShowTheirTips() {
+        Program program;
+        QCOMPARE(program.widget("addToTallyButton")->toolTip(),
+                 QStringLiteral("Keep this calculation in the tally (Insert); F1 for Help"));
+        QCOMPARE(program.widget("showTallyButton")->toolTip(),
+                 QStringLiteral("Open the tally of this load; F1 for Help"));
+        QCOMPARE(program.widget("tagField")->accessibleName(),
+                 QStringLiteral("Tag (Log or Pile No.)"));
+    }
+
+    // A line taken back chooses its mode and fills the fields and the tag; its figures wait
+    // for Calculate, which adds it again as it was.
+    void aLineTakenBackFillsTheWindow() {
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        Line line;
+        line.mode = Mode::Lumber;
+        line.input(Input::Thickness) = "3";
+        line.input(Input::Width) = "6";
+        line.input(Input::Length) = "12";
+        line.input(Input::Weight) = "35";
+        line.input(Input::Quantity) = "10";
+        line.input(Input::Price) = "150";
+        line.results[Output::BoardFeet] = "180.";
+        line.tag = "Oak boards";
+        program.input().takeBack(line);
+        QCOMPARE(program.input().mode(), Mode::Lumber);
+        QVERIFY(qobject_cast<QAbstractButton*>(program.widget("lumberOption"))->isChecked());
+        QVERIFY(!qobject_cast<QAbstractButton*>(program.widget("sawlogOption"))->isChecked());
+        QVERIFY(program.shown("thicknessField"));
+        const char* const fields[][2] = {{"thicknessField", "3"},   {"widthField", "6"},
+                                         {"lengthField", "12"},     {"weightField", "35"},
+                                         {"quantityField", "10"},   {"priceField", "150"},
+                                         {"tagField", "Oak boards"}};
+        for (const auto& [field, text] : fields)
+            QCOMPARE(program.text(field), QString::fromLatin1(text));
+        QCOMPARE(program.value("widthSlider"), 6);
+        QCOMPARE(program.text("boardFeetBox"), QString());
+        QCOMPARE(program.focusName(), QStringLiteral("calculateButton"));
+        QVERIFY(program.expectBox([&] { click(program.widget("addToTallyButton")); }));
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QCOMPARE(added.size(), std::size_t{1});
+        QCOMPARE(added[0].results[Output::BoardFeet], std::string("180."));
+        QCOMPARE(added[0].tag, std::string("Oak boards"));
+    }
+};
+
+QTEST_MAIN(TallyRowTest)
+#include "tally_row_test.moc"

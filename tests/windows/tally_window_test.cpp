@@ -1,0 +1,285 @@
+// The tally window: lines added at the main window stand in their mode's table with the total
+// under them; a line is deleted, the deletion undone, the lines sorted by a column and a line
+// taken back, all by keys and clicks.
+#include "kerfwise_fixture.h"
+#include "window_test.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QHeaderView>
+#include <QTableView>
+
+using namespace kerfwise::testing;
+
+namespace {
+
+QTableView* tableOf(Program& program, const char* name) {
+    return qobject_cast<QTableView*>(program.tallyWidget(name));
+}
+
+// The rows of a table as a user reads them, cells joined by " | ".
+QStringList rowsOf(QTableView* table) {
+    QStringList rows;
+    const QAbstractItemModel* model = table->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+QStringList headersOf(QTableView* table) {
+    QStringList headers;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        headers << table->model()->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    return headers;
+}
+
+// Calculate from the fields as they stand, type the tag and add the line with Insert.
+void calculateAndAdd(Program& program, const QString& tag) {
+    click(program.widget("calculateButton"));
+    selectAllAndType(program.widget("tagField"), tag);
+    press(Qt::Key_Insert);
+}
+
+void clickCell(QTableView* table, int row, int column) {
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Three sawlog batches (the starting fields, then a diameter of 20 with the Scribner priced,
+// then 28) and two lumber batches (the starting fields, then a width of 6).
+void addTheLoad(Program& program) {
+    calculateAndAdd(program, QStringLiteral("log 1"));
+    program.input().window().textBox("diameterField").setText("20");
+    click(program.widget("calculateButton"));
+    click(program.widget("scribnerBox"));
+    selectAllAndType(program.widget("tagField"), QStringLiteral("log 2"));
+    click(program.widget("addToTallyButton"));
+    program.input().window().textBox("diameterField").setText("28");
+    calculateAndAdd(program, QStringLiteral("log 3"));
+    click(program.widget("lumberOption"));
+    calculateAndAdd(program, QStringLiteral("boards a"));
+    program.input().window().textBox("widthField").setText("6");
+    calculateAndAdd(program, QStringLiteral("boards b"));
+}
+
+const QStringList kSawlogHeaders{QStringLiteral("Tag"),
+                                 QStringLiteral("Total Weight"),
+                                 QStringLiteral("Doyle"),
+                                 QStringLiteral("International"),
+                                 QStringLiteral("Scribner"),
+                                 QStringLiteral("Rule"),
+                                 QStringLiteral("Total Cost"),
+                                 QStringLiteral("Diameter (Inches)"),
+                                 QStringLiteral("Length (Feet)"),
+                                 QStringLiteral("Form Class"),
+                                 QStringLiteral("Weight/C.F. (Lbs.)"),
+                                 QStringLiteral("Quantity (Ea.)"),
+                                 QStringLiteral("Price/MBF ($)"),
+                                 QStringLiteral("Species")};
+
+} // namespace
+
+class TallyWindowTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void theWindowIsMadeWhenFirstShown() {
+        Program program;
+        QVERIFY(!program.tally().window().loaded());
+        QVERIFY(!program.tallyWindow());
+        click(program.widget("showTallyButton"));
+        QVERIFY(program.tallyWindow());
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
+        // Not modal: the main window still takes clicks.
+        QVERIFY(!program.tallyWindow()->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void linesStandInTheirModesTablesWithTheirTotals() {
+        Program program;
+        addTheLoad(program);
+        QVERIFY(program.tallyWindow());
+        // The main window keeps the focus while lines are added.
+        QCOMPARE(QApplication::activeWindow(), program.mainWindow());
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        QTableView* lumber = tableOf(program, "lumberTable");
+        QCOMPARE(headersOf(sawlog), kSawlogHeaders);
+        // The unit stands under the caption.
+        QCOMPARE(sawlog->model()->headerData(7, Qt::Horizontal).toString(),
+                 QStringLiteral("Diameter\n(Inches)"));
+        QCOMPARE(
+            headersOf(lumber),
+            QStringList({QStringLiteral("Tag"), QStringLiteral("Total Weight"),
+                         QStringLiteral("Actual"), QStringLiteral("Total Cost"),
+                         QStringLiteral("Cost/Lb."), QStringLiteral("Thickness (Inches)"),
+                         QStringLiteral("Width (Inches)"), QStringLiteral("Length (Feet)"),
+                         QStringLiteral("Weight/C.F. (Lbs.)"), QStringLiteral("Quantity (Ea.)"),
+                         QString::fromUtf8("Price/B.F. (\u00a2)"), QStringLiteral("Species")}));
+        QCOMPARE(rowsOf(sawlog),
+                 QStringList({"log 1 | 3,303 | 400 | 425 | 400 |  |  | 24 | 16 | 78 | 40 | 1 |  | ",
+                              "log 2 | 2,294 | 256 | 290 | 270 | Scribner | 54.00 | 20 | 16 | 78 | "
+                              "40 | 1 | 200 | ",
+                              "log 3 | 4,496 | 576 | 585 | 560 |  |  | 28 | 16 | 78 | 40 | 1 |  | ",
+                              "total (3 rows) | 10,093 | 1,232 | 1,300 | 1,230 |  | 54.00 |  |  |  "
+                              "|  |  |  | "}));
+        QCOMPARE(rowsOf(lumber),
+                 QStringList({"boards a | 36 | 10.67 | 21.34 | .59 | 2 | 4 | 16 | 40 | 1 | 200 | ",
+                              "boards b | 53 | 16. | 32.00 | .60 | 2 | 6 | 16 | 40 | 1 | 200 | ",
+                              "total (2 rows) | 89 | 26.67 | 53.34 | .60 |  |  |  |  |  |  | "}));
+        QCOMPARE(sawlog->model()->index(3, 0).data(Qt::FontRole).value<QFont>().bold(), true);
+        QCOMPARE(sawlog->model()->index(2, 0).data(Qt::FontRole).isValid(), false);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Delete (key and button) takes the line of the cursor away, and Ctrl+Z (key and button)
+    // brings it back where it stood; the total follows.
+    void deleteAndUndo() {
+        Program program;
+        addTheLoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        clickCell(sawlog, 0, 8);
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Delete);
+        QCOMPARE(rowsOf(sawlog).size(), 3);
+        QVERIFY(rowsOf(sawlog)[1].startsWith(QStringLiteral("log 3 |")));
+        QCOMPARE(rowsOf(sawlog)[2],
+                 QStringLiteral(
+                     "total (2 rows) | 7,799 | 976 | 1,010 | 960 |  |  |  |  |  |  |  |  | "));
+        click(program.tallyWidget("deleteButton"));
+        QCOMPARE(rowsOf(sawlog).size(), 2);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        click(program.tallyWidget("undoButton"));
+        QCOMPARE(rowsOf(sawlog).size(), 4);
+        QVERIFY(rowsOf(sawlog)[1].startsWith(QStringLiteral("log 2 |")));
+        QVERIFY(rowsOf(sawlog)[3].startsWith(QStringLiteral("total (3 rows) |")));
+        // The total row is no line: Delete on it deletes nothing.
+        clickCell(sawlog, 3, 0);
+        press(Qt::Key_Delete);
+        QCOMPARE(rowsOf(sawlog).size(), 4);
+        // Undo takes back adds too.
+        QCOMPARE(rowsOf(tableOf(program, "lumberTable")).size(), 3);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rowsOf(tableOf(program, "lumberTable")).size(), 2);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A click on a header sorts by that column, figures by value; again, the other way; the
+    // total stays last; a line added after stands in its place in the order.
+    void sortByAnyColumn() {
+        Program program;
+        addTheLoad(program);
+        program.tally().show();
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        QHeaderView* header = sawlog->horizontalHeader();
+        auto clickHeader = [header](int column) {
+            const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, {x, header->height() / 2});
+        };
+        auto tags = [sawlog] {
+            QStringList tags;
+            for (const QString& row : rowsOf(sawlog))
+                tags << row.section(QStringLiteral(" | "), 0, 0);
+            return tags;
+        };
+        clickHeader(2); // Doyle: 400, 256, 576
+        QCOMPARE(tags(), QStringList({"log 2", "log 1", "log 3", "total (3 rows)"}));
+        clickHeader(2);
+        QCOMPARE(tags(), QStringList({"log 3", "log 1", "log 2", "total (3 rows)"}));
+        clickHeader(5); // Rule, descending: "Scribner" before the empty texts
+        clickHeader(0); // Tag, ascending
+        QCOMPARE(tags(), QStringList({"log 1", "log 2", "log 3", "total (3 rows)"}));
+        program.input().window().textBox("diameterField").setText("22");
+        click(program.widget("sawlogOption"));
+        calculateAndAdd(program, QStringLiteral("log 0"));
+        QCOMPARE(tags(), QStringList({"log 0", "log 1", "log 2", "log 3", "total (4 rows)"}));
+    }
+
+    // Enter on a line, or Take Back, puts it into the main window; Calculate and Add give it
+    // again as it was.
+    void aLineTakenBackCanBeAddedAgain() {
+        Program program;
+        addTheLoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QTableView* lumber = tableOf(program, "lumberTable");
+        clickCell(lumber, 1, 0);
+        press(Qt::Key_Return);
+        QCOMPARE(program.input().mode(), kerfwise::engine::Mode::Lumber);
+        QCOMPARE(program.text("widthField"), QStringLiteral("6"));
+        QCOMPARE(program.text("tagField"), QStringLiteral("boards b"));
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        QCOMPARE(program.focusName(), QStringLiteral("calculateButton"));
+        program.input().window().textBox("widthField").setText("4");
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        clickCell(tableOf(program, "sawlogTable"), 1, 0);
+        click(program.tallyWidget("takeBackButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        QCOMPARE(program.input().mode(), kerfwise::engine::Mode::Sawlog);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("20"));
+        QCOMPARE(program.text("tagField"), QStringLiteral("log 2"));
+        calculateAndAdd(program, QStringLiteral("log 2 again"));
+        const QStringList rows = rowsOf(tableOf(program, "sawlogTable"));
+        QCOMPARE(rows[3],
+                 QStringLiteral(
+                     "log 2 again | 2,294 | 256 | 290 | 270 |  |  | 20 | 16 | 78 | 40 | 1 |  | "));
+    }
+
+    // Everything from the keyboard: Tab reaches both tables and every button, the arrows move
+    // the cursor, the access keys press the buttons.
+    void everythingFromTheKeyboard() {
+        Program program;
+        addTheLoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            visited << program.focusName();
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(visited, QStringList({"sawlogTable", "lumberTable", "takeBackButton",
+                                       "deleteButton", "undoButton", "closeButton"}));
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
+        press(Qt::Key_Up); // from the line just added, log 3, to log 2
+        press(Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(rowsOf(tableOf(program, "sawlogTable")).size(), 3);
+        press(Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(rowsOf(tableOf(program, "sawlogTable")).size(), 4);
+        press(Qt::Key_L, Qt::AltModifier);
+        QVERIFY(!program.tallyWindow());
+        QVERIFY(!program.tally().window().loaded());
+        QCOMPARE(program.tally().tally().lines().size(), std::size_t{5});
+    }
+
+    // A screen reader finds each table by its name, reads its rows and cells, and the total row.
+    void aScreenReaderReadsTheTablesAndTheirTotals() {
+        Program program;
+        addTheLoad(program);
+        program.tally().show();
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(sawlog);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Sawlog lines of the tally"));
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 4);
+        QCOMPARE(cells->columnCount(), 14);
+        QCOMPARE(cells->columnDescription(2), QStringLiteral("Doyle"));
+        QCOMPARE(cells->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("total (3 rows)"));
+        QCOMPARE(cells->cellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1,232"));
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("log 1"));
+    }
+};
+
+QTEST_MAIN(TallyWindowTest)
+#include "tally_window_test.moc"
