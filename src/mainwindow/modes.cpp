@@ -100,8 +100,9 @@ void MainWindow::showModeControls(const engine::ModeRow& row) {
             window_[place.box].setVisible(false);
     // The heading stands over board-foot boxes, in a mode that has them.
     toolkit::Label& heading = window_[mainControl<toolkit::Label>("boardFeetCaption")];
-    const bool boardFeet = std::any_of(row.results.begin(), row.results.end(),
-                                       [](engine::Output o) { return engine::outputRow(o).boardFeet; });
+    const bool boardFeet =
+        std::any_of(row.results.begin(), row.results.end(),
+                    [](engine::Output o) { return engine::outputRow(o).boardFeet; });
     if (boardFeet)
         shown.push_back(&heading);
     else

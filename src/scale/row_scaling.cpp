@@ -169,8 +169,7 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
                              engine::QuotedFieldText(fields[read[i].column]) +
                              ", where the window's slider runs from " +
-                             engine::NumberToText(minimum) + " to " +
-                             engine::NumberToText(maximum);
+                             engine::NumberToText(minimum) + " to " + engine::NumberToText(maximum);
             break;
         }
     }
