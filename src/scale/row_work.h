@@ -89,6 +89,7 @@ public:
 private:
     void fail(const std::vector<std::string>& fields, std::size_t line, const std::string& why,
               bool badText, RowsDone& done);
+    void scale(const std::vector<std::string>& fields, std::size_t line, RowsDone& done);
     std::span<const std::string> passedCells(const std::vector<std::string>& fields);
 
     const LoadColumns& columns_;
@@ -98,7 +99,8 @@ private:
     TableWriter& writer_;
     RowResult result_;
     std::vector<std::string> cells_, padded_, fields_;
-    bool passesFirst_ = false; // the columns written again are the first ones, in order
+    bool passesFirst_ = false;    // the columns written again are the first ones, in order
+    std::size_t cellsNeeded_ = 0; // a shorter record cannot be worked out
 };
 
 } // namespace kerfwise::scale
