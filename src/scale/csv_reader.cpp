@@ -35,6 +35,26 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 } // namespace
 
+std::size_t CountLineEnds(std::string_view text) {
+    return CountLineEnds(text.data(), text.data() + text.size());
+}
+
+bool IsPlainLine(std::string_view text, char delimiter, std::size_t cells) {
+    std::size_t count = 1;
+    bool ascii = true; // and no NUL byte
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0 || byte >= 0x80) {
+            ascii = false;
+        } else if (c == delimiter) {
+            ++count;
+        } else if (c == '"' || c == '\r' || c == '\n') {
+            return false;
+        }
+    }
+    return count == cells && (ascii || !FindBadByte(text));
+}
+
 void MakeText(std::string& cell) {
     std::size_t at = 0;
     while (const auto bad = FindBadByte(std::string_view(cell).substr(at))) {
@@ -44,14 +64,9 @@ void MakeText(std::string& cell) {
     }
 }
 
-bool IsBlankRecord(const Record& record, char delimiter) {
-    if (record.fault != RecordFault::None) return false;
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    if (!record.plainLine.empty())
-        return std::all_of(record.plainLine.begin(), record.plainLine.end(),
-                           [&](char c) { return c == delimiter || blank(c); });
-    return std::all_of(record.fields.begin(), record.fields.end(), [&](const std::string& cell) {
-        return std::all_of(cell.begin(), cell.end(), blank);
+bool IsBlankRow(const std::vector<std::string>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& cell) {
+        return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' ' || c == '\t'; });
     });
 }
 
@@ -320,24 +335,38 @@ bool CsvReader::takePlainLine() {
     auto length = static_cast<std::size_t>(newline - from);
     if (length > 0 && from[length - 1] == '\r') --length;
     const std::string_view text(from, length);
-    std::size_t cells = 1;
-    bool ascii = true; // and no NUL byte
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0 || byte >= 0x80) {
-            ascii = false;
-        } else if (stops_[byte]) { // a quote, a line end or the delimiter
-            if (c != delimiter_) return false;
-            ++cells;
-        }
-    }
-    if (cells != expectedCells_ || (!ascii && FindBadByte(text))) return false;
+    if (!IsPlainLine(text, delimiter_, expectedCells_)) return false;
     record_.plainLine = text;
     record_.fault = RecordFault::None;
     record_.offset = base_ + start_;
     record_.line = record_.lastLine = line_;
     ++line_;
     start_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+    return true;
+}
+
+// The whole lines from start_, about blockBytes_ of them, when they hold no quote.
+bool CsvReader::takeBlock(const ReadBytes& readBytes) {
+    if (quotedUntil_ > base_ + start_) return false;
+    while (end_ - start_ < blockBytes_ && more(readBytes)) {
+    }
+    const char* const from = buffer_.data() + start_;
+    const std::size_t span = std::min(end_ - start_, 2 * blockBytes_);
+    const auto* last = static_cast<const char*>(memrchr(from, '\n', span));
+    if (!last) return false;
+    const auto size = static_cast<std::size_t>(last - from) + 1;
+    if (std::memchr(from, '"', size)) {
+        quotedUntil_ = base_ + start_ + size;
+        return false;
+    }
+    record_.block = std::string_view(from, size);
+    record_.plainLine = {};
+    record_.fault = RecordFault::None;
+    record_.offset = base_ + start_;
+    record_.line = line_;
+    line_ += CountLineEnds(record_.block);
+    record_.lastLine = line_ - 1;
+    start_ += size;
     return true;
 }
 
@@ -362,6 +391,11 @@ std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const Tak
         if (!stops_[static_cast<unsigned char>(delimiter_)])
             for (const char c : {delimiter_, '\r', '\n', '"'})
                 stops_[static_cast<unsigned char>(c)] = true;
+        record_.block = {};
+        if (blockBytes_ != 0 && expectedCells_ != 0 && takeBlock(readBytes)) {
+            if (!take(record_)) return std::nullopt;
+            continue;
+        }
         // Empty lines hold no record.
         const char first = buffer_[start_];
         if (IsLineEnd(first)) {

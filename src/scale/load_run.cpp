@@ -21,9 +21,13 @@
 namespace kerfwise::scale {
 namespace {
 
-// The rows a thread works out at a time: enough that handing them over costs little, few enough
-// that the batches in flight take little memory.
-constexpr std::size_t kBatchRows = 256;
+// What a thread works out at a time: a block of lines of about kBlockBytes, or rows read here
+// one at a time until they reach kBatchRows or kBlockBytes. Enough that handing them over costs
+// little, few enough that the batches in flight take little memory.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kBatchRows = 4096;
+// The batches in flight for each thread, so that a thread seldom waits for the one before.
+constexpr unsigned kBatchesPerJob = 4;
 
 std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
@@ -51,6 +55,8 @@ public:
     void add(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
              bool badText);
     void addLine(std::string_view text, std::size_t line, char delimiter);
+    void addBlock(const Record& block, char delimiter, FilePlaces places,
+                  std::string_view encoding);
     // Takes back every batch, the last one too.
     void finish();
 
@@ -61,6 +67,7 @@ private:
         bool ready = false;
     };
     void submit();
+    void submitWhenFull();
     void takeBackOldest();
     void stop();
 
@@ -70,6 +77,10 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, ready_;
     std::size_t submitted_ = 0, taken_ = 0, takenBack_ = 0;
+    // Threads waiting for a batch, and whether this one waits for a batch to be done: a signal
+    // goes only to one that waits.
+    unsigned idle_ = 0;
+    bool awaiting_ = false;
     bool quit_ = false;
     std::vector<std::thread> threads_;
 };
@@ -108,9 +119,10 @@ private:
     bool take(const Record& record) {
         decoder_.forgetBefore(record.offset);
         if (!columns_) return takeBeforeHeader(record);
-        if (columns_->ownOutput && isTotalRow(record)) return true;  // a new one is added
-        if (IsBlankRecord(record, reader_.delimiter())) return true; // a sheet's empty row
-        ++row_;
+        if (columns_->ownOutput && isTotalRow(record)) return true; // a new one is added
+        // A block's lines count as rows for the progress line.
+        const std::size_t taken = record.block.empty() ? 1 : record.lastLine - record.line + 1;
+        row_ += taken;
         // A damaged record's message names where it is in the file, which only the reading
         // knows; the rest of the row's work waits for a worker.
         fault_.clear();
@@ -118,7 +130,9 @@ private:
             fault_ = FaultMessage(record, columns_->width, decoder_.encoding(),
                                   decoder_.fileOffsetOf(record.faultOffset));
         const bool badText = record.fault == RecordFault::NotText;
-        if (!record.plainLine.empty()) {
+        if (!record.block.empty()) {
+            takeBlock(record);
+        } else if (!record.plainLine.empty()) {
             pipeline_->addLine(record.plainLine, record.line, reader_.delimiter());
         } else if (pipeline_) {
             pipeline_->add(record.fields, record.line, fault_, badText);
@@ -128,9 +142,24 @@ private:
             done_.clear();
         }
         if (options_.progress)
-            options_.progress->update(row_, workbook_ ? workbook_->bytesRead()
-                                                      : decoder_.fileBytesRead());
+            options_.progress->update(
+                row_, workbook_ ? workbook_->bytesRead() : decoder_.fileBytesRead(), taken);
         return writer_.ok();
+    }
+
+    // A block's lines are cut apart by the thread that works them out; a damaged one is told of
+    // with the places of its bytes in the file, which are taken here, where the decoder is.
+    void takeBlock(const Record& block) {
+        FilePlaces places = decoder_.placesOf(block.offset, block.offset + block.block.size());
+        if (pipeline_) {
+            pipeline_->addBlock(block, reader_.delimiter(), std::move(places), decoder_.encoding());
+            return;
+        }
+        worker_->takeBlock({block.block, block.line, block.offset, reader_.delimiter(), &places,
+                            decoder_.encoding()},
+                           done_);
+        consume(done_);
+        done_.clear();
     }
 
     // A sheet's row with the empty cells at its end that a CSV export writes out to the
@@ -359,6 +388,7 @@ private:
         } else {
             worker_ = makeWorker(true);
         }
+        if (!columns_->ownOutput) reader_.giveBlocks(kBlockBytes);
         return true;
     }
 
@@ -413,7 +443,7 @@ private:
     bool stopped_ = false;
 };
 
-Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(jobs + 2) {
+Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(kBatchesPerJob * jobs) {
     // The threads' allocations are small and mostly reused; one heap for all of them keeps the
     // memory of many threads as flat as that of one.
     mallopt(M_ARENA_MAX, 1);
@@ -423,37 +453,52 @@ Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(jobs + 2) {
         threads_.emplace_back([this, &worker] {
             for (;;) {
                 std::unique_lock lock(mutex_);
+                ++idle_;
                 work_.wait(lock, [&] { return quit_ || taken_ < submitted_; });
+                --idle_;
                 if (taken_ == submitted_) return; // stopped, and nothing is left
                 Slot& slot = slots_[taken_++ % slots_.size()];
                 lock.unlock();
                 worker->work(slot.rows, slot.done);
                 lock.lock();
                 slot.ready = true;
-                ready_.notify_all();
+                if (awaiting_) ready_.notify_one();
             }
         });
 }
 
 void Pipeline::add(const std::vector<std::string>& fields, std::size_t line,
                    const std::string& fault, bool badText) {
-    Slot& slot = slots_[submitted_ % slots_.size()];
-    slot.rows.add(fields, line, fault, badText);
-    if (slot.rows.size() == kBatchRows) submit();
+    slots_[submitted_ % slots_.size()].rows.add(fields, line, fault, badText);
+    submitWhenFull();
 }
 
 void Pipeline::addLine(std::string_view text, std::size_t line, char delimiter) {
-    Slot& slot = slots_[submitted_ % slots_.size()];
-    slot.rows.addLine(text, line, delimiter);
-    if (slot.rows.size() == kBatchRows) submit();
+    slots_[submitted_ % slots_.size()].rows.addLine(text, line, delimiter);
+    submitWhenFull();
+}
+
+// A block goes in a batch of its own, after the rows before it.
+void Pipeline::addBlock(const Record& block, char delimiter, FilePlaces places,
+                        std::string_view encoding) {
+    if (slots_[submitted_ % slots_.size()].rows.size() > 0) submit();
+    slots_[submitted_ % slots_.size()].rows.setBlock(block, delimiter, std::move(places), encoding);
+    submit();
+}
+
+void Pipeline::submitWhenFull() {
+    const PackedRows& rows = slots_[submitted_ % slots_.size()].rows;
+    if (rows.size() == kBatchRows || rows.bytes() >= kBlockBytes) submit();
 }
 
 void Pipeline::submit() {
+    bool wake = false;
     {
         const std::lock_guard lock(mutex_);
         ++submitted_;
+        wake = idle_ > 0;
     }
-    work_.notify_one();
+    if (wake) work_.notify_one();
     // The next slot is filled only when its last batch has been taken back.
     if (submitted_ - takenBack_ == slots_.size()) takeBackOldest();
 }
@@ -462,7 +507,9 @@ void Pipeline::takeBackOldest() {
     Slot& slot = slots_[takenBack_ % slots_.size()];
     {
         std::unique_lock lock(mutex_);
+        awaiting_ = true;
         ready_.wait(lock, [&] { return slot.ready; });
+        awaiting_ = false;
         slot.ready = false;
     }
     ++takenBack_;

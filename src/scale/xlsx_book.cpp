@@ -6,6 +6,7 @@
 #include "scale/workbook.h"
 #include "scale/zip_xml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -136,11 +137,20 @@ private:
 
 // xl/sharedStrings.xml, held once in one text with the end of each string.
 struct SharedStringsPart : ZipXml {
+    static constexpr std::size_t kLeastItemBytes = 5; // the shortest item, <si/>
     std::string pool;
     std::vector<std::size_t> ends;
     RunText item;
 
-    void start(std::string_view name, const char**) override { item.start(Local(name)); }
+    void start(std::string_view name, const char** attributes) override {
+        const std::string_view local = Local(name);
+        // Room for the strings the table says it holds, as many as its bytes could hold: the
+        // ends then take their 8 bytes each, not twice that while the list grows.
+        if (local == "sst")
+            ends.reserve(std::min(Index(Attribute(attributes, "uniqueCount"), 0),
+                                  static_cast<std::size_t>(size() / kLeastItemBytes)));
+        item.start(local);
+    }
     void end(std::string_view name) override {
         const std::string_view local = Local(name);
         item.end(local);

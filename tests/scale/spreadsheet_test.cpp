@@ -82,6 +82,35 @@ TEST(ScaleSpreadsheets, TheOutputIsThatOfTheSheetsCsvExportAndMessagesNameTheShe
     }
 }
 
+TEST(ScaleSpreadsheets, TimesPercentagesTextDigitsLineBreaksErrorsNotesAndRepeats) {
+    // "Cells": a tag 0042 kept as text, 15% and 150%, times of day, a note over two lines, a
+    // comment on B2, a quantity =1/0 whose result is an error, two rows the same with two empty
+    // cells side by side, two blank rows, and a diameter "x" in sheet row 8.
+    const std::string workbooks[] = {"cells_libreoffice.xlsx", "cells_libreoffice.ods",
+                                     "cells_gnumeric.xlsx", "cells_gnumeric.ods"};
+    for (const std::string& name : workbooks) {
+        SCOPED_TRACE(name);
+        const std::string path = kSheets + "/" + name;
+        const ScaleRun run = RunScale({"sawlog", path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out,
+                  "tag,diameter,length,form_class,weight,quantity,ratio,at,note,total_weight,"
+                  "doyle,international,scribner,error\n"
+                  "0042,24,16,78,40,1,0.15,10:30:00,\"two\nlines\",\"3,303\",400,425,400,\n"
+                  "L2,20,12,78,40,#DIV/0!,1.5,23:59:59,last,,,,,\"Quantity (Ea.): \"\"#DIV/0!\"\" "
+                  "is not a number.\"\n"
+                  "L3,18,16,78,40,1,,,same,\"1,858\",196,230,220,\n"
+                  "L3,18,16,78,40,1,,,same,\"1,858\",196,230,220,\n"
+                  "L4,x,16,78,40,1,,,,,,,,\"Diameter (Inches): \"\"x\"\" is not a number.\"\n"
+                  "total (3 of 5 rows),,,,,,,,,\"7,019\",792,885,840,\n");
+        const std::string told = "kerfwise-scale: " + path + ": ";
+        EXPECT_EQ(run.err,
+                  told + "row 2 (sheet row 3): Quantity (Ea.): \"#DIV/0!\" is not a number.\n" +
+                      told + "row 5 (sheet row 8): Diameter (Inches): \"x\" is not a number.\n" +
+                      told + "5 rows: 3 calculated, 2 failed (sheet rows 3, 8)\n");
+    }
+}
+
 TEST(ScaleSpreadsheets, AnotherSheetIsChosenByItsName) {
     for (const std::string& name : kWorkbooks) {
         SCOPED_TRACE(name);
