@@ -117,6 +117,20 @@ TEST(ScaleClerksSheets, BlankRowsAndAWhitespaceLastLineArePassedOver) {
     }
 }
 
+TEST(ScaleClerksSheets, BlankRowsAmongManyAreNoRowsOnAnyNumberOfThreads) {
+    // Enough rows that the threads cut the lines apart themselves: 4286 ",,,,,," and 4285 "  ".
+    std::string load = "tag,diameter,length,form_class,weight,quantity,note\n";
+    for (int i = 0; i < 30000; ++i)
+        load += i % 7 == 3 ? ",,,,,,\n" : i % 7 == 5 ? "  \n" : "A,24,16,78,40,1,\n";
+    const ScaleRun one = RunScale({"--jobs=1", "sawlog"}, load);
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "kerfwise-scale: standard input: 21429 rows: 21429 calculated; detected "
+                       "delimiter ','\n");
+    const ScaleRun eight = RunScale({"--jobs=8", "sawlog"}, load + "A,x,16,78,40,1,\n");
+    EXPECT_EQ(eight.status, 1);
+    EXPECT_NE(eight.err.find("row 21430 (line 30002): "), std::string::npos) << eight.err;
+}
+
 TEST(ScaleClerksSheets, AShortRowLacksOnlyCellsTheCalculationDoesNotRead) {
     const ScaleRun run =
         RunScale({"--no-total", "sawlog"},
