@@ -14,6 +14,7 @@ import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 
+import coverage_map
 import mutation_points
 
 MAX_WORKERS = 6  # the machine is shared: a mutation run leaves the rest of it to others
@@ -23,33 +24,23 @@ EQUIVALENT_LIST = "tests/equivalent_mutants.txt"
 
 
 class Suite:
-    """The tests of some labels, and the build targets they run: the programs of the tests,
-    or everything (targets None)."""
+    """The tests of some labels: the first suite of a file's that fails a mutant kills it."""
 
-    def __init__(self, name, labels, timeout, parallel, whole_build):
+    def __init__(self, name, labels, timeout, parallel):
         self.name, self.labels = name, labels
-        self.timeout, self.parallel, self.whole_build = timeout, parallel, whole_build
-        self.targets = ["all"] if whole_build else None
+        self.timeout, self.parallel = timeout, parallel
 
-    def find_targets(self, scratch):
-        if self.targets is not None:
-            return
-        build = os.path.join(scratch, "build/ci")
-        listing = json.loads(subprocess.run(
-            ["ctest", "--preset", "ci", "-L", self.labels, "--show-only=json-v1"], cwd=scratch,
-            capture_output=True, text=True, check=True).stdout)
-        programs = {os.path.basename(t["command"][0]) for t in listing["tests"]
-                    if t.get("command") and t["command"][0].startswith(build)}
-        self.targets = sorted(programs)
+    def takes(self, test):
+        return any(label in self.labels for label in test["labels"])
 
 
 # The engine's and the load tool's suites judge their own files; everything else is the
 # window layer's. The per-test timeout turns a mutant that loops for ever into a kill.
-ENGINE_SUITE = Suite("engine and scale", "^(engine|scale)$", 20, 2, whole_build=False)
+ENGINE_SUITE = Suite("engine and scale", ("engine", "scale"), 20, 2)
 # The offscreen window tests first; the slower ones on a real X server only for a mutant that
 # they let pass.
-WINDOW_SUITE = Suite("offscreen windows", "^(gui|texts)$", 300, 1, whole_build=True)
-X11_SUITE = Suite("windows on X11", "^x11$", 900, 1, whole_build=True)
+WINDOW_SUITE = Suite("offscreen windows", ("gui", "texts"), 300, 1)
+X11_SUITE = Suite("windows on X11", ("x11",), 900, 1)
 # An engine header that the windows include is judged by the offscreen window suite as well,
 # when the engine's and the load tool's suites let its mutant pass.
 WINDOW_FOLDERS = ("src/mainwindow/", "src/toolkit/", "src/dialog/", "src/main.cpp")
@@ -94,17 +85,19 @@ def run(cmd, cwd, log, timeout=None):
             return -1
 
 
+def working_files():
+    """The working tree's files: tracked and untracked ones, not ignored ones."""
+    return [f for f in git("ls-files", "-z", "--cached", "--others",
+                           "--exclude-standard").split("\0")
+            if f and os.path.isfile(os.path.join(ROOT, f))]
+
+
 def sync_tree(scratch):
-    """Makes scratch hold the working tree (tracked and untracked files, not ignored ones).
-    Only files whose bytes differ are written, so the build folder beside them stays valid and
-    rebuilds only what changed."""
-    files = [f for f in git("ls-files", "-z", "--cached", "--others",
-                            "--exclude-standard").split("\0") if f]
+    """Makes scratch hold the working tree. Only files whose bytes differ are written, so the
+    build folder beside them stays valid and rebuilds only what changed."""
     wanted = set()
-    for name in files:
+    for name in working_files():
         source = os.path.join(ROOT, name)
-        if not os.path.isfile(source):
-            continue
         wanted.add(name)
         target = os.path.join(scratch, name)
         with open(source, "rb") as f:
@@ -129,6 +122,31 @@ def sync_tree(scratch):
                 os.remove(os.path.join(folder, name))
 
 
+class Group:
+    """Tests of one suite that run the same programs: built together, run together."""
+
+    def __init__(self, suite, programs, tests):
+        self.suite, self.programs = suite, programs
+        self.names = [t["name"] for t in tests]
+        self.seconds = sum(t["seconds"] for t in tests)
+        # Ten times the test's time in the coverage run, within the suite's limit.
+        self.timeout = min(suite.timeout, max(60, 10 * max(t["seconds"] for t in tests)))
+
+
+def groups_of(tests, suites):
+    """The tests of the given suites among these, in groups by program: each suite's in turn,
+    the quickest group first."""
+    groups = []
+    for suite in suites:
+        by_program = {}
+        for test in tests:
+            if suite.takes(test):
+                by_program.setdefault(tuple(test["programs"]), []).append(test)
+        groups += sorted((Group(suite, list(p), t) for p, t in by_program.items()),
+                         key=lambda g: g.seconds)
+    return groups
+
+
 class Worker:
     def __init__(self, index, base, build_jobs):
         self.scratch = os.path.join(base, f"worker{index}")
@@ -137,45 +155,61 @@ class Worker:
 
     def build(self, targets, log_timeout=900):
         command = ["cmake", "--build", "--preset", "ci", "-j", str(self.build_jobs)]
-        if targets != ["all"]:
+        if targets:
             command += ["--target", *targets]
         return run(command, self.scratch, self.log, log_timeout)
 
-    def prepare(self, suites):
+    def prepare(self):
+        """The working tree's copy, configured; each mutant then builds what its tests run."""
         os.makedirs(self.scratch, exist_ok=True)
         open(self.log, "w").close()
         sync_tree(self.scratch)
         # Configured each time, so that a change of the preset reaches the build folder.
         if run(["cmake", "--preset", "ci"], self.scratch, self.log) != 0:
             sys.exit(f"the unchanged tree does not configure; see {self.log}")
-        # The whole tree, so that every test has its program and each suite can name the
-        # targets it needs.
-        if self.build(["all"]) != 0:
-            sys.exit(f"the unchanged tree does not build; see {self.log}")
-        for suite in suites:
-            suite.find_targets(self.scratch)
 
-    def tests_pass(self, suite):
-        command = ["ctest", "--preset", "ci", "-L", suite.labels, "--timeout",
-                   str(suite.timeout), "-j", str(suite.parallel), "--stop-on-failure"]
-        return run(command, self.scratch, self.log, 3600) == 0
+    def run_group(self, group):
+        """Builds the group's programs and runs its tests, until the first that fails: gives
+        None when its programs do not build, else the names of the tests that ran and of those
+        that failed."""
+        if self.build(group.programs) != 0:
+            return None
+        before = os.path.getsize(self.log)
+        pattern = "^(" + "|".join(re.escape(n) for n in group.names) + ")$"
+        command = ["ctest", "--preset", "ci", "-R", pattern, "--timeout", str(group.timeout),
+                   "-j", str(group.suite.parallel), "--stop-on-failure"]
+        passed = run(command, self.scratch, self.log, 3600) == 0
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            f.seek(before)
+            text = f.read()
+        ran = [n for n in re.findall(r"Test +#\d+: (\S+) ", text) if n in group.names]
+        if passed:
+            return ran, []
+        failed = re.findall(r"^\s*\d+ - (\S+) \(", text.split("The following tests FAILED:")[-1],
+                            re.MULTILINE)
+        return ran, failed or ["(ctest)"]
 
-    def judge(self, mutant):
+    def judge(self, mutant, groups):
+        """(outcome, the tests that ran, the tests that failed)."""
         path = os.path.join(self.scratch, mutant["file"])
         with open(path, "rb") as f:
             original = f.read()
+        ran = []
         try:
             with open(path, "wb") as f:
                 f.write(original[:mutant["start"]] + mutant["replacement"].encode() +
                         original[mutant["end"]:])
             with open(self.log, "a") as out:
                 out.write(f"\n=== {mutant['key']} (line {mutant['line']})\n")
-            for suite in suites_of(mutant["file"]):
-                if self.build(suite.targets) != 0:
-                    return "does not build"
-                if not self.tests_pass(suite):
-                    return "killed"
-            return "survived"
+            for group in groups:
+                outcome = self.run_group(group)
+                if outcome is None:
+                    return "does not build", ran, []
+                ran += outcome[0]
+                failed = outcome[1]
+                if failed:
+                    return "killed", ran, failed
+            return "survived", ran, []
         finally:
             with open(path, "wb") as f:
                 f.write(original)
@@ -265,6 +299,10 @@ def main(root, argv):
                         "stand in FILE (a report, for instance)")
     parser.add_argument("--list-only", action="store_true",
                         help="print the mutants' keys and lines without building any")
+    parser.add_argument("--new-map", action="store_true",
+                        help="make the coverage map again, even when one fits")
+    parser.add_argument("--map-only", action="store_true",
+                        help="make the coverage map if none fits, and stop")
     options = parser.parse_args(argv)
     started = time.monotonic()
 
@@ -293,18 +331,21 @@ def main(root, argv):
     except BlockingIOError:
         sys.exit(f"another scripts/mutate run is using {base_folder}; set KERFWISE_MUTATE_DIR "
                  "to run beside it")
-    suites = list({s.name: s for f in files for s in suites_of(f)}.values())
-    workers = [Worker(i, base_folder, max(1, BUILD_JOBS_IN_ALL // jobs)) for i in range(jobs)]
-    print(f"Preparing {jobs} workers under {base_folder} ...", flush=True)
-    with ThreadPoolExecutor(jobs) as pool:
-        list(pool.map(lambda w: w.prepare(suites), workers))
-    for suite in suites:
-        if not workers[0].tests_pass(suite):
-            sys.exit(f"the unchanged tree fails the {suite.name} suite; see {workers[0].log}")
+    first = Worker(0, base_folder, max(1, BUILD_JOBS_IN_ALL // jobs))
+    first.prepare()
+
+    # The map of the working tree as it is; --changed makes do with an older one, its lines
+    # matched to today's, rather than run every test again for a change of a few lines.
+    commit, sources = coverage_map.state_of(ROOT, working_files())
+    coverage = coverage_map.load(ROOT, sources, allow_older=options.changed is not None)
+    if coverage is None or options.new_map:
+        coverage = coverage_map.build(first.scratch, ROOT, commit, sources, jobs, first.log)
+    print(f"Coverage map: {coverage.describe(ROOT)}", flush=True)
+    if options.map_only:
+        return 0
 
     # Mutants are found in worker 0's copy, whose bytes are the working tree's.
-    mutants = mutation_points.find(workers[0].scratch,
-                                   os.path.join(workers[0].scratch, "build/ci"), files)
+    mutants = mutation_points.find(first.scratch, os.path.join(first.scratch, "build/ci"), files)
     mutants = [m for m in mutants if m["file"] in whole or m["line"] in ranges[m["file"]]]
     generated = len(mutants)
     if options.keys:
@@ -319,45 +360,80 @@ def main(root, argv):
     if options.sample and options.sample < len(mutants):
         mutants = sorted(random.Random(options.seed).sample(mutants, options.sample),
                          key=lambda m: (m["file"], m["start"]))
-    print(f"{generated} mutants generated; judging {len(mutants)} with {jobs} workers",
-          flush=True)
+
+    plans = {}
+    for m in mutants:
+        reaching = coverage.tests_of(first.scratch, m["file"], m["line"])
+        tests = [t for t in coverage.tests if reaching is None or t["name"] in reaching]
+        plans[m["key"]] = groups_of(tests, suites_of(m["file"]))
+    reached = [m for m in mutants if plans[m["key"]]]
+    # The unchanged tree must pass every test that judges a mutant: checked by the first
+    # worker while the others start on the mutants.
+    needed = {n for m in reached for g in plans[m["key"]] for n in g.names}
+    suites = list({s.name: s for f in files for s in suites_of(f)}.values())
+    baseline = groups_of([t for t in coverage.tests if t["name"] in needed], suites)
+
+    jobs = max(1, min(jobs, len(reached) + 1))
+    workers = [first] + [Worker(i, base_folder, max(1, BUILD_JOBS_IN_ALL // jobs))
+                         for i in range(1, jobs)]
+    print(f"{generated} mutants generated; judging {len(mutants)}, of which {len(reached)} are "
+          f"reached by a test, with {jobs} workers", flush=True)
+    with ThreadPoolExecutor(jobs) as pool:
+        list(pool.map(Worker.prepare, workers[1:]))
     for worker in workers:
         worker.build_jobs = 2
 
-    results = {}
+    results = {m["key"]: ("not reached", [], []) for m in mutants if not plans[m["key"]]}
     lock = threading.Lock()
-    queue = list(mutants)
+    queue = ([None] if baseline else []) + reached
+    unchanged_fails = []
 
     def work(worker):
         while True:
             with lock:
-                if not queue:
+                if not queue or unchanged_fails:
                     return
                 mutant = queue.pop(0)
-            outcome = worker.judge(mutant)
+            if mutant is None:
+                for group in baseline:
+                    outcome = worker.run_group(group)
+                    if outcome is None or outcome[1]:
+                        with lock:
+                            unchanged_fails.append(group.names[0] if outcome is None
+                                                   else ", ".join(outcome[1]))
+                        return
+                continue
+            outcome = worker.judge(mutant, plans[mutant["key"]])
             with lock:
                 results[mutant["key"]] = outcome
                 done = len(results)
-                if outcome == "survived" or done % 50 == 0:
-                    print(f"[{done}/{len(mutants)}] {outcome}: {mutant['file']}:{mutant['line']}"
-                          f" {mutant['key']}", flush=True)
+                if outcome[0] == "survived" or done % 50 == 0:
+                    print(f"[{done}/{len(mutants)}] {outcome[0]}: {mutant['file']}:"
+                          f"{mutant['line']} {mutant['key']}", flush=True)
 
     with ThreadPoolExecutor(jobs) as pool:
         list(pool.map(work, workers))
     # The worker copies end as the working tree is.
     for worker in workers:
         sync_tree(worker.scratch)
+    if unchanged_fails:
+        sys.exit(f"the unchanged tree fails {unchanged_fails[0]} (or does not build it); see "
+                 f"{first.log}")
 
-    return report(mutants, results, generated, whole, files, jobs,
-                  time.monotonic() - started, bool(options.sample or options.keys))
+    return report(mutants, results, generated, whole, files, jobs, time.monotonic() - started,
+                  bool(options.sample or options.keys), coverage)
 
 
-def report(mutants, results, generated, whole, files, jobs, seconds, sampled):
+def report(mutants, results, generated, whole, files, jobs, seconds, sampled, coverage):
+    """A mutant that no test reaches counts as a survivor."""
     listed = read_equivalents(os.path.join(ROOT, EQUIVALENT_LIST))
-    built = [m for m in mutants if results[m["key"]] != "does not build"]
-    killed = [m for m in built if results[m["key"]] == "killed"]
-    survived = [m for m in built if results[m["key"]] == "survived" and m["key"] not in listed]
-    equivalent = [m for m in built if results[m["key"]] == "survived" and m["key"] in listed]
+    outcome = {key: result[0] for key, result in results.items()}
+    built = [m for m in mutants if outcome[m["key"]] != "does not build"]
+    killed = [m for m in built if outcome[m["key"]] == "killed"]
+    passed = [m for m in built if outcome[m["key"]] in ("survived", "not reached")]
+    survived = [m for m in passed if m["key"] not in listed]
+    equivalent = [m for m in passed if m["key"] in listed]
+    unreached = [m for m in survived if outcome[m["key"]] == "not reached"]
     killed_listed = [m for m in killed if m["key"] in listed]
     keys = {m["key"] for m in mutants}
     stale = [] if sampled else [k for k in listed if k.split(" | ", 1)[0] in whole
@@ -365,18 +441,31 @@ def report(mutants, results, generated, whole, files, jobs, seconds, sampled):
 
     lines = []
     for m in survived:
-        lines += ["", f"SURVIVED {m['file']}:{m['line']}: {m['operator']}: {m['original']} => "
-                  f"{' '.join(m['replacement'].split())}", f"  key: {m['key']}", excerpt(m)]
+        how = " (no test reaches it)" if outcome[m["key"]] == "not reached" else ""
+        lines += ["", f"SURVIVED{how} {m['file']}:{m['line']}: {m['operator']}: "
+                  f"{m['original']} => {' '.join(m['replacement'].split())}",
+                  f"  key: {m['key']}", excerpt(m)]
     for m in killed_listed:
         lines += ["", f"LISTED AS EQUIVALENT BUT KILLED {m['file']}:{m['line']}",
                   f"  key: {m['key']}"]
     for k in stale:
         lines += ["", f"LISTED AS EQUIVALENT BUT NO LONGER GENERATED: {k}"]
+    judged_by, killed_by = {}, {}
+    for _, ran, failed in results.values():
+        for name in ran:
+            judged_by[name] = judged_by.get(name, 0) + 1
+        for name in failed[:1]:
+            killed_by[name] = killed_by.get(name, 0) + 1
+    lines += ["", "Mutants each test judged (and killed first):"]
+    lines += [f"  {judged_by[n]:>5} ({killed_by.get(n, 0):>4})  {n}"
+              for n in sorted(judged_by, key=lambda n: (-judged_by[n], n))]
     judged = len(killed) + len(survived)
     rate = 100.0 * len(killed) / judged if judged else 100.0
     lines += ["", f"Files: {', '.join(files) if len(files) <= 6 else f'{len(files)} files'}",
+              f"Coverage map: {coverage.describe(ROOT)}",
               f"Generated {generated}, judged {len(mutants)}, built {len(built)}, killed "
-              f"{len(killed)}, equivalent {len(equivalent)} (listed), survived {len(survived)}",
+              f"{len(killed)}, equivalent {len(equivalent)} (listed), survived {len(survived)}"
+              f" ({len(unreached)} of them reached by no test)",
               f"Killed {rate:.1f}% of the non-equivalent mutants, in {seconds / 60:.1f} minutes "
               f"with {jobs} workers"]
     text = "\n".join(lines).lstrip("\n")

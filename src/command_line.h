@@ -17,6 +17,12 @@ std::optional<int> handleOptions(const std::vector<std::string_view>& arguments)
 // The tally file the program opens at start: its one argument that is no option.
 std::optional<std::string> tallyFile(const std::vector<std::string_view>& arguments);
 
+// `kerfwise --ticket OUT.pdf FILE`: the scale ticket of the tally FILE, written with no window.
+struct TicketCommand {
+    std::string pdf, tally;
+};
+std::optional<TicketCommand> ticketCommand(const std::vector<std::string_view>& arguments);
+
 // Why no window can be opened, as the line to print, or nothing when a display is there.
 std::optional<std::string> missingDisplay();
 

@@ -91,8 +91,10 @@ void ColumnTotals::Part::addUnits(std::size_t at, std::int64_t units) {
 void ColumnTotals::Part::add(const ColumnTotals& totals,
                              std::span<const engine::DisplayValue> values) {
     if (columns_.size() != totals.sums_.size()) columns_.resize(totals.sums_.size());
-    for (std::size_t i = 0; i < columns_.size(); ++i)
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        columns_[i].given = columns_[i].given || values[i].size > 0;
         addUnits(i, values[i].units);
+    }
 }
 
 void ColumnTotals::Part::add(const ColumnTotals& totals, const std::vector<std::string>& texts) {
@@ -100,6 +102,7 @@ void ColumnTotals::Part::add(const ColumnTotals& totals, const std::vector<std::
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         std::int64_t units = 0;
         if (texts[i].empty()) continue;
+        columns_[i].given = true;
         if (!DisplayedUnits(texts[i], totals.sums_[i].decimals, units))
             columns_[i].tooLarge = true;
         else
@@ -111,6 +114,7 @@ void ColumnTotals::add(const Part& part) {
     for (std::size_t i = 0; i < part.columns_.size(); ++i) {
         Sum& sum = sums_[i];
         const Part::Column& column = part.columns_[i];
+        sum.given = sum.given || column.given;
         if (sum.overflowed) continue;
         constexpr WideUnits kLeast = std::numeric_limits<std::int64_t>::min();
         constexpr WideUnits kMost = std::numeric_limits<std::int64_t>::max();
@@ -141,6 +145,10 @@ std::vector<std::string> ColumnTotals::texts(std::string& error) const {
         if (sum.overflowed) {
             if (error.empty())
                 error = "Too large to calculate: the total of " + std::string(sum.name) + ".";
+            out.emplace_back();
+            continue;
+        }
+        if (!sum.given) {
             out.emplace_back();
             continue;
         }

@@ -36,6 +36,7 @@ public:
         // A column's sum stops at the first row whose text cannot be counted, or where the sum
         // leaves 64 bits; so the run keeps the lowest and highest of its running sums.
         struct Column {
+            bool given = false; // a row showed a text in the column
             bool tooLarge = false;
             WideUnits sum = 0, lowest = 0, highest = 0;
         };
@@ -46,9 +47,9 @@ public:
     void add(std::span<const engine::DisplayValue> values);
     void add(const std::vector<std::string>& texts);
 
-    // The total texts, one per column, and in `error` the message when a total is too large to
-    // count. The cost per pound of lumber is not a sum: it is the total cost over the total
-    // weight, both as shown, the way each row's is worked out.
+    // The total texts, one per column (empty where no row showed one), and in `error` the message
+    // when a total is too large to count. The cost per pound of lumber is not a sum: it is the
+    // total cost over the total weight, both as shown, the way each row's is worked out.
     std::vector<std::string> texts(std::string& error) const;
 
 private:
@@ -57,6 +58,7 @@ private:
         std::string_view pattern;
         int decimals;
         std::int64_t units = 0; // in hundredths when the pattern shows two decimals
+        bool given = false;     // a row showed a text in the column; none leaves the total empty
         bool overflowed = false;
     };
     std::vector<Sum> sums_;

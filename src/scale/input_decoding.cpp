@@ -62,6 +62,22 @@ std::string Detect(std::string_view sample) {
     return name;
 }
 
+// The bytes UTF-16 without a byte order mark is told by.
+constexpr std::size_t kUtf16Sample = 512;
+
+// UTF-16 saved without a byte order mark: most characters of a load are ASCII, so one byte of
+// nearly every pair is NUL, the same one of each. Gives the encoding, or empty.
+std::string Utf16WithoutMark(std::string_view start) {
+    const std::size_t units = std::min(start.size(), kUtf16Sample) / 2;
+    if (units < 2) return {};
+    std::array<std::size_t, 2> nul{}; // at the first and the second byte of a pair
+    for (std::size_t i = 0; i < 2 * units; ++i)
+        nul[i % 2] += start[i] == '\0';
+    if (4 * nul[1] >= 3 * units && nul[0] == 0) return "UTF-16LE";
+    if (4 * nul[0] >= 3 * units && nul[1] == 0) return "UTF-16BE";
+    return {};
+}
+
 } // namespace
 
 InputDecoder::InputDecoder(ReadBytes read, std::string encoding) : read_(std::move(read)) {
@@ -105,7 +121,7 @@ void InputDecoder::consume(std::size_t count) {
 
 void InputDecoder::takeByteOrderMark() {
     atStart_ = false;
-    fill(3);
+    fill(kUtf16Sample);
     const std::string_view start(raw_.data() + rawStart_, pending());
     const bool given = !detected_;
     if (start.starts_with("\xEF\xBB\xBF") && (mode_ != Mode::Converting)) {
@@ -118,6 +134,8 @@ void InputDecoder::takeByteOrderMark() {
     } else if (!given && start.starts_with("\xFE\xFF")) {
         consume(2);
         decideEncoding("UTF-16BE", true);
+    } else if (const std::string utf16 = given ? "" : Utf16WithoutMark(start); !utf16.empty()) {
+        decideEncoding(utf16, true);
     }
 }
 
@@ -221,12 +239,35 @@ long InputDecoder::convert(char* buffer, std::size_t size) {
     return static_cast<long>(produced);
 }
 
-std::optional<std::uint64_t> InputDecoder::fileOffsetOf(std::uint64_t offset) const {
-    if (offset < convertedFrom_) return offset + passShift_;
-    const auto at = std::find_if(badBytes_.begin(), badBytes_.end(),
+namespace {
+
+template <typename BadBytes>
+std::optional<std::uint64_t> FileOffset(std::uint64_t offset, std::uint64_t convertedFrom,
+                                        std::uint64_t passShift, const BadBytes& badBytes) {
+    if (offset < convertedFrom) return offset + passShift;
+    const auto at = std::find_if(badBytes.begin(), badBytes.end(),
                                  [&](const auto& bad) { return bad.first == offset; });
-    if (at == badBytes_.end()) return std::nullopt;
+    if (at == badBytes.end()) return std::nullopt;
     return at->second;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> InputDecoder::fileOffsetOf(std::uint64_t offset) const {
+    return FileOffset(offset, convertedFrom_, passShift_, badBytes_);
+}
+
+std::optional<std::uint64_t> FilePlaces::of(std::uint64_t offset) const {
+    return FileOffset(offset, convertedFrom_, passShift_, badBytes_);
+}
+
+FilePlaces InputDecoder::placesOf(std::uint64_t from, std::uint64_t to) const {
+    FilePlaces places;
+    places.convertedFrom_ = convertedFrom_;
+    places.passShift_ = passShift_;
+    for (const auto& bad : badBytes_)
+        if (bad.first >= from && bad.first < to) places.badBytes_.push_back(bad);
+    return places;
 }
 
 void InputDecoder::forgetBefore(std::uint64_t offset) {

@@ -34,7 +34,7 @@ std::string_view WithoutUnit(std::string_view caption) {
 }
 
 // The names a header may give an input under.
-std::vector<std::string> InputKeys(engine::Input input, engine::PriceUnit unit) {
+std::vector<std::string> InputKeys(engine::Input input, std::optional<engine::PriceUnit> unit) {
     const engine::InputRow& row = engine::inputRow(input);
     const std::string_view caption = engine::Caption(input, unit);
     std::vector<std::string> keys{Key(row.column), Key(caption), Key(WithoutUnit(caption))};
@@ -62,7 +62,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }
 
 // The header name, of those that matched nothing, that is nearest to one of `keys`: a slip of
-// a letter or two. Empty when none is near.
+// a letter or two, in a name long enough that the slip leaves most of it standing ("c" is no
+// slip of "fc"). Empty when none is near.
 std::string_view Nearest(const std::vector<std::string>& names, const std::vector<bool>& used,
                          const std::vector<std::string>& keys) {
     std::string_view best;
@@ -72,7 +73,8 @@ std::string_view Nearest(const std::vector<std::string>& names, const std::vecto
         const std::string name = Key(names[at]);
         for (const std::string& key : keys) {
             const std::size_t distance = EditDistance(name, key);
-            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4)) {
+            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4) &&
+                3 * distance <= name.size()) {
                 best = names[at];
                 bestDistance = distance;
             }
@@ -251,6 +253,24 @@ std::optional<engine::Mode> RowMode(const LoadColumns& columns,
     for (const engine::ModeRow& mode : engine::modeRows())
         if (key == mode.command) return mode.mode;
     return std::nullopt;
+}
+
+std::size_t CellsNeeded(const LoadColumns& columns) {
+    std::size_t needed = 0;
+    const auto reads = [&](std::optional<std::size_t> at) {
+        if (at && *at < columns.width) needed = std::max(needed, *at + 1);
+    };
+    const auto readsMode = [&](const LoadColumns& mode) {
+        for (const std::size_t at : mode.inputs)
+            reads(at);
+        reads(mode.price);
+        reads(mode.rule);
+    };
+    readsMode(columns);
+    reads(columns.mode);
+    for (const LoadColumns& mode : columns.modes)
+        readsMode(mode);
+    return needed;
 }
 
 } // namespace kerfwise::scale

@@ -2,6 +2,7 @@
 // written a row at a time. The command line and what the input is are read here; everything else
 // is in load_run.
 #include "engine/modes.h"
+#include "scale/interrupt_cleanup.h"
 #include "scale/load_run.h"
 #include "scale/output_file.h"
 #include "scale/workbook.h"
@@ -47,6 +48,8 @@ constexpr std::string_view kUsage =
     "  -o, --output=FILE      write FILE, replacing it only when the run is done\n"
     "  --no-total             no total row\n"
     "  --sheet=NAME           the sheet of a spreadsheet to read (its first by default)\n"
+    "  --header-line=N        the header is line N (by default the first of the first 20\n"
+    "                         that names the columns); the lines above it are written first\n"
     "  --encoding=NAME        the file's encoding (detected by default; iconv -l lists them)\n"
     "  --delimiter=C          ',' ';' '|' or tab between cells (detected by default)\n"
     "  --decimal-comma        numbers are written 24,5 for 24.5\n"
@@ -139,6 +142,17 @@ std::string TakeSheet(CommandLine& line, std::string_view value) {
     return {};
 }
 
+std::string TakeHeaderLine(CommandLine& line, std::string_view value) {
+    std::size_t number = 0;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (read.ec != std::errc() || read.ptr != value.data() + value.size() || number == 0 ||
+        number > kLastHeaderLine)
+        return "--header-line takes a line number from 1 to " + std::to_string(kLastHeaderLine) +
+               ", not '" + std::string(value) + "'";
+    line.options.headerLine = number;
+    return {};
+}
+
 std::string TakeOutput(CommandLine& line, std::string_view value) {
     if (value.empty()) return "--output needs a file name";
     line.output = value;
@@ -151,13 +165,14 @@ struct ValueOption {
     std::string_view needs; // what the message says when the value is missing
     TakeValue take;
 };
-constexpr std::array<ValueOption, 6> kValueOptions{{
+constexpr std::array<ValueOption, 7> kValueOptions{{
     {"--format", "", "--format needs a value: csv, tsv, json or xlsx", TakeFormat},
     {"--jobs", "", "--jobs needs a number of threads", TakeJobs},
     {"--delimiter", "", "--delimiter needs a value: ',' ';' '|' or tab", TakeDelimiter},
     {"--encoding", "", "--encoding needs a name, such as WINDOWS-1252", TakeEncoding},
     {"--output", "-o", "--output needs a file name", TakeOutput},
     {"--sheet", "", "--sheet needs the name of a sheet", TakeSheet},
+    {"--header-line", "", "--header-line needs the number of the header's line", TakeHeaderLine},
 }};
 
 struct FlagOption {
@@ -177,6 +192,14 @@ unsigned ProcessorsAvailable() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
     return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+// Whether both are the same terminal: a progress line there would stand among the rows.
+bool SameTerminal(int a, int b) {
+    struct stat first {
+    }, second{};
+    return isatty(a) && isatty(b) && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 &&
+           first.st_rdev == second.st_rdev;
 }
 
 // Reads the arguments into `line`. Gives an exit status when the run ends here.
@@ -258,6 +281,7 @@ std::string FirstBytes(int fd, const struct stat* input, bool& taken) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CleanUpOnInterrupt();
     CommandLine line;
     line.options.jobs = std::min(ProcessorsAvailable(), kMostJobs);
     if (const auto status = ReadArguments(argc, argv, line)) return *status;
@@ -312,13 +336,15 @@ int main(int argc, char** argv) {
     line.options.outputName = output.name();
 
     std::optional<ProgressLine> progress;
-    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet) {
+    if (isatty(STDERR_FILENO) && line.options.verbosity != Verbosity::Quiet &&
+        !(line.output == "-" && SameTerminal(STDOUT_FILENO, STDERR_FILENO))) {
         const std::uint64_t size =
             inputKnown && S_ISREG(input.st_mode) ? static_cast<std::uint64_t>(input.st_size) : 0;
         progress.emplace(size, [](std::string_view bytes) {
             std::fwrite(bytes.data(), 1, bytes.size(), stderr);
         });
         line.options.progress = &*progress;
+        NoteProgressLine(true);
     }
 
     const auto read = [fd, &head, headTaken](char* buffer, std::size_t size) -> long {

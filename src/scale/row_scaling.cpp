@@ -2,6 +2,7 @@
 
 #include "engine/inputs.h"
 #include "engine/modes.h"
+#include "scale/number_cells.h"
 
 #include <array>
 #include <optional>
@@ -48,23 +49,14 @@ void Fail(RowResult& result, std::string message) {
     result.error = std::move(message);
 }
 
-// "24,5" read as "24.5" and "1.000,5" as "1,000.5": the decimal comma and the group point
-// change places.
-std::string_view SwapDecimalMark(std::string_view cell, std::string& out) {
-    out.assign(cell);
-    for (char& c : out)
-        c = c == ',' ? '.' : c == '.' ? ',' : c;
-    return out;
-}
-
-// Why a value makes no sense as the input it is given for: a size, weight or quantity must be
-// more than 0, a price may be 0 but not less.
+// Why a value makes no sense as the input it is given for: less than 0, or 0 where its row
+// allows no 0 (a size, a weight, a quantity).
 std::string Unreasonable(engine::Input input, double value, std::string_view cell,
-                         engine::PriceUnit unit) {
-    const bool price = input == engine::Input::Price;
-    if (price ? value >= 0 : value > 0) return {};
+                         std::optional<engine::PriceUnit> unit) {
+    const bool zeroAllowed = engine::inputRow(input).zeroAllowed;
+    if (zeroAllowed ? value >= 0 : value > 0) return {};
     return std::string(engine::Caption(input, unit)) +
-           (price ? " must be 0 or more: " : " must be more than 0: ") +
+           (zeroAllowed ? " must be 0 or more: " : " must be more than 0: ") +
            engine::QuotedFieldText(cell) + ".";
 }
 
@@ -108,7 +100,7 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
     engine::InputNumbers numbers;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& cell = fields[read[i].column];
-        cells[i] = reading.decimalComma ? SwapDecimalMark(cell, result.scratch[i]) : cell;
+        cells[i] = NumberText(cell, reading.decimalComma, result.scratch[i]);
         values[i] = engine::TextToNumber(cells[i]);
         if (values[i]) numbers[read[i].input] = *values[i];
     }
@@ -148,13 +140,13 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
                     boardFeet = &(*calculated)[output];
             if (!boardFeet) return Fail(result, RuleMustBe(mode));
             // As in the window, a rule that shows no board feet has no cost; the board feet are
-            // priced as shown, and a price that is not a number is quoted as it was read.
+            // priced as shown, and a price that is not a number is quoted as the cell holds it.
             if (boardFeet->size != 0) {
                 const std::optional<double>& price = values[count - 1];
                 if (!price)
                     return Fail(result, engine::FailureMessage({engine::Failure::Kind::NotANumber,
                                                                 engine::Input::Price,
-                                                                std::string(cells[count - 1]),
+                                                                fields[*columns.price],
                                                                 {}},
                                                                mode.priceUnit));
                 const auto priced = engine::CostOfScale(engine::ShownValue(*boardFeet), *price);
@@ -170,12 +162,14 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<double>& value = values[i];
-        const engine::SliderRange& range = engine::inputRow(read[i].input).range;
-        if (value && (*value < range.minimum || *value > range.maximum)) {
+        const engine::InputRow& row = engine::inputRow(read[i].input);
+        const double minimum = engine::valueAt(row, row.range.minimum);
+        const double maximum = engine::valueAt(row, row.range.maximum);
+        if (value && (*value < minimum || *value > maximum)) {
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
                              engine::QuotedFieldText(fields[read[i].column]) +
                              ", where the window's slider runs from " +
-                             std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+                             engine::NumberToText(minimum) + " to " + engine::NumberToText(maximum);
             break;
         }
     }

@@ -18,7 +18,7 @@ struct RowResult {
     std::string error;
     // Calculated, but with a value beyond its slider's range: which, as a message says it.
     std::string outside;
-    std::vector<std::string> scratch; // cells read with a decimal comma
+    std::vector<std::string> scratch; // cells brought to the engine's number text
     // The mode it was worked out in; with a mode column, its values in its mode's own columns.
     engine::Mode kind = engine::Mode::Sawlog;
     std::vector<engine::DisplayValue> ownValues;

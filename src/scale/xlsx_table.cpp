@@ -1,6 +1,7 @@
 #include "scale/xlsx_table.h"
 
 #include "engine/engine.h"
+#include "scale/interrupt_cleanup.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -46,6 +47,7 @@ XlsxTable::XlsxTable() {
              std::string(std::strerror(errno)));
         return;
     }
+    NoteTemporaryFile(path_);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE; // a load of millions of rows outgrows 4 GiB
@@ -60,8 +62,11 @@ XlsxTable::XlsxTable() {
 
 XlsxTable::~XlsxTable() {
     if (book_) workbook_close(book_);
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) unlink(path_.c_str());
+    if (fd_ >= 0) {
+        ::close(fd_);
+        unlink(path_.c_str());
+        ForgetTemporaryFile(path_);
+    }
 }
 
 void XlsxTable::fail(std::string why) {
@@ -74,7 +79,13 @@ void XlsxTable::newSheet() {
     sheet_ = workbook_add_worksheet(book_, SheetName(sheets_++).c_str());
     nextRow_ = 0;
     if (!sheet_) return fail("cannot add a sheet to the spreadsheet");
-    worksheet_freeze_panes(sheet_, 1, 0);
+    for (const std::vector<std::string>& cells : above_) {
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            text(column, cells[column], nullptr);
+        ++nextRow_;
+    }
+    above_.clear(); // the first sheet's only
+    worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(nextRow_ + 1), 0);
     for (std::size_t column = 0; column < names_.size(); ++column)
         text(column, names_[column], bold_);
     ++nextRow_;

@@ -18,7 +18,7 @@ TEST(ColumnTotals, TextsAddedAndShownWithTheirPattern) {
         std::vector<std::vector<std::string>> rows;
         std::vector<std::string> totals;
     } cases[] = {
-        {"none", {}, {"", ".00"}},
+        {"none", {}, {"", ""}}, // no row gave a text: no ".00"
         {"whole and hundredths", {{"1,200", "3.25"}, {"34", ".75"}}, {"1,234", "4.00"}},
         {"under one", {{"", ".05"}, {"", ".45"}}, {"", ".50"}},
         {"negative", {{"-1,234", "-3.25"}}, {"-1,234", "-3.25"}},

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kerfwise::scale::testing {
 namespace {
@@ -70,6 +72,40 @@ TEST(ScaleOutput, ItWillNotWriteOverItsOwnInput) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "kerfwise-scale: will not write " + input.path() + ": it is the input\n");
     EXPECT_EQ(Contents(input.path()), kLoad);
+}
+
+TEST(ScaleOutput, AReadOnlyFileIsRefusedAsTheShellRefusesIt) {
+    const Folder folder;
+    const std::string target = folder.path + "/load-out.csv";
+    std::ofstream(target) << "earlier\n";
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    const ScaleRun run = RunScale({"-o", target, "sawlog"}, kLoad);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kerfwise-scale: cannot write " + target + ": Permission denied\n");
+    EXPECT_EQ(Contents(target), "earlier\n");
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+}
+
+TEST(ScaleOutput, ASymbolicLinkIsWrittenThroughToItsTarget) {
+    const Folder folder;
+    ASSERT_EQ(mkdir((folder.path + "/kept").c_str(), 0755), 0);
+    const std::string target = folder.path + "/kept/load-out.csv";
+    const std::string link = folder.path + "/latest.csv";
+    std::ofstream(target) << "earlier\n";
+    ASSERT_EQ(symlink("kept/load-out.csv", link.c_str()), 0); // relative to the link's folder
+    // A link to a file not there yet makes the file, as `>` does.
+    const std::string dangling = folder.path + "/next.csv";
+    ASSERT_EQ(symlink("kept/next-out.csv", dangling.c_str()), 0);
+    for (const std::string& name : {link, dangling}) {
+        const ScaleRun run = RunScale({"-o", name, "sawlog"}, kLoad);
+        EXPECT_EQ(run.status, 0) << run.err;
+        struct stat status {};
+        ASSERT_EQ(lstat(name.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode)) << name; // still a link
+        EXPECT_EQ(Contents(name), RunScale({"sawlog"}, kLoad).out);
+    }
+    EXPECT_EQ(Contents(target), RunScale({"sawlog"}, kLoad).out);
+    EXPECT_EQ(NamesBeginning(folder.path + "/kept", "."), 2u);
 }
 
 TEST(ScaleOutput, AWriteThatFailsNamesTheOutputAndWhy) {

@@ -282,7 +282,7 @@ TEST(ScaleRealFiles, ValuesThatMakeNoSenseFailInTheWindowsWords) {
         const Table table(run.out);
         EXPECT_EQ(table.cell(0, "error"), row.error);
         EXPECT_EQ(table.cell(0, "total_weight"), "");
-        EXPECT_EQ(table.cell(1, "total_weight"), "0"); // nothing taken off the total
+        EXPECT_EQ(table.cell(1, "total_weight"), ""); // nothing taken off the total, nor added
         // Asked for, they are worked out as the formulas give.
         const ScaleRun anyway = RunScale({"--no-range-check", row.kind}, load);
         EXPECT_EQ(Table(anyway.out).cell(0, "error"), "");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace kerfwise::scale::testing {
 namespace {
@@ -110,6 +111,46 @@ TEST(ScaleTotals, TheFirstTotalTooLargeNamesTheFailure) {
     const Table table(run.out);
     EXPECT_EQ(table.cell(10001, "total_weight"), "");
     EXPECT_EQ(table.cell(10001, "board_feet"), "");
+}
+
+// A column no row showed a text in totals nothing: no ".00", no "0".
+TEST(ScaleTotals, AColumnNoRowGaveStaysEmpty) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string load;
+        std::vector<std::string> empty; // the total row's columns that stay empty
+        int status;
+    } cases[] = {
+        {"an empty lumber load",
+         {"lumber"},
+         kLumberHeader,
+         {"total_weight", "board_feet", "cost", "cost_per_lb"},
+         0},
+        {"lumber whose only row failed",
+         {"lumber"},
+         kLumberHeader + "x,1,1,1,1,1\n",
+         {"total_weight", "board_feet", "cost", "cost_per_lb"},
+         1},
+        {"sawlogs with no rule chosen",
+         {"sawlog"},
+         "diameter,length,form_class,weight,quantity,price,rule\n24,16,78,40,1,200,\n",
+         {"cost"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScaleRun run = RunScale(c.args, c.load);
+        ASSERT_EQ(run.status, c.status) << run.err;
+        const Table table(run.out);
+        for (const std::string& column : c.empty)
+            EXPECT_EQ(table.cell(table.rows() - 1, column), "") << column;
+    }
+    // A column some row gave is totalled, as ever.
+    const Table table(RunScale({"sawlog"}, "diameter,length,form_class,weight,quantity,price,rule\n"
+                                           "24,16,78,40,1,200,\n24,16,78,40,1,200,doyle\n")
+                          .out);
+    EXPECT_EQ(table.cell(2, "cost"), "80.00");
 }
 
 } // namespace

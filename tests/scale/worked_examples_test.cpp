@@ -153,12 +153,12 @@ TEST(ScaleTotals, AddTheTextsShownAndShowTheSumTheSameWay) {
     EXPECT_EQ(sawlogTable.cell(4, "scribner"), "1,600");
     EXPECT_EQ(sawlogTable.cell(4, "cost"), "320.00"); // 80.00 + 240.00
 
-    // With no rows, the sums are zero in their patterns.
+    // With no rows, there is nothing to total: no 0 in any pattern.
     const ScaleRun empty = RunScale({"sawlog"}, "diameter,length,form_class,weight,quantity\n");
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "diameter,length,form_class,weight,quantity,total_weight,doyle,"
                          "international,scribner,error\n"
-                         "total (0 rows),,,,,0,,,,\n");
+                         "total (0 rows),,,,,,,,,\n");
 }
 
 } // namespace

@@ -73,11 +73,13 @@ TEST(TallyTotals, APricedSawlogLineBringsTheCostColumn) {
     EXPECT_EQ(TotalTexts(lines, Mode::Sawlog).texts[Output::Cost], "80.00");
 }
 
-TEST(TallyTotals, NoLinesGiveZeroTotals) {
+// As in kerfwise-scale's total row, a column no line gave a text totals nothing: no "0", "0."
+// or ".00".
+TEST(TallyTotals, NoLinesGiveEmptyTotals) {
     const Totals none = TotalTexts({}, Mode::Lumber);
-    EXPECT_EQ(none.texts[Output::TotalWeight], "0");
-    EXPECT_EQ(none.texts[Output::BoardFeet], "0.");
-    EXPECT_EQ(none.texts[Output::Cost], ".00");
+    EXPECT_EQ(none.texts[Output::TotalWeight], "");
+    EXPECT_EQ(none.texts[Output::BoardFeet], "");
+    EXPECT_EQ(none.texts[Output::Cost], "");
     EXPECT_EQ(none.texts[Output::CostPerPound], "");
     EXPECT_EQ(none.label, "total (0 rows)");
 }

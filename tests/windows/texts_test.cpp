@@ -53,6 +53,7 @@ const OrderedPair kOrderedPairs[] = {
     {"_", "0"},
     {"[", "0"},
     {"{", "0"},
+    {"\x7F", "0"},
     {"Osage -orange", "Osage-orange"},
     // Digits before letters, letters without regard to case.
     {"0", "9"},
@@ -63,6 +64,8 @@ const OrderedPair kOrderedPairs[] = {
     {"A", "b"},
     {"ab", "AC"},
     {"Yellow -Poplar", "yew"},
+    {"Y", "z"},
+    {"y", "Z"},
     // Bytes of UTF-8 characters after the letters, by byte value and without case folding.
     {"z", "\xC3\xA9"},
     {"Z", "\x80"},
@@ -75,6 +78,7 @@ const std::pair<std::string_view, std::string_view> kEquivalentPairs[] = {
     {"Oak, RED...39", "oak, red...39"},
     {"chestnut, American...27", "Chestnut, american...27"},
     {"Lignum Vitae", "LIGNUM VITAE"},
+    {"Zelkova", "zelkova"},
     {"\xC3\xA9", "\xC3\xA9"},
 };
 
