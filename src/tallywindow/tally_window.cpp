@@ -3,9 +3,11 @@
 #include "engine/modes.h"
 #include "mainwindow/main_window.h"
 #include "tally/tally_file.h"
+#include "tally/today.h"
 #include "tallywindow/tally_window_layout.h"
 #include "toolkit/files.h"
 #include "toolkit/services.h"
+#include "toolkit/ticket.h"
 
 #include <string>
 
@@ -14,6 +16,10 @@ namespace {
 
 constexpr std::string_view kTallyFiles = "Tally files (*.csv);;All files (*)";
 constexpr std::string_view kSuggestedName = "tally.csv";
+constexpr std::string_view kTicketFiles = "PDF files (*.pdf);;All files (*)";
+constexpr std::string_view kSuggestedTicket = "ticket.pdf";
+constexpr std::string_view kNoLines =
+    "The tally has no lines yet.\r\r      Add the batches of the load from the main window first.";
 
 std::string fileName(const std::string& path) {
     return path.substr(path.find_last_of('/') + 1);
@@ -50,6 +56,8 @@ void TallyWindow::bindHandlers() {
     window_[tallyControl<toolkit::Button>("openButton")].onClick = [this] { onOpen(); };
     window_[tallyControl<toolkit::Button>("saveButton")].onClick = [this] { save(); };
     window_[tallyControl<toolkit::Button>("saveAsButton")].onClick = [this] { saveAs(); };
+    window_[tallyControl<toolkit::Button>("ticketButton")].onClick = [this] { onExportTicket(); };
+    window_[tallyControl<toolkit::Button>("printButton")].onClick = [this] { onPrintTicket(); };
     window_[tallyControl<toolkit::Button>("closeButton")].onClick = [this] { window_.unload(); };
     // The lines are lost when Kerfwise ends: at Exit, or when the last of the two windows closes.
     main_.mayEnd = [this] { return mayLoseLines("Kerfwise closes"); };
@@ -74,6 +82,7 @@ bool TallyWindow::mayLoseLines(std::string_view when) {
     case toolkit::Answer::Yes:
         return save();
     case toolkit::Answer::No:
+        journal_.remove(); // the user gives the lines up
         return true;
     case toolkit::Answer::Cancel:
         break;
@@ -122,8 +131,51 @@ bool TallyWindow::saveTo(const std::string& path) {
     }
     path_ = path;
     tally_.markSaved();
+    journal_.remove();
     showCaption();
     return true;
+}
+
+tally::TicketPage TallyWindow::ticket() {
+    const tally::TicketFields fields{window_[tallyControl<toolkit::TextBox>("buyerField")].text(),
+                                     window_[tallyControl<toolkit::TextBox>("sellerField")].text(),
+                                     window_[tallyControl<toolkit::TextBox>("loadField")].text()};
+    return tally::MakeTicket(tally_.lines(), fields, tally::Today());
+}
+
+void TallyWindow::onExportTicket() {
+    if (tally_.empty()) return toolkit::showMessage(kNoLines);
+    const auto path = toolkit::chooseFileToSave("Export Ticket", kTicketFiles, kSuggestedTicket);
+    if (!path) return;
+    std::string why;
+    if (!toolkit::writeTicketPdf(ticket(), *path, why))
+        toolkit::showMessage("The ticket could not be written as " + *path + ":\r\r      " + why,
+                             toolkit::MessageIcon::Warning);
+}
+
+void TallyWindow::onPrintTicket() {
+    if (tally_.empty()) return toolkit::showMessage(kNoLines);
+    toolkit::printTicket(ticket(), &window_);
+}
+
+void TallyWindow::offerLeftBehind() {
+    auto lines = journal_.leftBehind();
+    if (!lines) return;
+    const std::size_t count = lines->size();
+    const std::string prompt =
+        "Kerfwise ended before the tally was saved.\r\r      Take back its " +
+        std::to_string(count) + (count == 1 ? " line?" : " lines?");
+    switch (toolkit::askYesNoCancel(prompt)) {
+    case toolkit::Answer::Yes:
+        tally_.replace(std::move(*lines), true);
+        show();
+        break;
+    case toolkit::Answer::No:
+        journal_.remove();
+        break;
+    case toolkit::Answer::Cancel: // asked again at the next start
+        break;
+    }
 }
 
 void TallyWindow::add(tally::Line line) {
@@ -140,6 +192,10 @@ void TallyWindow::show() {
 
 void TallyWindow::onChange(TallyLines::Change change) {
     showCaption();
+    if (tally_.unsaved())
+        journal_.keep(tally_.lines());
+    else
+        journal_.remove();
     for (const auto& model : models_) {
         if (change == TallyLines::Change::Added)
             model->lineAdded();

@@ -3,6 +3,8 @@
 // when it is first shown.
 #pragma once
 
+#include "tally/ticket.h"
+#include "tallywindow/journal.h"
 #include "tallywindow/mode_table.h"
 #include "tallywindow/tally_lines.h"
 #include "toolkit/window.h"
@@ -26,6 +28,9 @@ public:
     // Shows the window beside the main window, and activates it.
     void show();
 
+    // Offers back the lines a run before this one left unsaved (it crashed, was killed or lost
+    // its power): taken back they are shown, unsaved still; declined, their journal goes.
+    void offerLeftBehind();
     // Opens a tally file in place of the lines shown (asking first to save unsaved ones, unless
     // `ask` is false) and shows the window; false when nothing could be read.
     bool open(const std::string& path, bool ask = true);
@@ -47,6 +52,9 @@ private:
     void onDelete();
     void onUndo();
     void onOpen();
+    void onExportTicket();
+    void onPrintTicket();
+    tally::TicketPage ticket();
     bool saveTo(const std::string& path);
     void showCaption();
     // The table the user works in: the one with the focus, or the one that had it last.
@@ -59,6 +67,7 @@ private:
     std::vector<toolkit::Table*> tables_;
     std::size_t lastMode_ = 0;
     std::string path_; // the file the lines came from or were last saved to
+    Journal journal_;  // the unsaved lines, on disk
 };
 
 } // namespace kerfwise

@@ -239,6 +239,40 @@ private slots:
         QVERIFY(box);
         QVERIFY(!program.input().window().loaded());
     }
+
+    // Ticket PDF writes the ticket of the lines shown, with the buyer, seller and load typed in
+    // the window and each mode's total; before any line it says there is nothing to print.
+    void theTicketOfTheTally() {
+        QTemporaryDir folder;
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        auto box = program.expectBox([&] { click(program.tallyWidget("ticketButton")); });
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("The tally has no lines yet.\n\n      Add the batches "
+                                           "of the load from the main window first."));
+        box = program.expectBox([&] { click(program.tallyWidget("printButton")); });
+        QVERIFY(box);
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        selectAllAndType(program.tallyWidget("buyerField"), QStringLiteral("Ridge Mill"));
+        selectAllAndType(program.tallyWidget("sellerField"), QStringLiteral("Hollow Farm"));
+        selectAllAndType(program.tallyWidget("loadField"), QStringLiteral("Truck 12"));
+        const QString pdf = folder.filePath(QStringLiteral("ticket.pdf"));
+        QVERIFY(answerFileDialog([&] { click(program.tallyWidget("ticketButton")); }, pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& part :
+             {QStringLiteral("Ridge Mill"), QStringLiteral("Hollow Farm"),
+              QStringLiteral("Truck 12"), QStringLiteral("total (3 rows)"), QStringLiteral("9,909"),
+              QStringLiteral("1,275"), QStringLiteral("total (2 rows)"), QStringLiteral("42.68")})
+            QVERIFY2(page.contains(part), qPrintable(page));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
 };
 
 QTEST_MAIN(TallyFilesTest)

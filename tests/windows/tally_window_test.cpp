@@ -242,13 +242,14 @@ private slots:
         program.tally().show();
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
         QStringList visited;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 14; ++i) {
             visited << program.focusName();
             press(Qt::Key_Tab);
         }
         QCOMPARE(visited, QStringList({"sawlogTable", "lumberTable", "takeBackButton",
                                        "deleteButton", "undoButton", "openButton", "saveButton",
-                                       "saveAsButton", "closeButton"}));
+                                       "saveAsButton", "ticketButton", "printButton",
+                                       "closeButton", "buyerField", "sellerField", "loadField"}));
         QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
         press(Qt::Key_Up); // from the line just added, log 3, to log 2
         press(Qt::Key_D, Qt::AltModifier);
