@@ -34,8 +34,9 @@ public:
     // Shown Beside, it stands to the right of `centreOver`, or to its left where the screen has
     // no room on the right.
     void show(const Window* centreOver = nullptr, Placement placement = Placement::Centred);
-    // Destroys the on-screen window; raises no handler. The next show() loads it afresh. When
-    // another window of the program is still loaded, that one becomes active again.
+    // Destroys the on-screen window; raises no handler. The next show() loads it afresh. The
+    // window it was last shown over becomes active again where it is still loaded, else the
+    // last loaded window of the program.
     void unload();
     bool loaded() const;
     // The title bar's text, in place of the layout's caption (kept across loads).
@@ -67,6 +68,7 @@ private:
 
     const WindowLayout& layout_;
     std::string caption_;
+    const Window* shownOver_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<NativeWindow> native_;
 };

@@ -158,6 +158,7 @@ void Window::load() {
 
 void Window::show(const Window* centreOver, Placement placement) {
     if (!loaded()) load();
+    shownOver_ = centreOver;
     QWidget& widget = *native_->widget;
     const bool first = !native_->shownBefore;
     if (!native_->controlsMade) {
@@ -206,7 +207,12 @@ void Window::unload() {
     widget->close();       // lets Qt end the program when this was the last window
     widget->deleteLater(); // a handler of one of its controls may still be running
     native_.reset();
-    if (!loadedWindows().empty()) activate(*loadedWindows().back()->native()->widget);
+    const bool overLoaded = shownOver_ && std::find(loadedWindows().begin(), loadedWindows().end(),
+                                                    shownOver_) != loadedWindows().end();
+    if (overLoaded)
+        activate(*shownOver_->native()->widget);
+    else if (!loadedWindows().empty())
+        activate(*loadedWindows().back()->native()->widget);
 }
 
 template <typename T> T& Window::find(std::string_view name) {
