@@ -4,7 +4,7 @@
 // program's own: its lines, the mode's table model with its total row worked out afresh, and
 // the toolkit's table control on its QTableView. Exits 1 when the ratio is above 1.5.
 //
-// Usage: tally_bench [LINES] [ADDS]   (10,000 and 300 by default; offscreen unless told)
+// Usage: tally_window_bench [LINES] [ADDS]   (10,000 and 300 by default; offscreen unless told)
 #include "engine/modes.h"
 #include "tallywindow/mode_table.h"
 #include "tallywindow/tally_lines.h"
@@ -37,7 +37,7 @@ const auto kTableRow = std::to_array<toolkit::ControlRow>({
 });
 // clang-format on
 const toolkit::WindowLayout kLayout{.name = "benchWindow",
-                                    .caption = "tally_bench",
+                                    .caption = "tally_window_bench",
                                     .clientWidth = 12000,
                                     .clientHeight = 6000,
                                     .controls = kTableRow,
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     const int lines = argc > 1 ? std::atoi(argv[1]) : 10'000;
     const int adds = argc > 2 ? std::atoi(argv[2]) : 300;
     if (lines < 1 || adds < 1) {
-        std::fprintf(stderr, "usage: tally_bench [LINES] [ADDS]\n");
+        std::fprintf(stderr, "usage: tally_window_bench [LINES] [ADDS]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     plainView.show();
     QApplication::processEvents();
     if (!oursView) {
-        std::fprintf(stderr, "tally_bench: the tally's table did not show\n");
+        std::fprintf(stderr, "tally_window_bench: the tally's table did not show\n");
         return 2;
     }
 
