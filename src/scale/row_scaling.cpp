@@ -49,12 +49,15 @@ void Fail(RowResult& result, std::string message) {
     result.error = std::move(message);
 }
 
-// Why a value makes no sense as the input it is given for: a size, weight or quantity must be
+// Whether a value makes sense as the input it is given for: a size, weight or quantity must be
 // more than 0, a price may be 0 but not less.
-std::string Unreasonable(engine::Input input, double value, std::string_view cell,
-                         engine::PriceUnit unit) {
+bool Reasonable(engine::Input input, double value) {
+    return input == engine::Input::Price ? value >= 0 : value > 0;
+}
+
+// Why it does not, for a cell whose value is not Reasonable.
+std::string Unreasonable(engine::Input input, std::string_view cell, engine::PriceUnit unit) {
     const bool price = input == engine::Input::Price;
-    if (price ? value >= 0 : value > 0) return {};
     return std::string(engine::Caption(input, unit)) +
            (price ? " must be 0 or more: " : " must be more than 0: ") +
            engine::QuotedFieldText(cell) + ".";
@@ -117,11 +120,9 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
             return Fail(result, std::move(message));
         }
     for (std::size_t i = 0; i < count && reading.rangeCheck; ++i)
-        if (const auto& value = values[i]) {
-            std::string why =
-                Unreasonable(read[i].input, *value, fields[read[i].column], mode.priceUnit);
-            if (!why.empty()) return Fail(result, std::move(why));
-        }
+        if (values[i] && !Reasonable(read[i].input, *values[i]))
+            return Fail(result,
+                        Unreasonable(read[i].input, fields[read[i].column], mode.priceUnit));
     const auto calculated = mode.calculateNumbers(numbers);
     if (!calculated)
         return Fail(result, engine::FailureMessage(calculated.error(), mode.priceUnit));
