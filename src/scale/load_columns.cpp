@@ -34,7 +34,7 @@ std::string_view WithoutUnit(std::string_view caption) {
 }
 
 // The names a header may give an input under.
-std::vector<std::string> InputKeys(engine::Input input, engine::PriceUnit unit) {
+std::vector<std::string> InputKeys(engine::Input input, std::optional<engine::PriceUnit> unit) {
     const engine::InputRow& row = engine::inputRow(input);
     const std::string_view caption = engine::Caption(input, unit);
     std::vector<std::string> keys{Key(row.column), Key(caption), Key(WithoutUnit(caption))};

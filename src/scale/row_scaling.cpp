@@ -49,17 +49,14 @@ void Fail(RowResult& result, std::string message) {
     result.error = std::move(message);
 }
 
-// Whether a value makes sense as the input it is given for: a size, weight or quantity must be
-// more than 0, a price may be 0 but not less.
-bool Reasonable(engine::Input input, double value) {
-    return input == engine::Input::Price ? value >= 0 : value > 0;
-}
-
-// Why it does not, for a cell whose value is not Reasonable.
-std::string Unreasonable(engine::Input input, std::string_view cell, engine::PriceUnit unit) {
-    const bool price = input == engine::Input::Price;
+// Why a value makes no sense as the input it is given for: less than 0, or 0 where its row
+// allows no 0 (a size, a weight, a quantity).
+std::string Unreasonable(engine::Input input, double value, std::string_view cell,
+                         std::optional<engine::PriceUnit> unit) {
+    const bool zeroAllowed = engine::inputRow(input).zeroAllowed;
+    if (zeroAllowed ? value >= 0 : value > 0) return {};
     return std::string(engine::Caption(input, unit)) +
-           (price ? " must be 0 or more: " : " must be more than 0: ") +
+           (zeroAllowed ? " must be 0 or more: " : " must be more than 0: ") +
            engine::QuotedFieldText(cell) + ".";
 }
 
@@ -120,9 +117,11 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
             return Fail(result, std::move(message));
         }
     for (std::size_t i = 0; i < count && reading.rangeCheck; ++i)
-        if (values[i] && !Reasonable(read[i].input, *values[i]))
-            return Fail(result,
-                        Unreasonable(read[i].input, fields[read[i].column], mode.priceUnit));
+        if (const auto& value = values[i]) {
+            std::string why =
+                Unreasonable(read[i].input, *value, fields[read[i].column], mode.priceUnit);
+            if (!why.empty()) return Fail(result, std::move(why));
+        }
     const auto calculated = mode.calculateNumbers(numbers);
     if (!calculated)
         return Fail(result, engine::FailureMessage(calculated.error(), mode.priceUnit));
@@ -163,12 +162,14 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<double>& value = values[i];
-        const engine::SliderRange& range = engine::inputRow(read[i].input).range;
-        if (value && (*value < range.minimum || *value > range.maximum)) {
+        const engine::InputRow& row = engine::inputRow(read[i].input);
+        const double minimum = engine::valueAt(row, row.range.minimum);
+        const double maximum = engine::valueAt(row, row.range.maximum);
+        if (value && (*value < minimum || *value > maximum)) {
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
                              engine::QuotedFieldText(fields[read[i].column]) +
                              ", where the window's slider runs from " +
-                             std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+                             engine::NumberToText(minimum) + " to " + engine::NumberToText(maximum);
             break;
         }
     }

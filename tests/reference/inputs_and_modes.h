@@ -66,13 +66,23 @@ struct Input {
     // The window names its controls after it: "diameter" gives diameterField, diameterSlider and
     // diameterCaption.
     std::string_view name;
-    std::string_view caption;         // empty for the price, which each mode captions
-    std::string_view toolTip;         // of the field; empty for the price, which each mode sets
-    int min, max, largeChange, start; // of the slider, which steps by 1
-    std::string_view startText;       // of the field
-    std::string_view column;          // its column in a load for kerfwise-scale
+    std::string_view caption; // empty for the price, which each mode captions
+    std::string_view toolTip; // of the field; empty for the price, which each mode sets
+    // Of the slider, which steps by 1 position; perUnit positions make one unit of the input
+    // (10 for an input in tenths, whose slider from 0 to 30 runs from 0 to 3).
+    int min, max, largeChange, start;
+    std::string_view startText; // of the field
+    std::string_view column;    // its column in a load for kerfwise-scale
     Cell cell;
+    int perUnit = 1;
+    bool zeroAllowed = false; // kerfwise-scale takes 0 as a value; else it must be more than 0
 };
+
+// The text a field shows for its slider at `position`: "2.5" for 25 in tenths, "3" for 30.
+std::string positionText(const Input& input, int position);
+// Where a field's text puts its slider: its leading value in positions, rounded half to even,
+// or nothing outside 16 bits.
+std::optional<int> sliderValue(const Input& input, std::string_view fieldText);
 
 // In the order the random user of the tests draws them, which its past runs keep.
 // clang-format off
@@ -92,7 +102,8 @@ inline constexpr auto kInputs = std::to_array<Input>({
     {.field = Field::Quantity, .name = "quantity", .caption = "Quantity (Ea.)", .toolTip = "",
      .min = 1, .max = 25, .largeChange = 2, .start = 1, .startText = "1", .column = "quantity", .cell = {2, 0}},
     {.field = Field::Price, .name = "price", .caption = "", .toolTip = "",
-     .min = 25, .max = 2000, .largeChange = 25, .start = 200, .startText = "200\r\n", .column = "price", .cell = {3, 1}},
+     .min = 25, .max = 2000, .largeChange = 25, .start = 200, .startText = "200\r\n", .column = "price", .cell = {3, 1},
+     .zeroAllowed = true},
 });
 // clang-format on
 
