@@ -100,6 +100,7 @@ RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, For
     passesFirst_ = true;
     for (std::size_t i = 0; i < columns_.passed.size(); ++i)
         passesFirst_ = passesFirst_ && columns_.passed[i] == i;
+    cellsNeeded_ = CellsNeeded(columns_);
     own_.continueAfter(names);
 }
 
@@ -136,10 +137,22 @@ void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
 void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
                      const std::string& fault, bool badText, RowsDone& done) {
     done_ = &done;
+    if (fault.empty() && IsBlankRow(fields)) return; // a spreadsheet's empty row: no row
     ++done.rows;
     if (!fault.empty()) return fail(fields, line, fault, badText, done);
+    if (fields.size() < columns_.width && fields.size() >= cellsNeeded_) {
+        // Only cells the calculation does not read are missing: they are empty.
+        padded_.assign(fields.begin(), fields.end());
+        padded_.resize(columns_.width);
+        return scale(padded_, line, done);
+    }
     if (fields.size() != columns_.width)
         return fail(fields, line, WidthMessage(fields.size(), columns_.width), false, done);
+    scale(fields, line, done);
+}
+
+// Works out a record of the header's cells.
+void RowWorker::scale(const std::vector<std::string>& fields, std::size_t line, RowsDone& done) {
     ScaleRow(columns_, fields, result_);
     const auto kind = static_cast<std::size_t>(result_.kind);
     ++done.rowsOf[kind];

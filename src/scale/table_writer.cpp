@@ -202,6 +202,14 @@ void TableWriter::cell(std::size_t column, std::string_view text) {
     }
 }
 
+void TableWriter::above(const std::vector<std::string>& cells) {
+    if (xlsx_) return xlsx_->above(cells);
+    if (format_ == Format::Json) return;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cell(i, cells[i]);
+    buffer_ += '\n';
+}
+
 void TableWriter::header(const std::vector<std::string>& names,
                          const std::vector<std::string_view>& resultPatterns) {
     started_ = true;

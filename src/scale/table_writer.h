@@ -32,6 +32,9 @@ public:
     // header's are written after them (in JSON as a list, "extra_cells"). The header gives the
     // display patterns of the result columns, which a spreadsheet shows its numbers by; the
     // total row comes last.
+    // A line of the input above its header (a title), written as its cells before the header:
+    // JSON, a list of the rows under the header, has no place for it.
+    void above(const std::vector<std::string>& cells);
     void header(const std::vector<std::string>& names,
                 const std::vector<std::string_view>& resultPatterns = {});
     // The results are the program's own display texts, which hold no quote and no line end.

@@ -79,7 +79,13 @@ void XlsxTable::newSheet() {
     sheet_ = workbook_add_worksheet(book_, SheetName(sheets_++).c_str());
     nextRow_ = 0;
     if (!sheet_) return fail("cannot add a sheet to the spreadsheet");
-    worksheet_freeze_panes(sheet_, 1, 0);
+    for (const std::vector<std::string>& cells : above_) {
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            text(column, cells[column], nullptr);
+        ++nextRow_;
+    }
+    above_.clear(); // the first sheet's only
+    worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(nextRow_ + 1), 0);
     for (std::size_t column = 0; column < names_.size(); ++column)
         text(column, names_[column], bold_);
     ++nextRow_;

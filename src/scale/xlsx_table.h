@@ -24,6 +24,8 @@ public:
 
     // The column names, and the display pattern of each result column, which come last but for
     // the error column.
+    // A title line of the input, written as text above the header on the first sheet.
+    void above(const std::vector<std::string>& cells) { above_.push_back(cells); }
     void header(const std::vector<std::string>& names,
                 const std::vector<std::string_view>& patterns);
     // A row: the input's cells as numbers where they are plain number texts, the results as the
@@ -53,6 +55,7 @@ private:
     lxw_format* bold_ = nullptr;
     std::vector<lxw_format*> resultFormats_, boldResultFormats_;
     std::vector<std::string> names_;
+    std::vector<std::vector<std::string>> above_;
     std::size_t sheets_ = 0;
     std::size_t nextRow_ = 0; // on the current sheet
     std::string why_;
