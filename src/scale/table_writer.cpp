@@ -50,7 +50,8 @@ char* WriteCsvCell(std::string_view text, char* out) {
 // One of the program's own texts, which holds no quote and no line end: quoted at once when it
 // holds a comma, as a grouped number does.
 char* WriteOwnCell(std::string_view text, char* out) {
-    const bool quoted = std::memchr(text.data(), ',', text.size()) != nullptr;
+    // Not memchr: an empty text's data may be null, which memchr must not be given.
+    const bool quoted = text.find(',') != std::string_view::npos;
     if (quoted) *out++ = '"';
     out = std::copy(text.begin(), text.end(), out);
     if (quoted) *out++ = '"';
