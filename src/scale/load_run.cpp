@@ -372,6 +372,11 @@ private:
         }
         written.emplace_back(kErrorColumn);
         headerLine_ = record.line;
+        const std::vector<bool> numbers = NumberColumns(*columns_);
+        std::vector<bool> passedNumbers;
+        for (const std::size_t at : columns_->passed)
+            passedNumbers.push_back(numbers[at]);
+        writer_.numberColumns(std::move(passedNumbers), columns_->reading.decimalComma);
         // The title lines above the header stand above it in the output too.
         for (const Record& above : above_)
             writer_.above(above.fields);
