@@ -273,4 +273,17 @@ std::size_t CellsNeeded(const LoadColumns& columns) {
     return needed;
 }
 
+std::vector<bool> NumberColumns(const LoadColumns& columns) {
+    std::vector<bool> numbers(columns.width);
+    const auto reads = [&](const LoadColumns& mode) {
+        for (const std::size_t at : mode.inputs)
+            if (at < numbers.size()) numbers[at] = true;
+        if (mode.price && *mode.price < numbers.size()) numbers[*mode.price] = true;
+    };
+    reads(columns);
+    for (const LoadColumns& mode : columns.modes)
+        reads(mode);
+    return numbers;
+}
+
 } // namespace kerfwise::scale
