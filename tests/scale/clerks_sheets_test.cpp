@@ -2,7 +2,9 @@
 // the file has it, UTF-16 without a byte order mark.
 #include "table_cells.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,59 @@ TEST(ScaleClerksSheets, ExcelsSepLineNamesTheDelimiter) {
                                     "24,16,78,40,1\n");
     EXPECT_EQ(named.status, 0) << named.err;
     EXPECT_EQ(Table(named.out).cell(0, "doyle"), "400");
+}
+
+std::string Exported(const std::string& name) {
+    std::ifstream in(std::string(KERFWISE_EXPORT_FIXTURES) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The same sheet exported by LibreOffice and gnumeric in five ways: each is read as the sheet.
+TEST(ScaleClerksSheets, WhatLibreOfficeAndGnumericExportIsReadAlike) {
+    const struct {
+        const char* file;
+        std::vector<std::string> args;
+        const char* detected;
+        const char* price; // the second log's, as the file has it
+    } exports[] = {
+        {"clerk_libreoffice.csv", {}, "encoding UTF-8, delimiter ','", "1,250.00"},
+        {"clerk_libreoffice_fr.csv",
+         {"--decimal-comma"},
+         "encoding UTF-8, delimiter ';'",
+         "1\u00A0250,00"},
+        {"clerk_libreoffice_ch.csv", {}, "encoding UTF-8, delimiter ';'", "1'250.00"},
+        {"clerk_gnumeric.csv", {}, "encoding UTF-8, delimiter ','", "1250"},
+        {"clerk_gnumeric_utf16.txt", {}, "encoding UTF-16LE, delimiter ','", "1,250.00"},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file);
+        std::vector<std::string> args = e.args;
+        args.insert(args.end(), {"sawlog", "-"});
+        const ScaleRun run = RunScale(args, Exported(e.file));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, std::string("kerfwise-scale: standard input: 4 rows: 4 calculated; "
+                                       "detected ") +
+                               e.detected + ", the header on line 3\n");
+        // The title lines first, then the load; the blank rows are gone.
+        EXPECT_EQ(run.out.substr(0, run.out.find("tag,")), "Scierie Tremblay,,,,,,,,\n"
+                                                           "Camion 7,,,,,,,,\n");
+        const Table table(run.out.substr(run.out.find("tag,")));
+        ASSERT_EQ(table.rows(), 5u);
+        EXPECT_EQ(table.cell(0, "note"), "\u00C9rable \u00E0 sucre");
+        EXPECT_EQ(table.cell(1, "price"), e.price);
+        EXPECT_EQ(table.cell(2, "note"), "");
+        // 24 x 16 at 78 and 40 pounds: the window's 3,303 pounds and 400 Doyle, at $200.
+        EXPECT_EQ(table.cell(0, "total_weight"), "3,303");
+        EXPECT_EQ(table.cell(0, "doyle"), "400");
+        EXPECT_EQ(table.cell(0, "cost"), "80.00");
+        // Three logs of 1,260 Scribner board feet at $1,250 a thousand.
+        EXPECT_EQ(table.cell(1, "scribner"), "1,260");
+        EXPECT_EQ(table.cell(1, "cost"), "1,575.00");
+        EXPECT_EQ(table.cell(4, "tag"), "total (4 rows)");
+        EXPECT_EQ(table.cell(4, "cost"), "1,811.69");
+    }
 }
 
 } // namespace
