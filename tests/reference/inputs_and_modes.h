@@ -185,6 +185,13 @@ constexpr const ModeStatement& modeOf(Mode mode) {
         if (row.mode == mode) return row;
     return kModes.front();
 }
+// The result boxes a mode shows: its results', and the total cost where it prices board feet.
+constexpr bool showsBox(const ModeStatement& mode, std::string_view box) {
+    if (box == kTotalCostBox && mode.pricesBoardFeet) return true;
+    for (const Result& result : mode.results)
+        if (result.box == box) return true;
+    return false;
+}
 constexpr bool shownIn(Field field, Mode mode) {
     for (Field shown : modeOf(mode).inputs)
         if (shown == field) return true;
