@@ -122,7 +122,6 @@ inline constexpr auto kReadingOrder = [] {
         order[i] = inputs[i].field;
     return order;
 }();
-row 2 starts with the quantity");
 
 // A result box and what it shows after Calculate from the starting texts.
 struct Result {
