@@ -255,4 +255,35 @@ std::optional<engine::Mode> RowMode(const LoadColumns& columns,
     return std::nullopt;
 }
 
+std::size_t CellsNeeded(const LoadColumns& columns) {
+    std::size_t needed = 0;
+    const auto reads = [&](std::optional<std::size_t> at) {
+        if (at && *at < columns.width) needed = std::max(needed, *at + 1);
+    };
+    const auto readsMode = [&](const LoadColumns& mode) {
+        for (const std::size_t at : mode.inputs)
+            reads(at);
+        reads(mode.price);
+        reads(mode.rule);
+    };
+    readsMode(columns);
+    reads(columns.mode);
+    for (const LoadColumns& mode : columns.modes)
+        readsMode(mode);
+    return needed;
+}
+
+std::vector<bool> NumberColumns(const LoadColumns& columns) {
+    std::vector<bool> numbers(columns.width);
+    const auto reads = [&](const LoadColumns& mode) {
+        for (const std::size_t at : mode.inputs)
+            if (at < numbers.size()) numbers[at] = true;
+        if (mode.price && *mode.price < numbers.size()) numbers[*mode.price] = true;
+    };
+    reads(columns);
+    for (const LoadColumns& mode : columns.modes)
+        reads(mode);
+    return numbers;
+}
+
 } // namespace kerfwise::scale

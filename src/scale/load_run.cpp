@@ -33,6 +33,13 @@ std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
 }
 
+// The faults of a record that leave nothing to read after it for a header: no line end within
+// reach, or a byte that is no text.
+bool Unending(RecordFault fault) {
+    return fault == RecordFault::TooLong || fault == RecordFault::OpenQuote ||
+           fault == RecordFault::NulByte;
+}
+
 class LoadRun;
 
 // Rows worked out by threads while the reading goes on here, and taken back in their order. A
@@ -98,6 +105,10 @@ public:
                          "' is not known (iconv -l lists those that are)");
             return kCannotRun;
         }
+        // With no line named, the header is looked for, and it decides the delimiter too.
+        if (options_.headerLine == 0)
+            reader_.findHeaderBy(
+                [this](const std::vector<std::string>& cells) { return namesColumns(cells); });
         const auto problem = reader_.read(
             [this](char* buffer, std::size_t size) { return decoder_.read(buffer, size); },
             [this](const Record& record) { return take(record); });
@@ -107,7 +118,7 @@ public:
 private:
     bool take(const Record& record) {
         decoder_.forgetBefore(record.offset);
-        if (!columns_) return takeHeader(record);
+        if (!columns_) return takeBeforeHeader(record);
         if (columns_->ownOutput && isTotalRow(record)) return true; // a new one is added
         // A block's lines count as rows for the progress line.
         const std::size_t taken = record.block.empty() ? 1 : record.lastLine - record.line + 1;
@@ -201,13 +212,23 @@ private:
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
         if (pipeline_) pipeline_->finish();
         if (options_.progress) options_.progress->clear();
+        if (!columns_ && !above_.empty() && !stopped_) {
+            if (options_.headerLine != 0)
+                report_.tell("there is no " + where(options_.headerLine) +
+                             " to take the header from: the input ends at " +
+                             where(above_.back().lastLine));
+            else
+                takeHeader(closestHeader()); // which tells why it is none
+            stopped_ = true;
+        }
         if (!columns_) {
             if (problem && problem->line == 0 && workbook_)
                 report_.tell(problem->why);
             else if (problem)
                 report_.tell("cannot read the input: " + problem->why);
             else if (!stopped_)
-                report_.tell("the input is empty: it needs a header row that names its columns");
+                report_.tell("the input is empty: it needs a header row that names its columns" +
+                             sheetHint());
             writer_.finish(); // JSON is an empty list
             return kCannotRun;
         }
@@ -263,10 +284,55 @@ private:
 
     Detected detected() const {
         Detected found;
+        if (headerFound_) found.header = where(headerLine_);
         if (decoder_.detected()) found.encoding = decoder_.encoding();
         if (options_.delimiter == 0 && !workbook_)
             found.delimiter = DelimiterName(reader_.delimiter());
         return found;
+    }
+
+    // Whether the cells of a line name the columns of the load, as a header.
+    bool namesColumns(std::vector<std::string> cells) const {
+        if (cells.empty() || cells.size() > kMaxHeaderColumns) return false;
+        if (cells[0].starts_with(kByteOrderMark)) cells[0].erase(0, kByteOrderMark.size());
+        return std::holds_alternative<LoadColumns>(MatchHeader(options_.kind, cells));
+    }
+
+    // A record before the header: a title line held to be written above it, or the header, the
+    // first of the first lines that names the columns (or the one at the line named).
+    bool takeBeforeHeader(const Record& record) {
+        const std::size_t named = options_.headerLine;
+        const bool sound =
+            record.fault == RecordFault::None || record.fault == RecordFault::TooManyCells;
+        const bool header =
+            named != 0 ? record.line >= named : sound && namesColumns(record.fields);
+        if (header) {
+            headerFound_ = named == 0 && !above_.empty();
+            return takeHeader(record);
+        }
+        // A record that runs on without end, or stops the text, ends the looking: it is told.
+        if (Unending(record.fault)) return takeHeader(record);
+        above_.push_back(record);
+        above_.back().plainLine = {};
+        if (named != 0 ? above_.size() < kLastHeaderLine
+                       : record.lastLine < kHeaderSearchLines && above_.size() < kHeaderSearchLines)
+            return true;
+        takeHeader(closestHeader()); // none of the first lines names the columns: why
+        return false;
+    }
+
+    // Of the lines held when none names the columns, the one a header was most likely meant to
+    // be, whose faults are told: the one with the most cells that hold something, the first of
+    // those.
+    const Record& closestHeader() const {
+        const auto filled = [](const Record& record) {
+            return std::count_if(record.fields.begin(), record.fields.end(),
+                                 [](const std::string& cell) { return !cell.empty(); });
+        };
+        const Record* best = &above_.front();
+        for (const Record& record : above_)
+            if (filled(record) > filled(*best)) best = &record;
+        return *best;
     }
 
     bool takeHeader(const Record& record) {
@@ -284,7 +350,7 @@ private:
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why + (workbook_ ? std::string() : delimiterHint(names)));
+            stop(record, *why + (workbook_ ? sheetHint() : delimiterHint(names)));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
@@ -306,6 +372,16 @@ private:
             patterns.push_back(column.pattern);
         }
         written.emplace_back(kErrorColumn);
+        headerLine_ = record.line;
+        const std::vector<bool> numbers = NumberColumns(*columns_);
+        std::vector<bool> passedNumbers;
+        for (const std::size_t at : columns_->passed)
+            passedNumbers.push_back(numbers[at]);
+        writer_.numberColumns(std::move(passedNumbers), columns_->reading.decimalComma);
+        // The title lines above the header stand above it in the output too.
+        for (const Record& above : above_)
+            writer_.above(above.fields);
+        above_.clear();
         writer_.header(written, patterns);
         written_ = std::move(written);
         // A spreadsheet is built by one writer, so its rows are worked out here.
@@ -331,6 +407,13 @@ private:
         if (names.size() > 1 && !holdsAnother) return {};
         return " (the header was cut into cells at " + DelimiterName(reader_.delimiter()) +
                ": if another character stands between them, name it with --delimiter)";
+    }
+
+    // When the load may be on another sheet than the first.
+    std::string sheetHint() const {
+        if (!workbook_ || !options_.sheet.empty()) return {};
+        return " (this is the first sheet, \"" + workbook_->sheetRead() +
+               "\": name the load's with --sheet NAME)";
     }
 
     void stop(const Record& header, const std::string& why) {
@@ -362,6 +445,9 @@ private:
     std::vector<ColumnTotals> totals_; // by engine::Mode, each over every result column
     std::array<std::size_t, engine::kModeCount> rowsOf_{}, calculatedOf_{};
     std::vector<std::string> cells_, written_;
+    std::vector<Record> above_; // the lines before the header, while it is looked for
+    std::size_t headerLine_ = 0;
+    bool headerFound_ = false;          // below lines it passed over
     std::unique_ptr<RowWorker> worker_; // when the rows are worked out on this thread
     std::optional<Pipeline> pipeline_;  // when threads work them out
     RowsDone done_;

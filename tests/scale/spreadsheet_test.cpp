@@ -3,10 +3,12 @@
 // out as its CSV export would be.
 #include "table_cells.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
 
 namespace kerfwise::scale::testing {
 namespace {
@@ -32,6 +34,22 @@ const std::string kLoadAsCsv = "tag,diameter,length,form_class,weight,quantity,s
 std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The program run with `input` coming through a pipe, which cannot be sought in as a file can.
+ScaleRun ThroughAPipe(const std::string& input) {
+    const TempFile in(input), err("");
+    const std::string command =
+        "cat '" + in.path() + "' | '" KERFWISE_SCALE_PROGRAM "' sawlog 2>'" + err.path() + "'";
+    ScaleRun run;
+    std::FILE* out = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+        run.out.append(buffer, count);
+    const int status = pclose(out);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = Contents(err.path());
+    return run;
 }
 
 TEST(ScaleSpreadsheets, EachCellIsTheValueTheSheetHoldsNotTheTextItShows) {
@@ -146,15 +164,22 @@ TEST(ScaleSpreadsheets, TheFirstBytesTellTheFormatNotTheName) {
     for (const std::string& name : kWorkbooks) {
         SCOPED_TRACE(name);
         const std::string workbook = Contents(kSheets + "/" + name);
-        // Through a pipe, which a zip archive cannot be read from as it comes.
-        const ScaleRun piped = RunScale({"sawlog"}, workbook);
-        EXPECT_EQ(piped.out, csv.out);
-        EXPECT_EQ(piped.err.substr(0, 48), "kerfwise-scale: standard input: row 5 (sheet row");
+        for (const ScaleRun& given : {RunScale({"sawlog"}, workbook), ThroughAPipe(workbook)}) {
+            EXPECT_EQ(given.out, csv.out);
+            EXPECT_EQ(given.status, 1);
+            EXPECT_EQ(given.err.find("kerfwise-scale: standard input: row 5 (sheet row 7): "), 0u)
+                << given.err;
+        }
         const TempFile misnamed(workbook);
         EXPECT_EQ(RunScale({"sawlog", misnamed.path()}).out, csv.out);
     }
     const TempFile text(kLoadAsCsv);
     EXPECT_EQ(RunScale({"sawlog", text.path()}).out, csv.out);
+    // A text through a pipe loses none of the bytes its kind was told by, however short it is.
+    EXPECT_EQ(ThroughAPipe(kLoadAsCsv).out, csv.out);
+    EXPECT_EQ(ThroughAPipe("").err, "kerfwise-scale: standard input: the input is empty: it needs "
+                                    "a header row that names its columns\n");
+    EXPECT_EQ(ThroughAPipe("diameter\n").err.find("kerfwise-scale: standard input: line 1: "), 0u);
 }
 
 TEST(ScaleSpreadsheets, AnOldExcelWorkbookIsNamedWithWhatToDo) {
