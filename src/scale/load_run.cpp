@@ -378,9 +378,10 @@ private:
         for (const std::size_t at : columns_->passed)
             passedNumbers.push_back(numbers[at]);
         writer_.numberColumns(std::move(passedNumbers), columns_->reading.decimalComma);
-        // The title lines above the header stand above it in the output too.
+        // The title lines above the header stand above it in the output too, a sheet's as
+        // wide as the header, as in its CSV export.
         for (const Record& above : above_)
-            writer_.above(above.fields);
+            writer_.above(workbook_ ? sheetRecord(above).fields : above.fields);
         above_.clear();
         writer_.header(written, patterns);
         written_ = std::move(written);
