@@ -351,7 +351,7 @@ bool CsvReader::takeBlock(const ReadBytes& readBytes) {
     while (end_ - start_ < blockBytes_ && more(readBytes)) {
     }
     const char* const from = buffer_.data() + start_;
-    const std::size_t span = std::min(end_ - start_, 2 * blockBytes_);
+    const std::size_t span = std::min(end_ - start_, blockBytes_);
     const auto* last = static_cast<const char*>(memrchr(from, '\n', span));
     if (!last) return false;
     const auto size = static_cast<std::size_t>(last - from) + 1;

@@ -92,7 +92,7 @@ public:
     // given as its line (Record::plainLine), left for the taker to cut into cells: finding where
     // records end is then nearly all that the reading does.
     void giveLines() { giveLines_ = true; }
-    // From then on, where the expected cells are known, the lines are given in blocks of about
+    // From then on, where the expected cells are known, the lines are given in blocks of at most
     // `bytes` (Record::block), cut after the last line feed found with memrchr; a block that
     // holds a quote is read a record at a time instead, since a quoted cell may hold a line end.
     void giveBlocks(std::size_t bytes) { blockBytes_ = bytes; }

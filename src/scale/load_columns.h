@@ -69,6 +69,10 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
 // all is read with the cells it lacks empty, as a spreadsheet leaves an empty note at a row's end.
 std::size_t CellsNeeded(const LoadColumns& columns);
 
+// By the place of each field: whether any mode's calculation reads it as a number (an input, the
+// price).
+std::vector<bool> NumberColumns(const LoadColumns& columns);
+
 // A header name as it is matched: ASCII letters in lower case, blanks, "_" and "-" left out.
 std::string HeaderKey(std::string_view name);
 

@@ -227,7 +227,8 @@ private:
             else if (problem)
                 report_.tell("cannot read the input: " + problem->why);
             else if (!stopped_)
-                report_.tell("the input is empty: it needs a header row that names its columns");
+                report_.tell("the input is empty: it needs a header row that names its columns" +
+                             sheetHint());
             writer_.finish(); // JSON is an empty list
             return kCannotRun;
         }
@@ -349,7 +350,7 @@ private:
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why + (workbook_ ? std::string() : delimiterHint(names)));
+            stop(record, *why + (workbook_ ? sheetHint() : delimiterHint(names)));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
@@ -372,9 +373,15 @@ private:
         }
         written.emplace_back(kErrorColumn);
         headerLine_ = record.line;
-        // The title lines above the header stand above it in the output too.
+        const std::vector<bool> numbers = NumberColumns(*columns_);
+        std::vector<bool> passedNumbers;
+        for (const std::size_t at : columns_->passed)
+            passedNumbers.push_back(numbers[at]);
+        writer_.numberColumns(std::move(passedNumbers), columns_->reading.decimalComma);
+        // The title lines above the header stand above it in the output too, a sheet's as
+        // wide as the header, as in its CSV export.
         for (const Record& above : above_)
-            writer_.above(above.fields);
+            writer_.above(workbook_ ? sheetRecord(above).fields : above.fields);
         above_.clear();
         writer_.header(written, patterns);
         written_ = std::move(written);
@@ -401,6 +408,13 @@ private:
         if (names.size() > 1 && !holdsAnother) return {};
         return " (the header was cut into cells at " + DelimiterName(reader_.delimiter()) +
                ": if another character stands between them, name it with --delimiter)";
+    }
+
+    // When the load may be on another sheet than the first.
+    std::string sheetHint() const {
+        if (!workbook_ || !options_.sheet.empty()) return {};
+        return " (this is the first sheet, \"" + workbook_->sheetRead() +
+               "\": name the load's with --sheet NAME)";
     }
 
     void stop(const Record& header, const std::string& why) {

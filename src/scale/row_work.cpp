@@ -101,6 +101,9 @@ RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, For
     for (std::size_t i = 0; i < columns_.passed.size(); ++i)
         passesFirst_ = passesFirst_ && columns_.passed[i] == i;
     cellsNeeded_ = CellsNeeded(columns_);
+    spreadsheet_ = format == Format::Xlsx;
+    passedNames_.assign(names.begin(),
+                        names.begin() + static_cast<std::ptrdiff_t>(columns_.passed.size()));
     own_.continueAfter(names);
 }
 
@@ -140,6 +143,9 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
     if (fault.empty() && IsBlankRow(fields)) return; // a spreadsheet's empty row: no row
     ++done.rows;
     if (!fault.empty()) return fail(fields, line, fault, badText, done);
+    if (spreadsheet_)
+        if (const std::string why = overlongCell(fields); !why.empty())
+            return fail(fields, line, why, false, done);
     if (fields.size() < columns_.width && fields.size() >= cellsNeeded_) {
         // Only cells the calculation does not read are missing: they are empty.
         padded_.assign(fields.begin(), fields.end());
@@ -149,6 +155,28 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
     if (fields.size() != columns_.width)
         return fail(fields, line, WidthMessage(fields.size(), columns_.width), false, done);
     scale(fields, line, done);
+}
+
+// Why a cell written again cannot go into a spreadsheet whole, or empty: the first that holds
+// more characters than a cell can.
+std::string RowWorker::overlongCell(const std::vector<std::string>& fields) const {
+    const auto tooLong = [](const std::string& cell) {
+        return cell.size() > kSpreadsheetCellChars && CharacterCount(cell) > kSpreadsheetCellChars;
+    };
+    const auto says = [](std::string column, const std::string& cell) {
+        return column + " holds " + std::to_string(CharacterCount(cell)) +
+               " characters, more than the " + std::to_string(kSpreadsheetCellChars) +
+               " a spreadsheet cell holds: it is cut there.";
+    };
+    for (std::size_t i = 0; i < columns_.passed.size(); ++i) {
+        const std::size_t at = columns_.passed[i];
+        if (at < fields.size() && tooLong(fields[at]))
+            return says("The cell under \"" + passedNames_[i] + "\"", fields[at]);
+    }
+    for (std::size_t at = columns_.width; at < fields.size(); ++at)
+        if (tooLong(fields[at]))
+            return says("Cell " + std::to_string(at + 1) + ", beyond the header's,", fields[at]);
+    return {};
 }
 
 // Works out a record of the header's cells.

@@ -121,6 +121,7 @@ private:
     void fail(const std::vector<std::string>& fields, std::size_t line, const std::string& why,
               bool badText, RowsDone& done);
     void scale(const std::vector<std::string>& fields, std::size_t line, RowsDone& done);
+    std::string overlongCell(const std::vector<std::string>& fields) const;
     std::span<const std::string> passedCells(const std::vector<std::string>& fields);
     void readAlone(std::string_view bytes, std::size_t line, std::uint64_t offset,
                    const LineBlock& block, RowsDone& done);
@@ -134,6 +135,10 @@ private:
     std::vector<std::string> cells_, padded_, fields_;
     bool passesFirst_ = false;    // the columns written again are the first ones, in order
     std::size_t cellsNeeded_ = 0; // a shorter record cannot be worked out
+    // Into a spreadsheet, whose cells hold kSpreadsheetCellChars at most: the header's names of
+    // the columns written again, to say which cell is too long.
+    bool spreadsheet_ = false;
+    std::vector<std::string> passedNames_;
 };
 
 } // namespace kerfwise::scale

@@ -203,6 +203,16 @@ void TableWriter::cell(std::size_t column, std::string_view text) {
     }
 }
 
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80; // not a continuation byte
+    }));
+}
+
+void TableWriter::numberColumns(std::vector<bool> columns, bool decimalComma) {
+    if (xlsx_) xlsx_->numberColumns(std::move(columns), decimalComma);
+}
+
 void TableWriter::above(const std::vector<std::string>& cells) {
     if (xlsx_) return xlsx_->above(cells);
     if (format_ == Format::Json) return;

@@ -285,6 +285,7 @@ public:
         for (const auto& sheet : workbook_.sheets)
             if (chosen == nullptr && (name.empty() || sheet.name == name)) chosen = &sheet;
         if (chosen == nullptr) return std::nullopt;
+        chosen_ = chosen->name;
         const auto part = relationships_.targets.find(chosen->relationship);
         if (part == relationships_.targets.end())
             return ReadProblem{0, "the workbook does not say where sheet \"" + chosen->name +
@@ -302,6 +303,8 @@ public:
         return sheet_->problem;
     }
 
+    std::string chosen() const override { return chosen_; }
+
     double done() const override {
         return sheet_ && sheet_->size() > 0
                    ? static_cast<double>(sheet_->inflated()) / static_cast<double>(sheet_->size())
@@ -316,6 +319,7 @@ private:
     std::vector<Shown> shown_;
     SharedStringsPart strings_;
     std::unique_ptr<SheetPart> sheet_;
+    std::string chosen_;
 };
 
 } // namespace

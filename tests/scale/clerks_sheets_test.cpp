@@ -2,7 +2,9 @@
 // the file has it, UTF-16 without a byte order mark.
 #include "table_cells.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ TEST(ScaleClerksSheets, FrenchAndSwissGroupMarksAreRead) {
         {"1\u00A025,00", "Price/MBF ($): \"1\u00A025,00\" is not a number."},
         {"\u00A01250,00", "Price/MBF ($): \"\u00A01250,00\" is not a number."},
         {"12'50", "Price/MBF ($): \"12'50\" is not a number."},
+        {"1250'", "Price/MBF ($): \"1250'\" is not a number."},
+        {"'1250", "Price/MBF ($): \"'1250\" is not a number."},
+        {"1\u00A0250\u00A0", "Price/MBF ($): \"1\u00A0250\u00A0\" is not a number."},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.price);
@@ -143,6 +148,15 @@ TEST(ScaleClerksSheets, AShortRowLacksOnlyCellsTheCalculationDoesNotRead) {
                            "\n" + "A1,24,16,78,40,1,,," + kCalculated + "\n" +
                            "A2,24,16,78,40,1,ok,," + kCalculated + "\n" +
                            "A3,24,16,78,40,,,,,,,,The row has 5 fields where the header has 8.\n");
+    // So is the mode, with a mode column.
+    const ScaleRun modes =
+        RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity,mode,note\n"
+                                           "24,16,78,40,1,sawlog\n"
+                                           "24,16,78,40,1\n");
+    const Table modeTable(modes.out);
+    EXPECT_EQ(modeTable.cell(0, "error"), "");
+    EXPECT_EQ(modeTable.cell(0, "doyle"), "400");
+    EXPECT_EQ(modeTable.cell(1, "error"), "The row has 5 fields where the header has 7.");
     // A rule is read by the calculation too: a priced row may not leave it off.
     const ScaleRun priced =
         RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity,price,rule\n"
@@ -194,6 +208,12 @@ TEST(ScaleClerksSheets, TitleLinesAboveTheHeaderArePassedThrough) {
                                                    "weight,quantity\n24,16,78,40,1\n");
     EXPECT_EQ(misspelt.err, "kerfwise-scale: standard input: line 2: the header has no column "
                             "diameter; diamter: did you mean diameter?\n");
+    // A NUL byte, which no text holds, ends the looking where it stands.
+    const ScaleRun nul = RunScale({"sawlog"}, std::string("Scierie\0Tremblay\n", 17) +
+                                                  "diameter,length,form_class,weight,quantity\n");
+    EXPECT_EQ(nul.status, 2);
+    EXPECT_EQ(nul.err, "kerfwise-scale: standard input: line 1: A NUL byte stands in the text at "
+                       "byte offset 7 (line 1).\n");
     // JSON has no place for them.
     EXPECT_EQ(RunScale({"--format=json", "--no-total", "sawlog"}, titled).out.substr(0, 9),
               "[\n{\"tag\":");
@@ -216,6 +236,9 @@ TEST(ScaleClerksSheets, HeaderLineNamesTheHeaderWhereTheGuessIsWrong) {
     EXPECT_EQ(beyond.status, 2);
     EXPECT_EQ(beyond.err, "kerfwise-scale: standard input: there is no line 9 to take the header "
                           "from: the input ends at line 4\n");
+    const ScaleRun last = RunScale({"--header-line=1000", "sawlog"}, load);
+    EXPECT_EQ(last.err, "kerfwise-scale: standard input: there is no line 1000 to take the "
+                        "header from: the input ends at line 4\n");
     for (const std::string bad : {"0", "1001", "x", "-1", ""}) {
         const ScaleRun refused = RunScale({"--header-line=" + bad, "sawlog"}, load);
         EXPECT_EQ(refused.status, 2);
@@ -261,6 +284,59 @@ TEST(ScaleClerksSheets, ExcelsSepLineNamesTheDelimiter) {
                                     "24,16,78,40,1\n");
     EXPECT_EQ(named.status, 0) << named.err;
     EXPECT_EQ(Table(named.out).cell(0, "doyle"), "400");
+}
+
+std::string Exported(const std::string& name) {
+    std::ifstream in(std::string(KERFWISE_EXPORT_FIXTURES) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The same sheet exported by LibreOffice and gnumeric in five ways: each is read as the sheet.
+TEST(ScaleClerksSheets, WhatLibreOfficeAndGnumericExportIsReadAlike) {
+    const struct {
+        const char* file;
+        std::vector<std::string> args;
+        const char* detected;
+        const char* price; // the second log's, as the file has it
+    } exports[] = {
+        {"clerk_libreoffice.csv", {}, "encoding UTF-8, delimiter ','", "1,250.00"},
+        {"clerk_libreoffice_fr.csv",
+         {"--decimal-comma"},
+         "encoding UTF-8, delimiter ';'",
+         "1\u00A0250,00"},
+        {"clerk_libreoffice_ch.csv", {}, "encoding UTF-8, delimiter ';'", "1'250.00"},
+        {"clerk_gnumeric.csv", {}, "encoding UTF-8, delimiter ','", "1250"},
+        {"clerk_gnumeric_utf16.txt", {}, "encoding UTF-16LE, delimiter ','", "1,250.00"},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file);
+        std::vector<std::string> args = e.args;
+        args.insert(args.end(), {"sawlog", "-"});
+        const ScaleRun run = RunScale(args, Exported(e.file));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, std::string("kerfwise-scale: standard input: 4 rows: 4 calculated; "
+                                       "detected ") +
+                               e.detected + ", the header on line 3\n");
+        // The title lines first, then the load; the blank rows are gone.
+        EXPECT_EQ(run.out.substr(0, run.out.find("tag,")), "Scierie Tremblay,,,,,,,,\n"
+                                                           "Camion 7,,,,,,,,\n");
+        const Table table(run.out.substr(run.out.find("tag,")));
+        ASSERT_EQ(table.rows(), 5u);
+        EXPECT_EQ(table.cell(0, "note"), "\u00C9rable \u00E0 sucre");
+        EXPECT_EQ(table.cell(1, "price"), e.price);
+        EXPECT_EQ(table.cell(2, "note"), "");
+        // 24 x 16 at 78 and 40 pounds: the window's 3,303 pounds and 400 Doyle, at $200.
+        EXPECT_EQ(table.cell(0, "total_weight"), "3,303");
+        EXPECT_EQ(table.cell(0, "doyle"), "400");
+        EXPECT_EQ(table.cell(0, "cost"), "80.00");
+        // Three logs of 1,260 Scribner board feet at $1,250 a thousand.
+        EXPECT_EQ(table.cell(1, "scribner"), "1,260");
+        EXPECT_EQ(table.cell(1, "cost"), "1,575.00");
+        EXPECT_EQ(table.cell(4, "tag"), "total (4 rows)");
+        EXPECT_EQ(table.cell(4, "cost"), "1,811.69");
+    }
 }
 
 } // namespace

@@ -129,6 +129,23 @@ TEST(ScaleSpreadsheets, TimesPercentagesTextDigitsLineBreaksErrorsNotesAndRepeat
     }
 }
 
+TEST(ScaleSpreadsheets, TitleRowsAboveTheHeaderAreFoundAndPassedThroughAsWideAsIt) {
+    // The clerk's sheet: two title rows, the header in row 3, two blank rows, 1250 shown as
+    // "1,250.00".
+    const std::string path = std::string(KERFWISE_SHEET_FIXTURES) + "/../exports/clerk.xlsx";
+    const ScaleRun run = RunScale({"sawlog", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("tag,")), "Scierie Tremblay,,,,,,,,\n"
+                                                       "Camion 7,,,,,,,,\n");
+    const Table table(run.out.substr(run.out.find("tag,")));
+    ASSERT_EQ(table.rows(), 5u);
+    EXPECT_EQ(table.cell(1, "price"), "1250");
+    EXPECT_EQ(table.cell(1, "cost"), "1,575.00");
+    EXPECT_EQ(table.cell(4, "cost"), "1,811.69");
+    EXPECT_EQ(run.err, "kerfwise-scale: " + path +
+                           ": 4 rows: 4 calculated; detected the header on sheet row 3\n");
+}
+
 TEST(ScaleSpreadsheets, AnotherSheetIsChosenByItsName) {
     for (const std::string& name : kWorkbooks) {
         SCOPED_TRACE(name);

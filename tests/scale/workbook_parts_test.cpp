@@ -197,6 +197,34 @@ TEST(ScaleWorkbookParts, AnOpenDocumentRowWrittenOnceForSeveralAndTheSecondOfTwo
     EXPECT_EQ(CsvRows(chosen.out).at(1).at(0), "S1");
 }
 
+TEST(ScaleWorkbookParts, AFirstSheetThatHoldsNoLoadSuggestsNamingAnother) {
+    const std::string load = R"(<table:table table:name="Load">)" +
+                             OdsRow(OdsText("<text:p>diameter</text:p>")) + "</table:table>";
+    const struct {
+        std::string first, told;
+    } cases[] = {
+        {R"(<table:table table:name="Cover">)" +
+             OdsRow(OdsText("<text:p>Scierie Tremblay</text:p>")) + "</table:table>",
+         "sheet row 1: the header has no columns diameter, length, form_class, weight and "
+         "quantity (this is the first sheet, \"Cover\": name the load's with --sheet NAME)"},
+        {R"(<table:table table:name="Empty"></table:table>)",
+         "the input is empty: it needs a header row that names its columns (this is the first "
+         "sheet, \"Empty\": name the load's with --sheet NAME)"},
+    };
+    for (const auto& each : cases) {
+        const TempFile workbook(Ods(each.first + load));
+        const ScaleRun run = RunScale({"sawlog", workbook.path()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "kerfwise-scale: " + workbook.path() + ": " + each.told + "\n");
+    }
+    // A sheet the user named is not second-guessed.
+    const TempFile named(Ods(load));
+    EXPECT_EQ(RunScale({"--sheet=Load", "sawlog", named.path()}).err,
+              "kerfwise-scale: " + named.path() +
+                  ": sheet row 1: the header has no columns length, form_class, weight and "
+                  "quantity\n");
+}
+
 TEST(ScaleWorkbookParts, AnOpenDocumentTextIsNoSpreadsheet) {
     const TempFile text(Ods("", "application/vnd.oasis.opendocument.text"));
     const ScaleRun run = RunScale({"sawlog", text.path()});
