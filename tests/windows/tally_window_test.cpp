@@ -290,6 +290,24 @@ private slots:
         QCOMPARE(cells->cellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1,232"));
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("log 1"));
     }
+
+    // Every control of the tally window stands apart from the others, inside the window.
+    void noControlCoversAnother() {
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(program.tallyWindow());
+        const auto controls =
+            program.tallyWindow()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(controls.size() > 10);
+        for (QWidget* one : controls) {
+            QVERIFY2(program.tallyWindow()->rect().contains(one->geometry()),
+                     qPrintable(one->objectName()));
+            for (QWidget* other : controls)
+                QVERIFY2(one == other || !one->geometry().intersects(other->geometry()),
+                         qPrintable(one->objectName() + QStringLiteral(" covers ") +
+                                    other->objectName()));
+        }
+    }
 };
 
 QTEST_MAIN(TallyWindowTest)
