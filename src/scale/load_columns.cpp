@@ -72,9 +72,12 @@ std::string_view Nearest(const std::vector<std::string>& names, const std::vecto
         if (used[at]) continue;
         const std::string name = Key(names[at]);
         for (const std::string& key : keys) {
+            const std::size_t near = std::max<std::size_t>(1, key.size() / 4);
+            // The edits are at least the difference in length: a name far longer than any key
+            // (a line of a megabyte looked at as a header) is not measured.
+            if (name.size() > key.size() + near) continue;
             const std::size_t distance = EditDistance(name, key);
-            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4) &&
-                3 * distance <= name.size()) {
+            if (distance < bestDistance && distance <= near && 3 * distance <= name.size()) {
                 best = names[at];
                 bestDistance = distance;
             }
