@@ -96,8 +96,9 @@ private:
             scale::ScaleRow(*columns_, record.fields, result_);
             why = result_.error;
         }
-        line.mode = why.empty() ? result_.kind
-                                : scale::RowMode(*columns_, record.fields).value_or(columns_->kind);
+        const std::optional<engine::Mode> named = scale::RowMode(*columns_, record.fields);
+        line.mode = why.empty() ? result_.kind : named.value_or(columns_->kind);
+        if (!named) line.modeCell = record.fields[*columns_->mode];
         fill(line, record.fields);
         if (why.empty()) {
             for (std::size_t i = 0; i < results_.size(); ++i)
