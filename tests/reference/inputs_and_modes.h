@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kerfwise::reference {
@@ -108,9 +109,19 @@ inline constexpr auto kInputs = std::to_array<Input>({
 // clang-format on
 
 // The inputs in the order a reader meets them in the window: row by row, left to right.
-inline constexpr auto kReadingOrder =
-    std::to_array<Field>({Field::Thickness, Field::Width, Field::Quantity, Field::FormClass,
-                          Field::Diameter, Field::Weight, Field::Price, Field::Length});
+inline constexpr auto kReadingOrder = [] {
+    std::array<Input, kInputs.size()> inputs = kInputs;
+    auto before = [](const Input& a, const Input& b) {
+        return a.cell.row != b.cell.row ? a.cell.row < b.cell.row : a.cell.column < b.cell.column;
+    };
+    for (std::size_t i = 1; i < inputs.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(inputs[j], inputs[j - 1]); --j)
+            std::swap(inputs[j], inputs[j - 1]);
+    std::array<Field, kInputs.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = inputs[i].field;
+    return order;
+}();
 
 // A result box and what it shows after Calculate from the starting texts.
 struct Result {
@@ -184,6 +195,13 @@ constexpr const ModeStatement& modeOf(Mode mode) {
     for (const ModeStatement& row : kModes)
         if (row.mode == mode) return row;
     return kModes.front();
+}
+// The result boxes a mode shows: its results', and the total cost where it prices board feet.
+constexpr bool showsBox(const ModeStatement& mode, std::string_view box) {
+    if (box == kTotalCostBox && mode.pricesBoardFeet) return true;
+    for (const Result& result : mode.results)
+        if (result.box == box) return true;
+    return false;
 }
 constexpr bool shownIn(Field field, Mode mode) {
     for (Field shown : modeOf(mode).inputs)

@@ -44,6 +44,9 @@ TEST(ScaleClerksSheets, FrenchAndSwissGroupMarksAreRead) {
         {"1\u00A025,00", "Price/MBF ($): \"1\u00A025,00\" is not a number."},
         {"\u00A01250,00", "Price/MBF ($): \"\u00A01250,00\" is not a number."},
         {"12'50", "Price/MBF ($): \"12'50\" is not a number."},
+        {"1250'", "Price/MBF ($): \"1250'\" is not a number."},
+        {"'1250", "Price/MBF ($): \"'1250\" is not a number."},
+        {"1\u00A0250\u00A0", "Price/MBF ($): \"1\u00A0250\u00A0\" is not a number."},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.price);
@@ -145,6 +148,15 @@ TEST(ScaleClerksSheets, AShortRowLacksOnlyCellsTheCalculationDoesNotRead) {
                            "\n" + "A1,24,16,78,40,1,,," + kCalculated + "\n" +
                            "A2,24,16,78,40,1,ok,," + kCalculated + "\n" +
                            "A3,24,16,78,40,,,,,,,,The row has 5 fields where the header has 8.\n");
+    // So is the mode, with a mode column.
+    const ScaleRun modes =
+        RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity,mode,note\n"
+                                           "24,16,78,40,1,sawlog\n"
+                                           "24,16,78,40,1\n");
+    const Table modeTable(modes.out);
+    EXPECT_EQ(modeTable.cell(0, "error"), "");
+    EXPECT_EQ(modeTable.cell(0, "doyle"), "400");
+    EXPECT_EQ(modeTable.cell(1, "error"), "The row has 5 fields where the header has 7.");
     // A rule is read by the calculation too: a priced row may not leave it off.
     const ScaleRun priced =
         RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity,price,rule\n"
@@ -196,6 +208,12 @@ TEST(ScaleClerksSheets, TitleLinesAboveTheHeaderArePassedThrough) {
                                                    "weight,quantity\n24,16,78,40,1\n");
     EXPECT_EQ(misspelt.err, "kerfwise-scale: standard input: line 2: the header has no column "
                             "diameter; diamter: did you mean diameter?\n");
+    // A NUL byte, which no text holds, ends the looking where it stands.
+    const ScaleRun nul = RunScale({"sawlog"}, std::string("Scierie\0Tremblay\n", 17) +
+                                                  "diameter,length,form_class,weight,quantity\n");
+    EXPECT_EQ(nul.status, 2);
+    EXPECT_EQ(nul.err, "kerfwise-scale: standard input: line 1: A NUL byte stands in the text at "
+                       "byte offset 7 (line 1).\n");
     // JSON has no place for them.
     EXPECT_EQ(RunScale({"--format=json", "--no-total", "sawlog"}, titled).out.substr(0, 9),
               "[\n{\"tag\":");
@@ -218,6 +236,9 @@ TEST(ScaleClerksSheets, HeaderLineNamesTheHeaderWhereTheGuessIsWrong) {
     EXPECT_EQ(beyond.status, 2);
     EXPECT_EQ(beyond.err, "kerfwise-scale: standard input: there is no line 9 to take the header "
                           "from: the input ends at line 4\n");
+    const ScaleRun last = RunScale({"--header-line=1000", "sawlog"}, load);
+    EXPECT_EQ(last.err, "kerfwise-scale: standard input: there is no line 1000 to take the "
+                        "header from: the input ends at line 4\n");
     for (const std::string bad : {"0", "1001", "x", "-1", ""}) {
         const ScaleRun refused = RunScale({"--header-line=" + bad, "sawlog"}, load);
         EXPECT_EQ(refused.status, 2);

@@ -158,6 +158,19 @@ class XlsxOutput(unittest.TestCase):
         self.assertEqual([rows[r][0].value for r in (1, 2, 3)], ["0042", "42", "7"])
         self.assertEqual([rows[r][8].value for r in (1, 2, 3)], ["0012", "1,000", "12"])
         self.assertEqual(rows[1][7].value, "doyle")
+        # General where it shows the number as written; blanks around it and a sign are no part
+        # of the format; a number too precise for a format is left to General.
+        self.assertEqual((rows[1][3].value, rows[1][3].number_format), (78, "General"))
+        book, _ = self.workbook(["--no-range-check", "--no-total", "sawlog"],
+                                "diameter,length,form_class,weight,quantity,price,rule\n"
+                                " 24.50 ,-16.0,78,40,1,.50,doyle\n"
+                                "24.1234567890123456,16,0000000000000078,40,1,200,doyle\n")
+        cells = self.rows(book["Load"])
+        self.assertEqual((cells[1][0].value, cells[1][0].number_format), (24.5, "0.00"))
+        self.assertEqual((cells[1][1].value, cells[1][1].number_format), (-16, "0.0"))
+        self.assertEqual((cells[1][5].value, cells[1][5].number_format), (0.5, "#.00"))
+        self.assertEqual(cells[2][0].number_format, "General")
+        self.assertEqual((cells[2][2].value, cells[2][2].number_format), (78, "General"))
         # A cell that reads as no number stays text, and its row fails.
         book, _ = self.workbook(["--no-total", "sawlog"], "diameter,length,form_class,weight,"
                                 "quantity\n24a,16,78,40,1\n")
@@ -189,6 +202,16 @@ class XlsxOutput(unittest.TestCase):
         self.assertEqual(rows[2][12].value, "x" * 32767)
         self.assertEqual(rows[3][8].value, 400)  # the rows after it are worked out
         self.assertEqual(rows[4][0].value, "total (1 of 3 rows)")
+        # A cell of exactly as many characters as a cell holds is no error; a short row is one
+        # for its count of fields only.
+        status, data, err = run(["--no-total", "sawlog"], "diameter,length,form_class,weight,"
+                                "quantity,note\n24,16,78,40,1," + "\u00e9" * 32767 +
+                                "\n24,16,78,40\n")
+        self.assertEqual(status, 1, err)
+        rows = self.rows(openpyxl.load_workbook(io.BytesIO(data))["Load"])
+        self.assertEqual(rows[1][5].value, "\u00e9" * 32767)
+        self.assertEqual(rows[1][7].value, 400)
+        self.assertEqual(rows[2][10].value, "The row has 4 fields where the header has 6.")
         # Into CSV nothing is cut, and the long note's row is worked out.
         csv = subprocess.run([PROGRAM, "sawlog"], input=load.encode(), capture_output=True,
                              check=False).stdout.decode()
