@@ -242,7 +242,8 @@ def files_of(arguments):
         name, _, span = argument.partition(":")
         full = os.path.join(ROOT, name)
         if os.path.isdir(full):
-            for folder, _, names in os.walk(full):
+            for folder, dirs, names in os.walk(full):
+                dirs.sort()
                 for n in sorted(names):
                     if n.endswith((".cpp", ".h")):
                         files.append(os.path.relpath(os.path.join(folder, n), ROOT))
@@ -254,7 +255,7 @@ def files_of(arguments):
                     range(int(first), int(last or first) + 1))
         else:
             sys.exit(f"no such file or folder: {name}")
-    return sorted(set(files)), ranges
+    return list(dict.fromkeys(files)), ranges  # in the order given: judged in that order
 
 
 def read_equivalents(path):
@@ -299,6 +300,8 @@ def main(root, argv):
                         "stand in FILE (a report, for instance)")
     parser.add_argument("--list-only", action="store_true",
                         help="print the mutants' keys and lines without building any")
+    parser.add_argument("--resume", action="store_true",
+                        help="keep the judgements of the last run of the same sources")
     parser.add_argument("--new-map", action="store_true",
                         help="make the coverage map again, even when one fits")
     parser.add_argument("--map-only", action="store_true",
@@ -347,6 +350,7 @@ def main(root, argv):
     # Mutants are found in worker 0's copy, whose bytes are the working tree's.
     mutants = mutation_points.find(first.scratch, os.path.join(first.scratch, "build/ci"), files)
     mutants = [m for m in mutants if m["file"] in whole or m["line"] in ranges[m["file"]]]
+    mutants.sort(key=lambda m: files.index(m["file"]))
     generated = len(mutants)
     if options.keys:
         with open(options.keys, encoding="utf-8") as f:
@@ -384,8 +388,18 @@ def main(root, argv):
         worker.build_jobs = 2
 
     results = {m["key"]: ("not reached", [], []) for m in mutants if not plans[m["key"]]}
+    # Each judgement is written down as it is made, so that a run cut short can go on.
+    journal_path = os.path.join(base_folder, "journal.jsonl")
+    if options.resume and os.path.isfile(journal_path):
+        with open(journal_path, encoding="utf-8") as f:
+            for line in f:
+                entry = json.loads(line)
+                if entry["sources"] == sources and entry["key"] in plans:
+                    results[entry["key"]] = (entry["outcome"], entry["ran"], entry["failed"])
+        print(f"Resuming: {len(results)} mutants judged already", flush=True)
+    journal = open(journal_path, "a" if options.resume else "w", encoding="utf-8")
     lock = threading.Lock()
-    queue = ([None] if baseline else []) + reached
+    queue = ([None] if baseline else []) + [m for m in reached if m["key"] not in results]
     unchanged_fails = []
 
     def work(worker):
@@ -403,9 +417,15 @@ def main(root, argv):
                                                    else ", ".join(outcome[1]))
                         return
                 continue
+            begun = time.monotonic()
             outcome = worker.judge(mutant, plans[mutant["key"]])
             with lock:
                 results[mutant["key"]] = outcome
+                journal.write(json.dumps({
+                    "sources": sources, "key": mutant["key"], "outcome": outcome[0],
+                    "ran": outcome[1], "failed": outcome[2],
+                    "seconds": round(time.monotonic() - begun, 1)}) + "\n")
+                journal.flush()
                 done = len(results)
                 if outcome[0] == "survived" or done % 50 == 0:
                     print(f"[{done}/{len(mutants)}] {outcome[0]}: {mutant['file']}:"
