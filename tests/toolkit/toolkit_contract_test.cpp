@@ -95,6 +95,21 @@ constexpr auto kHiddenFocusOrder =
 constexpr toolkit::WindowLayout kHiddenLayout =
     testWindow("hiddenWindow", "Hidden", kHiddenControls, kHiddenFocusOrder);
 
+// Overlapping controls, each drawn over the rows before it; frames behind everything. "late"
+// is shown only after the window, "hiddenAfter" never.
+// clang-format off
+constexpr auto kStackedControls = std::to_array<ControlRow>({
+    {.kind = Kind::Frame, .name = "frame", .place = {60, 60, 2400, 900}, .text = "Frame"},
+    {.kind = Kind::Label, .name = "back", .place = {120, 300, 1800, 300}, .text = "Back"},
+    {.kind = Kind::Label, .name = "late", .place = {120, 300, 1200, 300}, .text = "Late", .visible = false},
+    {.kind = Kind::Label, .name = "hiddenAfter", .place = {120, 300, 900, 300}, .text = "Hidden", .visible = false},
+    {.kind = Kind::Frame, .name = "frameAfter", .place = {60, 60, 2600, 1200}, .text = "Frame after"},
+    {.kind = Kind::Label, .name = "front", .place = {120, 300, 600, 300}, .text = "Front"},
+});
+// clang-format on
+constexpr toolkit::WindowLayout kStackedLayout =
+    testWindow("stackedWindow", "Stacked", kStackedControls, {});
+
 QWidget* childOf(const char* window, const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(window))
@@ -229,6 +244,20 @@ private slots:
         QTRY_VERIFY(window.textBox("shownField").hasFocus());
         press(Qt::Key_Tab);
         QTRY_VERIFY(slider.hasFocus());
+        window.unload();
+    }
+
+    // A control first shown after its window is stacked where its row puts it: over the
+    // controls of the rows before it, under those of the rows after it, frames behind all.
+    void aControlShownLateIsStackedByItsRow() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        window.label("late").setVisible(true);
+        QStringList bottomToTop;
+        for (QObject* child : childOf("stackedWindow", "back")->parentWidget()->children())
+            if (child->isWidgetType() && !child->objectName().isEmpty())
+                bottomToTop.append(child->objectName());
+        QCOMPARE(bottomToTop, (QStringList{"frameAfter", "frame", "back", "late", "front"}));
         window.unload();
     }
 
