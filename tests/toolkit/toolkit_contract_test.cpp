@@ -261,6 +261,32 @@ private slots:
         window.unload();
     }
 
+    // A window is fixed at its layout's size and offers no maximize button.
+    void aWindowCannotBeMaximized() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        QWidget* shown = childOf("stackedWindow", "back")->window();
+        QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(shown->minimumSize(), shown->maximumSize());
+        window.unload();
+    }
+
+    // A window destroyed while loaded takes its widgets with it and leaves the list of loaded
+    // windows: unloading the rest afterwards touches only those.
+    void aWindowDestroyedWhileLoadedLeavesNothingBehind() {
+        toolkit::Window first{kHiddenLayout};
+        first.show();
+        {
+            toolkit::Window second{kStackedLayout};
+            second.show();
+            QVERIFY(childOf("stackedWindow", "back"));
+        }
+        QVERIFY(!childOf("stackedWindow", "back"));
+        toolkit::unloadAll();
+        QVERIFY(!first.loaded());
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
     // Moving the focus raises the loser's LostFocus before the winner's GotFocus; focusing
     // the control that has it raises nothing.
     void focusMovesLostBeforeGot() {
