@@ -117,6 +117,17 @@ QWidget* childOf(const char* window, const char* name) {
     return nullptr;
 }
 
+// The names of a window's controls, bottom of the stack first.
+QStringList stackingOf(const char* window) {
+    QStringList bottomToTop;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(window))
+            for (QObject* child : w->children())
+                if (child->isWidgetType() && !child->objectName().isEmpty())
+                    bottomToTop.append(child->objectName());
+    return bottomToTop;
+}
+
 } // namespace
 
 class ToolkitContractTest : public QObject {
@@ -253,12 +264,18 @@ private slots:
         toolkit::Window window{kStackedLayout};
         window.show();
         window.label("late").setVisible(true);
-        QStringList bottomToTop;
-        for (QObject* child : childOf("stackedWindow", "back")->parentWidget()->children())
-            if (child->isWidgetType() && !child->objectName().isEmpty())
-                bottomToTop.append(child->objectName());
-        QCOMPARE(bottomToTop, (QStringList{"frameAfter", "frame", "back", "late", "front"}));
+        QCOMPARE(stackingOf("stackedWindow"),
+                 (QStringList{"frameAfter", "frame", "back", "late", "front"}));
         window.unload();
+        QTRY_VERIFY(stackingOf("stackedWindow").isEmpty());
+
+        // Shown by the window's Load, before the window: made with the others, in row order.
+        toolkit::Window loaded{kStackedLayout};
+        loaded.onLoad = [&loaded] { loaded.label("late").setVisible(true); };
+        loaded.show();
+        QCOMPARE(stackingOf("stackedWindow"),
+                 (QStringList{"frameAfter", "frame", "back", "late", "front"}));
+        loaded.unload();
     }
 
     // A window is fixed at its layout's size and offers no maximize button.
