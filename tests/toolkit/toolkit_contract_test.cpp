@@ -278,6 +278,53 @@ private slots:
         loaded.unload();
     }
 
+    // A window shown for the first time is centred on the screen, or over another window; shown
+    // Beside, it stands 8 pixels right of the other, tops level, or left of it where the screen
+    // has no room. Shown again, it stays where it was put. (Its frame is known only once shown,
+    // so its inside is what is centred.)
+    void aWindowIsPlacedWhenFirstShownOnly() {
+        const auto centredOn = [](QWidget* w, QPoint centre) {
+            QRect inside(QPoint(), w->size());
+            inside.moveCenter(centre);
+            return inside.topLeft();
+        };
+        toolkit::Window first{kLayout}, centred{kHiddenLayout}, beside{kStackedLayout};
+        first.show();
+        QWidget* a = childOf("contractWindow", "field")->window();
+        const QRect screen = a->screen()->availableGeometry();
+        QCOMPARE(a->pos(), centredOn(a, screen.center()));
+        a->move(30, 20);
+        first.show();
+        QCOMPARE(a->pos(), QPoint(30, 20));
+
+        centred.show(&first);
+        QWidget* b = childOf("hiddenWindow", "shownField")->window();
+        QCOMPARE(b->pos(), centredOn(b, a->frameGeometry().center()));
+
+        beside.show(&first, toolkit::Placement::Beside);
+        QWidget* c = childOf("stackedWindow", "back")->window();
+        QCOMPARE(c->pos(), QPoint(a->frameGeometry().right() + 8, 20));
+        const int width = c->width();
+        beside.unload();
+        QTRY_VERIFY(stackingOf("stackedWindow").isEmpty());
+
+        // Just room on the right: its right edge on the screen's.
+        const int lastLeft = screen.right() - width + 1;
+        a->move(lastLeft - 8 - a->frameGeometry().width() + 1, 60);
+        beside.show(&first, toolkit::Placement::Beside);
+        c = childOf("stackedWindow", "back")->window();
+        QCOMPARE(c->pos(), QPoint(lastLeft, 60));
+        beside.unload();
+        QTRY_VERIFY(stackingOf("stackedWindow").isEmpty());
+
+        // No room on the right: to the left, 8 pixels from it.
+        a->move(screen.right() - a->frameGeometry().width() - 10, 40);
+        beside.show(&first, toolkit::Placement::Beside);
+        c = childOf("stackedWindow", "back")->window();
+        QCOMPARE(c->pos(), QPoint(a->frameGeometry().left() - 8 - c->width(), 40));
+        toolkit::unloadAll();
+    }
+
     // A window is fixed at its layout's size and offers no maximize button.
     void aWindowCannotBeMaximized() {
         toolkit::Window window{kStackedLayout};
