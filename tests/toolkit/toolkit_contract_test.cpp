@@ -94,6 +94,11 @@ constexpr auto kHiddenFocusOrder =
     std::to_array<std::string_view>({"shownField", "hiddenSlider", "hiddenField"});
 constexpr toolkit::WindowLayout kHiddenLayout =
     testWindow("hiddenWindow", "Hidden", kHiddenControls, kHiddenFocusOrder);
+// The same controls, the focus order starting at hidden ones.
+constexpr auto kHiddenFirstFocusOrder =
+    std::to_array<std::string_view>({"hiddenField", "hiddenSlider", "shownField"});
+constexpr toolkit::WindowLayout kHiddenFirstLayout =
+    testWindow("hiddenFirstWindow", "Hidden first", kHiddenControls, kHiddenFirstFocusOrder);
 
 // Overlapping controls, each drawn over the rows before it; frames behind everything. "late"
 // is shown only after the window, "hiddenAfter" never.
@@ -323,6 +328,28 @@ private slots:
         c = childOf("stackedWindow", "back")->window();
         QCOMPARE(c->pos(), QPoint(a->frameGeometry().left() - 8 - c->width(), 40));
         toolkit::unloadAll();
+    }
+
+    // A window opens with the focus on the first control of its focus order that is shown.
+    void aWindowOpensOnTheFirstShownControlOfItsFocusOrder() {
+        toolkit::Window window{kHiddenFirstLayout};
+        window.show();
+        QTRY_VERIFY(window.textBox("shownField").hasFocus());
+        window.unload();
+    }
+
+    // When a window is unloaded, the window loaded before it becomes the active one again.
+    void unloadingAWindowActivatesTheOneBeforeIt() {
+        toolkit::Window first{kLayout}, second{kStackedLayout};
+        first.show();
+        QWidget* a = childOf("contractWindow", "field")->window();
+        QTRY_COMPARE(QApplication::activeWindow(), a);
+        second.show(&first);
+        QWidget* b = childOf("stackedWindow", "back")->window();
+        QTRY_COMPARE(QApplication::activeWindow(), b);
+        second.unload();
+        QTRY_COMPARE(QApplication::activeWindow(), a);
+        first.unload();
     }
 
     // A window is fixed at its layout's size and offers no maximize button.
