@@ -8,6 +8,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -74,13 +75,18 @@ def git(*args):
 
 
 def run(cmd, cwd, log, timeout=None):
+    """Runs cmd in a session of its own; past the timeout, ends the whole session (a test's X
+    server and bus included) and gives -1."""
     with open(log, "a", encoding="utf-8") as out:
         out.write(f"$ {' '.join(cmd)}\n")
         out.flush()
+        process = subprocess.Popen(cmd, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
         try:
-            return subprocess.run(cmd, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
-                                  timeout=timeout).returncode
+            return process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
             out.write("timed out\n")
             return -1
 
@@ -178,7 +184,11 @@ class Worker:
         pattern = "^(" + "|".join(re.escape(n) for n in group.names) + ")$"
         command = ["ctest", "--preset", "ci", "-R", pattern, "--timeout", str(group.timeout),
                    "-j", str(group.suite.parallel), "--stop-on-failure"]
-        passed = run(command, self.scratch, self.log, 3600) == 0
+        # A test's own TIMEOUT outweighs ctest's --timeout: the group's time is bounded here.
+        status = run(command, self.scratch, self.log, group.timeout * len(group.names))
+        if status == -1:
+            return [], [f"{group.names[0]} (timed out)"]
+        passed = status == 0
         with open(self.log, encoding="utf-8", errors="replace") as f:
             f.seek(before)
             text = f.read()
