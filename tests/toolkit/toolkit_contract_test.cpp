@@ -330,6 +330,24 @@ private slots:
         toolkit::unloadAll();
     }
 
+    // The controls of an unloaded window hold nothing and raise nothing; loaded again, they
+    // start from their layout's values.
+    void anUnloadedWindowsControlsHoldNothing() {
+        LoggedWindow w;
+        QVERIFY(w.showAndWait());
+        w.field.setText("5");
+        w.window.unload();
+        w.log.clear();
+        QCOMPARE(w.field.text(), std::string());
+        w.field.setText("6");
+        QVERIFY(!w.slider.setValue(20));
+        QCOMPARE(w.field.text(), std::string());
+        QVERIFY(w.log.empty());
+        QVERIFY(w.showAndWait());
+        QCOMPARE(w.field.text(), std::string("2\r\n"));
+        QCOMPARE(w.slider.value(), 16);
+    }
+
     // A window opens with the focus on the first control of its focus order that is shown.
     void aWindowOpensOnTheFirstShownControlOfItsFocusOrder() {
         toolkit::Window window{kHiddenFirstLayout};
