@@ -276,8 +276,14 @@ private slots:
 
         // Shown by the window's Load, before the window: made with the others, in row order.
         toolkit::Window loaded{kStackedLayout};
-        loaded.onLoad = [&loaded] { loaded.label("late").setVisible(true); };
+        bool shownInLoad = false;
+        loaded.onLoad = [&] {
+            loaded.label("late").setVisible(true);
+            shownInLoad = loaded.label("late").visible() && loaded.label("back").visible() &&
+                          !loaded.label("hiddenAfter").visible();
+        };
         loaded.show();
+        QVERIFY(shownInLoad);
         QCOMPARE(stackingOf("stackedWindow"),
                  (QStringList{"frameAfter", "frame", "back", "late", "front"}));
         loaded.unload();
