@@ -100,6 +100,11 @@ constexpr auto kHiddenFirstFocusOrder =
 constexpr toolkit::WindowLayout kHiddenFirstLayout =
     testWindow("hiddenFirstWindow", "Hidden first", kHiddenControls, kHiddenFirstFocusOrder);
 
+constexpr auto kTableControls = std::to_array<ControlRow>(
+    {{.kind = Kind::Table, .name = "table", .place = {120, 120, 2400, 1500}, .text = ""}});
+constexpr toolkit::WindowLayout kTableLayout =
+    testWindow("tableWindow", "Table", kTableControls, {});
+
 // Overlapping controls, each drawn over the rows before it; frames behind everything. "late"
 // is shown only after the window, "hiddenAfter" never.
 // clang-format off
@@ -349,6 +354,9 @@ private slots:
         QVERIFY(!w.slider.setValue(20));
         QCOMPARE(w.field.text(), std::string());
         QVERIFY(w.log.empty());
+        toolkit::Window notLoaded{kTableLayout};
+        notLoaded.table("table").setCurrentRow(2);
+        QCOMPARE(notLoaded.table("table").currentRow(), -1);
         QVERIFY(w.showAndWait());
         QCOMPARE(w.field.text(), std::string("2\r\n"));
         QCOMPARE(w.slider.value(), 16);
