@@ -3,6 +3,7 @@
 #include "kerfwise_fixture.h"
 #include "toolkit/window.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <initializer_list>
 #include <string>
@@ -357,9 +358,31 @@ private slots:
         toolkit::Window notLoaded{kTableLayout};
         notLoaded.table("table").setCurrentRow(2);
         QCOMPARE(notLoaded.table("table").currentRow(), -1);
+        // Set during the window's Load, before the table has its widget: kept.
+        int rowInLoad = -1;
+        notLoaded.onLoad = [&] {
+            notLoaded.table("table").setCurrentRow(2);
+            rowInLoad = notLoaded.table("table").currentRow();
+        };
+        notLoaded.show();
+        QCOMPARE(rowInLoad, 2);
+        notLoaded.unload();
         QVERIFY(w.showAndWait());
         QCOMPARE(w.field.text(), std::string("2\r\n"));
         QCOMPARE(w.slider.value(), 16);
+    }
+
+    // A label given a caption longer than its place grows to show it whole, and no taller than
+    // its line.
+    void aLabelGrowsToItsCaption() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        auto* front = qobject_cast<QLabel*>(childOf("stackedWindow", "front"));
+        QVERIFY(front);
+        window.label("front").setCaption("A caption far longer than the place of its label");
+        QVERIFY(front->width() >= front->fontMetrics().horizontalAdvance(front->text()));
+        QVERIFY(front->height() <= front->sizeHint().height());
+        window.unload();
     }
 
     // A window opens with the focus on the first control of its focus order that is shown.
