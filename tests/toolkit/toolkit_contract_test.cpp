@@ -244,6 +244,8 @@ private slots:
         for (const char* row : {"Walnut", "ash", "Birch"})
             list.addItem(row);
         QCOMPARE(list.item(0), std::string("ash"));
+        QCOMPARE(list.item(3), std::string()); // past the last row: nothing
+        QCOMPARE(list.item(-1), std::string());
         QCOMPARE(list.text(), std::string());
 
         for (toolkit::Control* control :
@@ -355,6 +357,7 @@ private slots:
         QVERIFY(!w.slider.setValue(20));
         QCOMPARE(w.field.text(), std::string());
         QVERIFY(w.log.empty());
+        QCOMPARE(toolkit::Window{kHiddenLayout}.listBox("hiddenList").count(), 0);
         toolkit::Window notLoaded{kTableLayout};
         notLoaded.table("table").setCurrentRow(2);
         QCOMPARE(notLoaded.table("table").currentRow(), -1);
