@@ -1,12 +1,22 @@
 #!/usr/bin/python3
-"""kerfwise-scale beside a pandas script and a script on Python's csv module that do the same
-arithmetic on the same sawlog load, timed in one run; prints each time and the ratios.
+"""kerfwise-scale beside DuckDB, a pandas script and a script on Python's csv module that do the
+same arithmetic on the same sawlog load, run in turn (each run of each tool before the next run
+of any), so that a drift of a shared machine's speed spreads over all of them; prints each
+tool's median wall time with its spread (the fastest and slowest run), its peak memory, and the
+ratios.
 
-usage: compare_scale.py [--rows=N] [--runs=N] KERFWISE_SCALE_PROGRAM
+usage: compare_scale.py [--rows=N] [--runs=N] [--without=NAME,...] [--duckdb=DIR]
+                        KERFWISE_SCALE_PROGRAM
 
-pandas is Debian's python3-pandas; when it is missing its script is left out. The scripts work
-out the rows as the window does (the same formulas, halves of the per-log counts to even) and
-write them as CSV, but make none of the tool's checks.
+--without leaves tools out: csv, pandas, duckdb. DuckDB runs through the npm package
+@duckdb/node-api, which the bench alone uses: DIR is a node_modules folder that holds it (by
+default build/duckdb/node_modules beside the program, which the target duckdb_for_bench
+installs: cmake --build --preset release --target duckdb_for_bench). pandas is Debian's
+python3-pandas. A tool that is missing is left out, and said so.
+
+The scripts and the SQL work out the rows as the window does (the same formulas, halves of the
+per-log counts to even) and write them as CSV, but make none of the tool's checks; DuckDB and
+the csv module write no display texts.
 """
 import csv
 import os
@@ -15,6 +25,7 @@ import sys
 import tempfile
 import time
 import random
+import shutil
 
 RULES = ("doyle", "international", "scribner")
 
@@ -71,17 +82,36 @@ def pandas_script(source, target):
     load.to_csv(target, index=False)
 
 
-def timed(work, runs):
-    times = []
-    for _ in range(runs):
+def measured(command):
+    """The wall time and peak memory (KiB) of a command run to its end. The memory is read by
+    GNU time, where it is installed: a child's own figure would count the pages of this process,
+    from which it was started."""
+    gnu_time = shutil.which("time") if os.path.exists("/usr/bin/time") else None
+    with tempfile.NamedTemporaryFile("r") as report:
+        if gnu_time:
+            command = ["/usr/bin/time", "-o", report.name, "-f", "%M", *command]
         start = time.perf_counter()
-        work()
-        times.append(time.perf_counter() - start)
-    return sorted(times)[len(times) // 2]
+        done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        seconds = time.perf_counter() - start
+        if done.returncode not in (0, 1):
+            raise RuntimeError(f"{' '.join(command)} failed")
+        peak = report.read().split()
+    return seconds, int(peak[-1]) if peak else None
+
+
+def in_process(work):
+    start = time.perf_counter()
+    work()
+    return time.perf_counter() - start, None
+
+
+def spread(values):
+    ordered = sorted(values)
+    return ordered[len(ordered) // 2], ordered[0], ordered[-1]
 
 
 def main(argv):
-    rows, runs, args = 200_000, 3, []
+    rows, runs, args, without, duckdb = 200_000, 3, [], set(), None
     for arg in argv[1:]:
         if arg in ("-h", "--help"):
             print(__doc__.strip())
@@ -90,35 +120,64 @@ def main(argv):
             rows = int(arg.split("=", 1)[1])
         elif arg.startswith("--runs="):
             runs = int(arg.split("=", 1)[1])
+        elif arg.startswith("--without="):
+            without = set(arg.split("=", 1)[1].split(","))
+        elif arg.startswith("--duckdb="):
+            duckdb = arg.split("=", 1)[1]
         else:
             args.append(arg)
     if len(args) != 1:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    program = args[0]
+    program = os.path.abspath(args[0])
+    duckdb = duckdb or os.path.join(os.path.dirname(program), "duckdb", "node_modules")
+    here = os.path.dirname(os.path.abspath(__file__))
     with tempfile.TemporaryDirectory() as folder:
         load, out = os.path.join(folder, "load.csv"), os.path.join(folder, "out.csv")
         write_load(load, rows)
 
         def tool(*options):
-            return lambda: subprocess.run([program, *options, "sawlog", load, "-o", out],
-                                          check=True, stderr=subprocess.DEVNULL)
+            return lambda: measured([program, *options, "sawlog", load, "-o", out])
 
-        times = {"kerfwise-scale --jobs=1": timed(tool("--jobs=1"), runs),
-                 "kerfwise-scale": timed(tool(), runs),
-                 "Python csv module": timed(lambda: csv_module(load, out), runs)}
-        try:
-            import pandas  # noqa: F401
-            times["pandas"] = timed(lambda: pandas_script(load, out), runs)
-        except ImportError:
-            print("pandas is not installed (python3-pandas): left out")
-    print(f"{rows:,} sawlog rows, median of {runs} runs:")
-    for name, seconds in times.items():
-        print(f"  {name:<26} {seconds:8.3f} s")
-    for tool_name in ("kerfwise-scale --jobs=1", "kerfwise-scale"):
-        for other in ("pandas", "Python csv module"):
-            if other in times:
-                print(f"  {other} / {tool_name}: {times[other] / times[tool_name]:.1f}x")
+        tools = {"kerfwise-scale --jobs=1": tool("--jobs=1"),
+                 "kerfwise-scale --jobs=8": tool("--jobs=8"),
+                 "kerfwise-scale": tool()}
+        if "duckdb" not in without:
+            node = shutil.which("node")
+            if node and os.path.isdir(os.path.join(duckdb, "@duckdb", "node-api")):
+                os.environ["NODE_PATH"] = duckdb
+                script = os.path.join(here, "duckdb_scale.cjs")
+                threads = os.cpu_count() or 1
+                tools["DuckDB, 1 thread"] = lambda: measured([node, script, load, out, "1"])
+                tools[f"DuckDB, {threads} threads"] = lambda: measured(
+                    [node, script, load, out, str(threads)])
+            else:
+                print(f"DuckDB (node and @duckdb/node-api in {duckdb}) is not there: left out")
+        if "csv" not in without:
+            tools["Python csv module"] = lambda: in_process(lambda: csv_module(load, out))
+        if "pandas" not in without:
+            try:
+                import pandas  # noqa: F401
+                tools["pandas"] = lambda: in_process(lambda: pandas_script(load, out))
+            except ImportError:
+                print("pandas is not installed (python3-pandas): left out")
+        times = {name: [] for name in tools}
+        memory = {name: 0 for name in tools}
+        for _ in range(runs):
+            for name, run in tools.items():
+                seconds, peak = run()
+                times[name].append(seconds)
+                memory[name] = max(memory[name], peak or 0)
+    print(f"{rows:,} sawlog rows, median of {runs} runs in turn (fastest to slowest), peak memory:")
+    medians = {}
+    for name, values in times.items():
+        medians[name], fastest, slowest = spread(values)
+        peak = f"{memory[name] / 1024:8.1f} MiB" if memory[name] else "   (in this process)"
+        print(f"  {name:<26} {medians[name]:8.3f} s  ({fastest:.3f} to {slowest:.3f})  {peak}")
+    for mine in ("kerfwise-scale --jobs=1", "kerfwise-scale --jobs=8", "kerfwise-scale"):
+        for other in medians:
+            if not other.startswith("kerfwise-scale"):
+                print(f"  {other} / {mine}: {medians[other] / medians[mine]:.2f}x")
     return 0
 
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -34,9 +35,11 @@ constexpr std::string_view kUsage =
     "  --copy FILE     reading every field with the tool's own reader and writing it back\n"
     "  --split FILE    splitting lines and fields with memchr and writing them back\n"
     "  --numbers FILE  that split, with std::from_chars and std::to_chars on every number\n"
-    "and --jobs=8 against --jobs=1, and the peak memory on ten times N rows against 1,000 rows\n"
-    "with one job and with eight. Prints each ratio beside its goal; exits 1 when a goal is\n"
-    "missed, 2 when a run fails.\n";
+    "and --jobs=8 against --jobs=1 (with the 10% and 90% of its run-by-run ratios), and the\n"
+    "peak memory on ten times N rows against 1,000 rows with one job and with eight. Where\n"
+    "valgrind is installed, prints the instructions of a row (callgrind, 100,000 rows) beside\n"
+    "the times. Prints each ratio beside its goal; exits 1 when a goal is missed, 2 when a run\n"
+    "fails.\n";
 
 constexpr std::size_t kPiece = 1 << 16;
 
@@ -44,8 +47,10 @@ constexpr std::size_t kPiece = 1 << 16;
 constexpr double kCopyGoal = 2.0;    // at most: one thread against the tool's reader and writer
 constexpr double kSplitGoal = 4.0;   // at most: against a memchr split
 constexpr double kNumbersGoal = 3.0; // at most: against from_chars and to_chars
-constexpr double kJobsGoal = 5.0;    // at least: one thread against eight
-constexpr double kMemoryGoal = 1.2;  // at most: ten times the rows against a thousand
+constexpr double kJobsGoal = 6.0;    // at least: one thread against eight
+// The rows the instructions of a row are counted on, under callgrind, which runs slowly.
+constexpr std::size_t kCountedRows = 100'000;
+constexpr double kMemoryGoal = 1.2; // at most: ten times the rows against a thousand
 constexpr int kManyJobs = 8;
 
 // Whole pieces of a file, a line's bytes never split between two: each call gives the lines
@@ -290,6 +295,31 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The value below which `share` of the values lie, the nearest run's.
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+// The instructions a program runs, counted by callgrind; nothing when valgrind is not installed
+// or the count cannot be read.
+std::optional<double> Instructions(const std::vector<std::string>& words) {
+    std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null";
+    for (const std::string& word : words)
+        command += " '" + word + "'";
+    command += " 2>&1 >/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::optional<double> collected;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        const char* at = std::strstr(line, "Collected : ");
+        if (at) collected = std::strtod(at + std::strlen("Collected : "), nullptr);
+    }
+    return pclose(pipe) == 0 ? collected : std::nullopt;
+}
+
 struct Figure {
     std::string what;
     double ratio;
@@ -374,11 +404,30 @@ int main(int argc, char** argv) {
     std::remove(large.c_str());
     std::remove(small.c_str());
 
+    // The instructions of a row: a load against its header alone, so that starting up and
+    // ending count for nothing.
+    const std::string counted = WriteLoad(kCountedRows), header = WriteLoad(0);
+    const auto many = Instructions({tool, oneJob, "sawlog", counted});
+    const auto none = Instructions({tool, oneJob, "sawlog", header});
+    std::remove(counted.c_str());
+    std::remove(header.c_str());
+
     const double s = Median(single);
     std::printf("kerfwise-scale %s sawlog, %zu rows: %.3f s processor time, %.3f s wall "
                 "(median of %zu)\n",
                 oneJob.c_str(), rows, s, Median(singleWall), runs);
     std::printf("kerfwise-scale %s: %.3f s wall\n", manyJobs.c_str(), Median(manyWall));
+    if (many && none)
+        std::printf("instructions a row, %s (callgrind, %zu rows): %.0f\n", oneJob.c_str(),
+                    kCountedRows, (*many - *none) / static_cast<double>(kCountedRows));
+    else
+        std::printf("instructions a row: not counted (valgrind is not installed)\n");
+    std::vector<double> speedUps;
+    for (std::size_t i = 0; i < singleWall.size(); ++i)
+        speedUps.push_back(singleWall[i] / manyWall[i]);
+    std::printf("%s against %s, run by run: 10%% %.2f, median %.2f, 90%% %.2f\n", oneJob.c_str(),
+                manyJobs.c_str(), Percentile(speedUps, 0.1), Median(speedUps),
+                Percentile(speedUps, 0.9));
     std::printf("floors: reader and writer %.3f s, memchr split %.3f s, from_chars/to_chars "
                 "%.3f s\n",
                 Median(copy), Median(split), Median(numbers));

@@ -8,7 +8,8 @@ with openpyxl and as a CSV with Python's csv module, which is what a CSV export 
 holds. The program's output for the sheet must be byte for byte its output for the CSV; exits 1
 when it is not.
 
---memory also measures the program's peak memory (VmHWM, read as it exits) on the N-row sheet
+--memory also times one run of each (no goal: the sheet's XML is bigger than its CSV, and has
+to be inflated and parsed) and measures the program's peak memory (VmHWM, read as it exits) on the N-row sheet
 against a 1,000-row one, with one thread and with eight, and on a sheet whose every row has a
 text tag of its own, whose shared strings are held in memory. Exits 1 when the N-row sheet takes
 more than 1.2 times the memory of the 1,000-row one.
@@ -22,6 +23,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import zipfile
 
 import openpyxl
@@ -178,6 +180,13 @@ def main(argv):
             print(f"sheet: {from_sheet[2]}\nCSV: {from_text[2]}")
             failed = True
         if memory:
+            took = []
+            for given in (sheet, text):
+                start = time.perf_counter()
+                output_digest(program, ["--jobs=1", "sawlog", given])
+                took.append(time.perf_counter() - start)
+            print(f"one thread: the sheet in {took[0]:.2f} s, its CSV in {took[1]:.2f} s: "
+                  f"{took[0] / took[1]:.1f} times as long (no goal)")
             base = os.path.join(folder, "base.xlsx")
             write_sheet(base, BASE_ROWS)
             one_thread = None

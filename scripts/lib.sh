@@ -16,10 +16,11 @@ KERFWISE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # appstream, desktop-file-utils: the checks of the desktop metadata.
 # libzip-dev, libexpat1-dev: how the command-line scaler reads a spreadsheet (.xlsx or .ods), the
 # zip archive and the XML inside it, streamed.
+# poppler-utils: pdftotext and pdftoppm, which read the scale ticket's PDF back in the tests.
 KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core libatspi2.0-dev xvfb xauth dbus dbus-x11 at-spi2-core xclip
     openbox x11-utils procps libuchardet-dev libxlsxwriter-dev python3-openpyxl python3-pandas
-    appstream desktop-file-utils libzip-dev libexpat1-dev)
+    appstream desktop-file-utils libzip-dev libexpat1-dev poppler-utils)
 
 # What scripts/mutate --generated needs besides the build: the libclang binding that finds the
 # mutation points in the syntax tree, and clang's own headers that it parses with.

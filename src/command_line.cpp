@@ -18,7 +18,11 @@ constexpr std::string_view kUsage =
     "and the weight, board feet and cost of sawn lumber.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n";
+    "      --version  show the version and exit\n"
+    "      --ticket OUT.pdf FILE\n"
+    "                 write the scale ticket of the tally FILE as a PDF, with no window\n";
+
+constexpr std::string_view kTicketOption = "--ticket";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -71,6 +75,12 @@ bool waylandAnswers(const std::string& name) {
 } // namespace
 
 std::optional<int> handleOptions(const std::vector<std::string_view>& arguments) {
+    if (!arguments.empty() && arguments.front() == kTicketOption) {
+        if (arguments.size() == 3) return std::nullopt;
+        std::fprintf(stderr, "kerfwise: --ticket takes OUT.pdf and FILE\nTry 'kerfwise --help' "
+                             "for more information.\n");
+        return 2;
+    }
     for (std::string_view argument : arguments) {
         if (argument == "-h" || argument == "--help") {
             std::fputs(kUsage.data(), stdout);
@@ -87,6 +97,11 @@ std::optional<int> handleOptions(const std::vector<std::string_view>& arguments)
         return 2;
     }
     return std::nullopt;
+}
+
+std::optional<TicketCommand> ticketCommand(const std::vector<std::string_view>& arguments) {
+    if (arguments.size() != 3 || arguments.front() != kTicketOption) return std::nullopt;
+    return TicketCommand{std::string(arguments[1]), std::string(arguments[2])};
 }
 
 std::optional<std::string> missingDisplay() {

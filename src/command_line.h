@@ -13,6 +13,12 @@ namespace kerfwise {
 // --help, --version or an unknown option, with what it printed), or nothing to go on.
 std::optional<int> handleOptions(const std::vector<std::string_view>& arguments);
 
+// `kerfwise --ticket OUT.pdf FILE`: the scale ticket of the tally FILE, written with no window.
+struct TicketCommand {
+    std::string pdf, tally;
+};
+std::optional<TicketCommand> ticketCommand(const std::vector<std::string_view>& arguments);
+
 // Why no window can be opened, as the line to print, or nothing when a display is there.
 std::optional<std::string> missingDisplay();
 

@@ -3,15 +3,24 @@
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/main_window.h"
 #include "tallywindow/tally_window.h"
+#include "ticket_command.h"
 #include "toolkit/qt/application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (const auto status = kerfwise::handleOptions({argv + 1, argv + argc})) return *status;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (const auto status = kerfwise::handleOptions(arguments)) return *status;
+    if (const auto ticket = kerfwise::ticketCommand(arguments)) {
+        // No window is shown, so none is needed: the ticket is drawn off any screen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return kerfwise::writeTicket(*ticket);
+    }
     // Qt aborts when it finds no display; say what is missing instead.
     if (const auto missing = kerfwise::missingDisplay()) {
         std::fprintf(stderr, "%s\n", missing->c_str());

@@ -60,8 +60,8 @@ void ChangeValueDialog::open(Range range, const toolkit::Window* over) {
 
 void ChangeValueDialog::onLoaded() {
     range_ = offered_;
-    minimumValue_.setCaption(engine::IntToText(static_cast<std::int16_t>(range_.min)));
-    maximumValue_.setCaption(engine::IntToText(static_cast<std::int16_t>(range_.max)));
+    minimumValue_.setCaption(engine::NumberToText(range_.min));
+    maximumValue_.setCaption(engine::NumberToText(range_.max));
 }
 
 // Accepts only a number written exactly as the program writes numbers, within the range the

@@ -11,10 +11,10 @@ namespace kerfwise {
 
 class ChangeValueDialog {
 public:
-    // The numbers the dialog accepts, both included.
+    // The numbers the dialog accepts, both included, in the input's units.
     struct Range {
-        int min = 0;
-        int max = 0;
+        double min = 0;
+        double max = 0;
     };
 
     ChangeValueDialog();

@@ -21,10 +21,11 @@ Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pri
 }
 
 Result<DisplayValue> CostOfScale(double boardFeet, double pricePerThousand) {
-    OutputValues values;
-    if (auto failed = detail::Show(values, Output::Cost, (boardFeet * pricePerThousand) / 1000))
-        return *failed;
-    return values[Output::Cost];
+    const OutputRow& cost = outputRow(Output::Cost);
+    const std::optional<DisplayValue> shown =
+        detail::Shown((boardFeet * pricePerThousand) / 1000, cost.pattern);
+    if (!shown) return detail::TooLarge(cost.step);
+    return *shown;
 }
 
 } // namespace kerfwise::engine

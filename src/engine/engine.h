@@ -293,21 +293,23 @@ enum class Mode { Sawlog, Lumber };
 inline constexpr std::size_t kModeCount = static_cast<std::size_t>(Mode::Lumber) + 1;
 
 // The price field holds dollars per thousand board feet in Sawlog mode and cents per board foot
-// in Lumber mode, and its caption says which (kPriceUnitRows, modes.h).
+// in Lumber mode, and its caption says which (kPriceUnitRows, modes.h). A mode that reads no
+// price has no price unit.
 enum class PriceUnit { DollarsPerThousand, CentsPerBoardFoot };
 
 // The caption under which the window shows an input, in UTF-8, as its row gives it:
 //   Caption(Input::Weight, ...) == "Weight/C.F. (Lbs.)";
 //   Caption(Input::Price, PriceUnit::CentsPerBoardFoot) == "Price/B.F. (\u00a2)";
-//   Caption(Input::BoardFeet, ...) == "Board Feet".
-std::string_view Caption(Input input, PriceUnit priceUnit);
+//   Caption(Input::BoardFeet, ...) == "Board Feet";
+//   Caption(Input::Price, std::nullopt) == "" (a mode without a price shows none).
+std::string_view Caption(Input input, std::optional<PriceUnit> priceUnit);
 
 // The warning for a failed calculation, naming the input by its caption and quoting its text on
 // one line, trimmed, with control characters blanked and cut after 40 characters ("..."):
 //   Diameter (Inches): "24a" is not a number.
 //   Quantity (Ea.) is empty. Please enter a number.     (blanks only count as empty)
 //   Too large to calculate: total weight.
-std::string FailureMessage(const Failure& failure, PriceUnit priceUnit);
+std::string FailureMessage(const Failure& failure, std::optional<PriceUnit> priceUnit);
 
 // A field's text as a message quotes it: one line of at most 40 characters, the surrounding
 // blanks (space, tab, line breaks) trimmed, every non-printing character (C0, DEL, C1, the line

@@ -7,13 +7,13 @@
 
 namespace kerfwise::engine {
 
-std::string_view Caption(Input input, PriceUnit priceUnit) {
+std::string_view Caption(Input input, std::optional<PriceUnit> priceUnit) {
     if (input == Input::BoardFeet) return "Board Feet";
-    if (input == Input::Price) return priceUnitRow(priceUnit).caption;
+    if (input == Input::Price) return priceUnit ? priceUnitRow(*priceUnit).caption : "";
     return inputRow(input).caption;
 }
 
-std::string FailureMessage(const Failure& failure, PriceUnit priceUnit) {
+std::string FailureMessage(const Failure& failure, std::optional<PriceUnit> priceUnit) {
     if (failure.kind == Failure::Kind::TooLarge || !failure.input)
         return "Too large to calculate: " + failure.step + ".";
     const std::string caption(Caption(*failure.input, priceUnit));

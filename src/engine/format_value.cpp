@@ -25,6 +25,17 @@ constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
     return powers;
 }();
 
+// The digits of 0 to 999, three each.
+constexpr std::array<char, 3000> kThreeDigits = [] {
+    std::array<char, 3000> digits{};
+    for (std::size_t i = 0; i < 1000; ++i) {
+        digits[3 * i] = static_cast<char>('0' + i / 100);
+        digits[3 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+        digits[3 * i + 2] = static_cast<char>('0' + i % 10);
+    }
+    return digits;
+}();
+
 // What a pattern asks for, when it is one that this path writes: at most two decimals (so that
 // every magnitude below 1e-3 shows as zero) and only digit positions, marks and a point.
 struct Shape {
@@ -84,7 +95,13 @@ char* WriteBack(const Shape& shape, bool negative, std::uint64_t units, char* co
     }
     const bool anyDecimal = next != end;
     if (shape.hasPoint) *--next = '.';
+    // Whole groups of three first, from a table, then digit by digit as the pattern pads them.
     int count = 0;
+    for (; integer >= 1000; integer /= 1000, count += 3) {
+        if (shape.grouped && count > 0) *--next = ',';
+        next -= 3;
+        std::copy_n(&kThreeDigits[3 * static_cast<std::size_t>(integer % 1000)], 3, next);
+    }
     for (; integer != 0 || count < shape.minIntegerDigits; integer /= 10, ++count) {
         if (shape.grouped && count > 0 && count % 3 == 0) *--next = ',';
         *--next = static_cast<char>('0' + integer % 10);

@@ -13,7 +13,8 @@
 namespace kerfwise::engine {
 
 // The values a field's slider can take, the step of a click beside its thumb, and where it
-// starts.
+// starts, all counted in the input's steps (Step): a slider in tenths from 0 to 30 runs from 0
+// to 3.
 struct SliderRange {
     int minimum = 0;
     int maximum = 0;
@@ -28,6 +29,10 @@ struct GridCell {
     int row = 0;
     int column = 0;
 };
+
+// How finely an input's slider moves: by whole units, tenths or hundredths. The field shows the
+// slider's value in units ("2.5"); typed values need not fall on a step.
+enum class Step { Whole = 1, Tenths = 10, Hundredths = 100 };
 
 struct InputRow {
     Input id;
@@ -44,7 +49,16 @@ struct InputRow {
     // A load may leave the column out, and every row then reads startText: an input added after
     // loads were written keeps them readable.
     bool loadsMayOmit = false;
+    Step step = Step::Whole;
+    // kerfwise-scale's range check takes 0 as a value (a price, an allowance); else a value
+    // must be more than 0. Less than 0 is refused either way.
+    bool zeroAllowed = false;
 };
+
+// The value, in the input's units, of a slider position.  valueAt(row, 25) == 2.5 in tenths.
+constexpr double valueAt(const InputRow& row, int position) {
+    return static_cast<double>(position) / static_cast<int>(row.step);
+}
 
 namespace input_aliases {
 using std::string_view_literals::operator""sv;
@@ -85,7 +99,7 @@ inline constexpr auto kInputRows = std::to_array<InputRow>({
      .column = "quantity", .aliases = input_aliases::kQuantity},
     {.id = Input::Price, .caption = {}, .toolTip = {},
      .range = {25, 2000, 25, 200}, .startText = "200\r\n", .cell = {3, 1},
-     .column = "price", .aliases = {}},
+     .column = "price", .aliases = {}, .zeroAllowed = true},
 });
 // clang-format on
 

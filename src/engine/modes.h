@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -79,7 +80,7 @@ struct ModeRow {
     std::span<const Input> inputs;
     // What its calculation gives, in the order kerfwise-scale writes them.
     std::span<const Output> results;
-    PriceUnit priceUnit;
+    std::optional<PriceUnit> priceUnit; // none for a mode that reads no price
     // The board-foot results are priced one at a time, at the price per thousand, giving Cost
     // (the window: a mouse-up on a box; kerfwise-scale: a rule column).
     bool pricesBoardFeet;

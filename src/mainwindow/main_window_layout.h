@@ -115,10 +115,13 @@ inline constexpr auto kNames = [] {
     return names;
 }();
 
-// The caption an input shows as the window is created: the price's is its first mode's unit.
+// The caption an input shows as the window is created: the price's is the unit of the first mode
+// that has one.
 constexpr std::string_view startCaption(const engine::InputRow& input) {
     if (!input.caption.empty()) return input.caption;
-    return engine::priceUnitRow(engine::kModeRows.front().priceUnit).caption;
+    for (const engine::ModeRow& mode : engine::kModeRows)
+        if (mode.priceUnit) return engine::priceUnitRow(*mode.priceUnit).caption;
+    return {};
 }
 
 inline constexpr auto kControls = [] {

@@ -8,6 +8,7 @@
 #include "mainwindow/result_boxes.h"
 #include "toolkit/services.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,17 @@ bool MainWindow::offersSpeciesList() const {
 
 void MainWindow::onModeChosen(Mode mode) {
     const engine::ModeRow& row = engine::modeRow(mode);
-    const engine::PriceUnitRow& price = engine::priceUnitRow(row.priceUnit);
     mode_ = mode;
     // The figures of the last Calculate go with its mode: there is nothing to add until the next.
     calculated_.reset();
     lastCalculateFailed_ = false;
-    ValuePair& pricePair = pairOf(engine::Input::Price);
-    pricePair.caption.setCaption(price.caption);
-    pricePair.field.setToolTip(price.toolTip);
+    // A mode without a price hides the price's controls, which keep the last unit's names.
+    if (row.priceUnit) {
+        const engine::PriceUnitRow& price = engine::priceUnitRow(*row.priceUnit);
+        ValuePair& pricePair = pairOf(engine::Input::Price);
+        pricePair.caption.setCaption(price.caption);
+        pricePair.field.setToolTip(price.toolTip);
+    }
     // A missing or unreadable picture leaves the box empty; nothing else depends on it.
     woodPicture_.loadPicture(toolkit::programFolder() + toolkit::kPathSeparator +
                              std::string(row.picture));
@@ -94,6 +98,15 @@ void MainWindow::showModeControls(const engine::ModeRow& row) {
     for (const ResultPlace& place : kResultPlaces)
         if (std::find(shown.begin(), shown.end(), &window_[place.box]) == shown.end())
             window_[place.box].setVisible(false);
+    // The heading stands over board-foot boxes, in a mode that has them.
+    toolkit::Label& heading = window_[mainControl<toolkit::Label>("boardFeetCaption")];
+    const bool boardFeet =
+        std::any_of(row.results.begin(), row.results.end(),
+                    [](engine::Output o) { return engine::outputRow(o).boardFeet; });
+    if (boardFeet)
+        shown.push_back(&heading);
+    else
+        heading.setVisible(false);
     for (toolkit::Control* control : shown)
         control->setVisible(true);
     // The price is named by the caption now shown.

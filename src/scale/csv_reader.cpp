@@ -35,6 +35,26 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 } // namespace
 
+std::size_t CountLineEnds(std::string_view text) {
+    return CountLineEnds(text.data(), text.data() + text.size());
+}
+
+bool IsPlainLine(std::string_view text, char delimiter, std::size_t cells) {
+    std::size_t count = 1;
+    bool ascii = true; // and no NUL byte
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0 || byte >= 0x80) {
+            ascii = false;
+        } else if (c == delimiter) {
+            ++count;
+        } else if (c == '"' || c == '\r' || c == '\n') {
+            return false;
+        }
+    }
+    return count == cells && (ascii || !FindBadByte(text));
+}
+
 void MakeText(std::string& cell) {
     std::size_t at = 0;
     while (const auto bad = FindBadByte(std::string_view(cell).substr(at))) {
@@ -42,6 +62,12 @@ void MakeText(std::string& cell) {
         cell.replace(where, 1, kReplacement);
         at = where + kReplacement.size();
     }
+}
+
+bool IsBlankRow(const std::vector<std::string>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& cell) {
+        return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' ' || c == '\t'; });
+    });
 }
 
 CsvReader::CsvReader(char delimiter) : delimiter_(delimiter) {
@@ -93,6 +119,70 @@ void CsvReader::chooseDelimiter(const ReadBytes& readBytes) {
     }
     const auto most = std::max_element(counts.begin(), counts.end());
     delimiter_ = *most == 0 ? ',' : kDelimiters[static_cast<std::size_t>(most - counts.begin())];
+    if (namesColumns_) delimiter_ = headerDelimiter(readBytes, delimiter_);
+}
+
+namespace {
+
+// A line cut into cells at `delimiter`, its quotes taken off: enough to tell a header by.
+std::vector<std::string> CutLine(std::string_view line, char delimiter) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += c;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == delimiter && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+// The delimiter at which one of the first lines names the columns, the first choice tried first;
+// the first choice when none does.
+char CsvReader::headerDelimiter(const ReadBytes& readBytes, char firstChoice) {
+    while (CountLineEnds(buffer_.data() + start_, buffer_.data() + end_) < kHeaderSearchLines &&
+           end_ - start_ <= kMaxRecordSpan && more(readBytes)) {
+    }
+    std::vector<std::string_view> lines;
+    for (std::size_t at = start_; at < end_ && lines.size() < kHeaderSearchLines;) {
+        const std::size_t end = lineEnd(at);
+        lines.emplace_back(buffer_.data() + at, end - at);
+        at = end + 1;
+    }
+    std::string order(1, firstChoice);
+    for (const char c : kDelimiters)
+        if (c != firstChoice) order += c;
+    for (const char delimiter : order)
+        for (const std::string_view line : lines)
+            if (namesColumns_(CutLine(line, delimiter))) return delimiter;
+    return firstChoice;
+}
+
+// Excel's first line "sep=;" names the delimiter and is no record.
+void CsvReader::takeSepLine(const ReadBytes& readBytes) {
+    begun_ = true;
+    constexpr std::string_view kSep = "sep=";
+    while (end_ - start_ < kSep.size() + 3 && more(readBytes)) {
+    }
+    const std::string_view start(buffer_.data() + start_, end_ - start_);
+    if (!start.starts_with(kSep) || start.size() == kSep.size()) return;
+    const char named = start[kSep.size()];
+    const std::size_t after = start_ + kSep.size() + 1;
+    if (kDelimiters.find(named) == std::string_view::npos ||
+        (after < end_ && !IsLineEnd(buffer_[after])))
+        return;
+    if (delimiter_ == 0) delimiter_ = named;
+    start_ = after < end_ ? skipLineEnd(after) : after;
+    if (after == end_) ++line_;
 }
 
 // One record from start_: its cells into record_, and in `end` the byte after its line end.
@@ -245,24 +335,38 @@ bool CsvReader::takePlainLine() {
     auto length = static_cast<std::size_t>(newline - from);
     if (length > 0 && from[length - 1] == '\r') --length;
     const std::string_view text(from, length);
-    std::size_t cells = 1;
-    bool ascii = true; // and no NUL byte
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0 || byte >= 0x80) {
-            ascii = false;
-        } else if (stops_[byte]) { // a quote, a line end or the delimiter
-            if (c != delimiter_) return false;
-            ++cells;
-        }
-    }
-    if (cells != expectedCells_ || (!ascii && FindBadByte(text))) return false;
+    if (!IsPlainLine(text, delimiter_, expectedCells_)) return false;
     record_.plainLine = text;
     record_.fault = RecordFault::None;
     record_.offset = base_ + start_;
     record_.line = record_.lastLine = line_;
     ++line_;
     start_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+    return true;
+}
+
+// The whole lines from start_, about blockBytes_ of them, when they hold no quote.
+bool CsvReader::takeBlock(const ReadBytes& readBytes) {
+    if (quotedUntil_ > base_ + start_) return false;
+    while (end_ - start_ < blockBytes_ && more(readBytes)) {
+    }
+    const char* const from = buffer_.data() + start_;
+    const std::size_t span = std::min(end_ - start_, blockBytes_);
+    const auto* last = static_cast<const char*>(memrchr(from, '\n', span));
+    if (!last) return false;
+    const auto size = static_cast<std::size_t>(last - from) + 1;
+    if (std::memchr(from, '"', size)) {
+        quotedUntil_ = base_ + start_ + size;
+        return false;
+    }
+    record_.block = std::string_view(from, size);
+    record_.plainLine = {};
+    record_.fault = RecordFault::None;
+    record_.offset = base_ + start_;
+    record_.line = line_;
+    line_ += CountLineEnds(record_.block);
+    record_.lastLine = line_ - 1;
+    start_ += size;
     return true;
 }
 
@@ -279,10 +383,19 @@ std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const Tak
             start_ = skipLineEnd(end);
         }
         if (start_ == end_ && !more(readBytes)) break;
+        if (!begun_) {
+            takeSepLine(readBytes);
+            continue;
+        }
         if (delimiter_ == 0) chooseDelimiter(readBytes);
         if (!stops_[static_cast<unsigned char>(delimiter_)])
             for (const char c : {delimiter_, '\r', '\n', '"'})
                 stops_[static_cast<unsigned char>(c)] = true;
+        record_.block = {};
+        if (blockBytes_ != 0 && expectedCells_ != 0 && takeBlock(readBytes)) {
+            if (!take(record_)) return std::nullopt;
+            continue;
+        }
         // Empty lines hold no record.
         const char first = buffer_[start_];
         if (IsLineEnd(first)) {

@@ -41,6 +41,12 @@ struct Record {
     // is a sound one of one line without quotes: the text of that line, never empty, without its
     // line end, which cut at each delimiter gives the cells that `fields` would hold.
     std::string_view plainLine;
+    // Instead again, when the taker asked for blocks (CsvReader::giveBlocks): whole lines from
+    // `line` to `lastLine`, the last ending with a line feed, in which no quote stands. Without
+    // quotes every line is read on its own, so the taker may cut them apart anywhere: each is a
+    // record that IsPlainLine takes as it stands, an empty line, or one that a reader of its own
+    // reads as this one would.
+    std::string_view block;
     std::uint64_t offset = 0; // of its first byte in the text the reader was given
     std::size_t line = 0;     // the line it begins on, from 1
     std::size_t lastLine = 0; // the line it ends on
@@ -58,6 +64,8 @@ struct ReadProblem {
 
 // The delimiters a header may be split by, in the order a tie is decided.
 inline constexpr std::string_view kDelimiters = ",;\t|";
+// The lines a header is looked for in, from the first: title lines may stand above it.
+inline constexpr std::size_t kHeaderSearchLines = 20;
 
 class CsvReader {
 public:
@@ -71,34 +79,54 @@ public:
     // (a comma when it holds none).
     explicit CsvReader(char delimiter = 0);
 
+    // Whether a line cut into cells names the columns of a header. Given before the reading, it
+    // chooses the delimiter, where none is named, as the one at which one of the first
+    // kHeaderSearchLines lines names them (the first line's choice first); only when none does
+    // is the first line's choice taken.
+    using NamesColumns = std::function<bool(const std::vector<std::string>& cells)>;
+    void findHeaderBy(NamesColumns namesColumns) { namesColumns_ = std::move(namesColumns); }
+
     // From now on a record over several lines is trusted only with this many cells.
     void expectCells(std::size_t count) { expectedCells_ = count; }
     // From then on a sound record of one line without quotes that has the expected cells is
     // given as its line (Record::plainLine), left for the taker to cut into cells: finding where
     // records end is then nearly all that the reading does.
     void giveLines() { giveLines_ = true; }
+    // From then on, where the expected cells are known, the lines are given in blocks of at most
+    // `bytes` (Record::block), cut after the last line feed found with memrchr; a block that
+    // holds a quote is read a record at a time instead, since a quoted cell may hold a line end.
+    void giveBlocks(std::size_t bytes) { blockBytes_ = bytes; }
     char delimiter() const { return delimiter_; }
 
-    // Reads the whole input. Empty lines hold no record and are passed over.
+    // Reads the whole input. Empty lines hold no record and are passed over, and so is a first
+    // line "sep=;" (as Excel writes it), whose character is the delimiter unless one is named.
+    // The lines after it keep their numbers in the file.
     std::optional<ReadProblem> read(const ReadBytes& readBytes, const TakeRecord& take);
 
 private:
     enum class Parse { Complete, NeedMore, Damaged };
 
     bool more(const ReadBytes& readBytes);
+    void takeSepLine(const ReadBytes& readBytes);
     void chooseDelimiter(const ReadBytes& readBytes);
+    char headerDelimiter(const ReadBytes& readBytes, char firstChoice);
     Parse parse(std::size_t& end);
     void checkBytes(std::size_t end);
     void takeFirstLine(RecordFault fault, std::size_t faultLine);
     bool takePlainLine();
+    bool takeBlock(const ReadBytes& readBytes);
     std::size_t lineEnd(std::size_t from) const;
     std::size_t skipLineEnd(std::size_t at);
 
     char delimiter_;
+    NamesColumns namesColumns_;
+    bool begun_ = false; // the first line has been looked at for "sep="
     // The bytes that end an unquoted cell: the delimiter, the line ends and a stray quote.
     std::array<bool, 256> stops_{};
     std::size_t expectedCells_ = 0;
     bool giveLines_ = false;
+    std::size_t blockBytes_ = 0;
+    std::uint64_t quotedUntil_ = 0; // the end of the last block found to hold a quote
     std::vector<char> buffer_;
     std::size_t start_ = 0, end_ = 0; // the record being read, and the end of what was read
     std::uint64_t base_ = 0;          // the offset in the text of buffer_[0]
@@ -110,7 +138,20 @@ private:
     std::size_t fieldCount_ = 0;
 };
 
+// Whether a record's cells hold nothing but blanks (spaces, tabs): the empty row of a
+// spreadsheet (",,,,"), or a line of spaces. Decided at the first cell for nearly every record.
+bool IsBlankRow(const std::vector<std::string>& fields);
+
 // The cells of a record as the writer shows them: a byte that is not UTF-8 text becomes U+FFFD.
 void MakeText(std::string& cell);
+
+// Whether a line, without its line end, is a sound record that the reader gives as it stands
+// (Record::plainLine): no quote, no carriage return, every byte text, and `cells` cells between
+// `delimiter`s.
+bool IsPlainLine(std::string_view text, char delimiter, std::size_t cells);
+
+// The lines a text ends: at a line feed, a carriage return and line feed, or a carriage return
+// alone.
+std::size_t CountLineEnds(std::string_view text);
 
 } // namespace kerfwise::scale

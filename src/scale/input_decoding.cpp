@@ -239,12 +239,35 @@ long InputDecoder::convert(char* buffer, std::size_t size) {
     return static_cast<long>(produced);
 }
 
-std::optional<std::uint64_t> InputDecoder::fileOffsetOf(std::uint64_t offset) const {
-    if (offset < convertedFrom_) return offset + passShift_;
-    const auto at = std::find_if(badBytes_.begin(), badBytes_.end(),
+namespace {
+
+template <typename BadBytes>
+std::optional<std::uint64_t> FileOffset(std::uint64_t offset, std::uint64_t convertedFrom,
+                                        std::uint64_t passShift, const BadBytes& badBytes) {
+    if (offset < convertedFrom) return offset + passShift;
+    const auto at = std::find_if(badBytes.begin(), badBytes.end(),
                                  [&](const auto& bad) { return bad.first == offset; });
-    if (at == badBytes_.end()) return std::nullopt;
+    if (at == badBytes.end()) return std::nullopt;
     return at->second;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> InputDecoder::fileOffsetOf(std::uint64_t offset) const {
+    return FileOffset(offset, convertedFrom_, passShift_, badBytes_);
+}
+
+std::optional<std::uint64_t> FilePlaces::of(std::uint64_t offset) const {
+    return FileOffset(offset, convertedFrom_, passShift_, badBytes_);
+}
+
+FilePlaces InputDecoder::placesOf(std::uint64_t from, std::uint64_t to) const {
+    FilePlaces places;
+    places.convertedFrom_ = convertedFrom_;
+    places.passShift_ = passShift_;
+    for (const auto& bad : badBytes_)
+        if (bad.first >= from && bad.first < to) places.badBytes_.push_back(bad);
+    return places;
 }
 
 void InputDecoder::forgetBefore(std::uint64_t offset) {

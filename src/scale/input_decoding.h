@@ -17,6 +17,19 @@
 
 namespace kerfwise::scale {
 
+// Where some bytes of the UTF-8 text stand in the file, kept for a thread that tells of them
+// after the decoder has gone on.
+class FilePlaces {
+public:
+    // As InputDecoder::fileOffsetOf, for an offset of the bytes they were taken for.
+    std::optional<std::uint64_t> of(std::uint64_t offset) const;
+
+private:
+    friend class InputDecoder;
+    std::uint64_t convertedFrom_ = UINT64_MAX, passShift_ = 0;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> badBytes_; // text offset, file offset
+};
+
 class InputDecoder {
 public:
     // Reads up to `size` bytes into `buffer`: the count read, 0 at the end, -1 on an error
@@ -47,6 +60,8 @@ public:
     // did not allow; nothing when that is not known. Places before `forgetBefore` are dropped.
     std::optional<std::uint64_t> fileOffsetOf(std::uint64_t offset) const;
     void forgetBefore(std::uint64_t offset);
+    // The places of the text's bytes from `from` to before `to`.
+    FilePlaces placesOf(std::uint64_t from, std::uint64_t to) const;
 
 private:
     enum class Mode { Undecided, Utf8, Converting };

@@ -34,7 +34,7 @@ std::string_view WithoutUnit(std::string_view caption) {
 }
 
 // The names a header may give an input under.
-std::vector<std::string> InputKeys(engine::Input input, engine::PriceUnit unit) {
+std::vector<std::string> InputKeys(engine::Input input, std::optional<engine::PriceUnit> unit) {
     const engine::InputRow& row = engine::inputRow(input);
     const std::string_view caption = engine::Caption(input, unit);
     std::vector<std::string> keys{Key(row.column), Key(caption), Key(WithoutUnit(caption))};
@@ -72,9 +72,12 @@ std::string_view Nearest(const std::vector<std::string>& names, const std::vecto
         if (used[at]) continue;
         const std::string name = Key(names[at]);
         for (const std::string& key : keys) {
+            const std::size_t near = std::max<std::size_t>(1, key.size() / 4);
+            // The edits are at least the difference in length: a name far longer than any key
+            // (a line of a megabyte looked at as a header) is not measured.
+            if (name.size() > key.size() + near) continue;
             const std::size_t distance = EditDistance(name, key);
-            if (distance < bestDistance && distance <= std::max<std::size_t>(1, key.size() / 4) &&
-                3 * distance <= name.size()) {
+            if (distance < bestDistance && distance <= near && 3 * distance <= name.size()) {
                 best = names[at];
                 bestDistance = distance;
             }
@@ -253,6 +256,37 @@ std::optional<engine::Mode> RowMode(const LoadColumns& columns,
     for (const engine::ModeRow& mode : engine::modeRows())
         if (key == mode.command) return mode.mode;
     return std::nullopt;
+}
+
+std::size_t CellsNeeded(const LoadColumns& columns) {
+    std::size_t needed = 0;
+    const auto reads = [&](std::optional<std::size_t> at) {
+        if (at && *at < columns.width) needed = std::max(needed, *at + 1);
+    };
+    const auto readsMode = [&](const LoadColumns& mode) {
+        for (const std::size_t at : mode.inputs)
+            reads(at);
+        reads(mode.price);
+        reads(mode.rule);
+    };
+    readsMode(columns);
+    reads(columns.mode);
+    for (const LoadColumns& mode : columns.modes)
+        readsMode(mode);
+    return needed;
+}
+
+std::vector<bool> NumberColumns(const LoadColumns& columns) {
+    std::vector<bool> numbers(columns.width);
+    const auto reads = [&](const LoadColumns& mode) {
+        for (const std::size_t at : mode.inputs)
+            if (at < numbers.size()) numbers[at] = true;
+        if (mode.price && *mode.price < numbers.size()) numbers[*mode.price] = true;
+    };
+    reads(columns);
+    for (const LoadColumns& mode : columns.modes)
+        reads(mode);
+    return numbers;
 }
 
 } // namespace kerfwise::scale

@@ -64,6 +64,15 @@ struct LoadColumns {
 std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
                                                    const std::vector<std::string>& names);
 
+// The cells a record must hold for its row to be worked out: up to the last column any mode's
+// calculation reads (an input, the price, the rule, the mode). A shorter record that holds them
+// all is read with the cells it lacks empty, as a spreadsheet leaves an empty note at a row's end.
+std::size_t CellsNeeded(const LoadColumns& columns);
+
+// By the place of each field: whether any mode's calculation reads it as a number (an input, the
+// price).
+std::vector<bool> NumberColumns(const LoadColumns& columns);
+
 // A header name as it is matched: ASCII letters in lower case, blanks, "_" and "-" left out.
 std::string HeaderKey(std::string_view name);
 

@@ -21,12 +21,23 @@
 namespace kerfwise::scale {
 namespace {
 
-// The rows a thread works out at a time: enough that handing them over costs little, few enough
-// that the batches in flight take little memory.
-constexpr std::size_t kBatchRows = 256;
+// What a thread works out at a time: a block of lines of about kBlockBytes, or rows read here
+// one at a time until they reach kBatchRows or kBlockBytes. Enough that handing them over costs
+// little, few enough that the batches in flight take little memory.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kBatchRows = 4096;
+// The batches in flight for each thread, so that a thread seldom waits for the one before.
+constexpr unsigned kBatchesPerJob = 4;
 
 std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
+}
+
+// The faults of a record that leave nothing to read after it for a header: no line end within
+// reach, or a byte that is no text.
+bool Unending(RecordFault fault) {
+    return fault == RecordFault::TooLong || fault == RecordFault::OpenQuote ||
+           fault == RecordFault::NulByte;
 }
 
 class LoadRun;
@@ -44,6 +55,8 @@ public:
     void add(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
              bool badText);
     void addLine(std::string_view text, std::size_t line, char delimiter);
+    void addBlock(const Record& block, char delimiter, FilePlaces places,
+                  std::string_view encoding);
     // Takes back every batch, the last one too.
     void finish();
 
@@ -54,6 +67,7 @@ private:
         bool ready = false;
     };
     void submit();
+    void submitWhenFull();
     void takeBackOldest();
     void stop();
 
@@ -63,6 +77,10 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, ready_;
     std::size_t submitted_ = 0, taken_ = 0, takenBack_ = 0;
+    // Threads waiting for a batch, and whether this one waits for a batch to be done: a signal
+    // goes only to one that waits.
+    unsigned idle_ = 0;
+    bool awaiting_ = false;
     bool quit_ = false;
     std::vector<std::thread> threads_;
 };
@@ -87,6 +105,10 @@ public:
                          "' is not known (iconv -l lists those that are)");
             return kCannotRun;
         }
+        // With no line named, the header is looked for, and it decides the delimiter too.
+        if (options_.headerLine == 0)
+            reader_.findHeaderBy(
+                [this](const std::vector<std::string>& cells) { return namesColumns(cells); });
         const auto problem = reader_.read(
             [this](char* buffer, std::size_t size) { return decoder_.read(buffer, size); },
             [this](const Record& record) { return take(record); });
@@ -96,9 +118,11 @@ public:
 private:
     bool take(const Record& record) {
         decoder_.forgetBefore(record.offset);
-        if (!columns_) return takeHeader(record);
+        if (!columns_) return takeBeforeHeader(record);
         if (columns_->ownOutput && isTotalRow(record)) return true; // a new one is added
-        ++row_;
+        // A block's lines count as rows for the progress line.
+        const std::size_t taken = record.block.empty() ? 1 : record.lastLine - record.line + 1;
+        row_ += taken;
         // A damaged record's message names where it is in the file, which only the reading
         // knows; the rest of the row's work waits for a worker.
         fault_.clear();
@@ -106,7 +130,9 @@ private:
             fault_ = FaultMessage(record, columns_->width, decoder_.encoding(),
                                   decoder_.fileOffsetOf(record.faultOffset));
         const bool badText = record.fault == RecordFault::NotText;
-        if (!record.plainLine.empty()) {
+        if (!record.block.empty()) {
+            takeBlock(record);
+        } else if (!record.plainLine.empty()) {
             pipeline_->addLine(record.plainLine, record.line, reader_.delimiter());
         } else if (pipeline_) {
             pipeline_->add(record.fields, record.line, fault_, badText);
@@ -116,9 +142,24 @@ private:
             done_.clear();
         }
         if (options_.progress)
-            options_.progress->update(row_, workbook_ ? workbook_->bytesRead()
-                                                      : decoder_.fileBytesRead());
+            options_.progress->update(
+                row_, workbook_ ? workbook_->bytesRead() : decoder_.fileBytesRead(), taken);
         return writer_.ok();
+    }
+
+    // A block's lines are cut apart by the thread that works them out; a damaged one is told of
+    // with the places of its bytes in the file, which are taken here, where the decoder is.
+    void takeBlock(const Record& block) {
+        FilePlaces places = decoder_.placesOf(block.offset, block.offset + block.block.size());
+        if (pipeline_) {
+            pipeline_->addBlock(block, reader_.delimiter(), std::move(places), decoder_.encoding());
+            return;
+        }
+        worker_->takeBlock({block.block, block.line, block.offset, reader_.delimiter(), &places,
+                            decoder_.encoding()},
+                           done_);
+        consume(done_);
+        done_.clear();
     }
 
     // A sheet's row with the empty cells at its end that a CSV export writes out to the
@@ -171,13 +212,23 @@ private:
     ExitStatus finish(const std::optional<ReadProblem>& problem) {
         if (pipeline_) pipeline_->finish();
         if (options_.progress) options_.progress->clear();
+        if (!columns_ && !above_.empty() && !stopped_) {
+            if (options_.headerLine != 0)
+                report_.tell("there is no " + where(options_.headerLine) +
+                             " to take the header from: the input ends at " +
+                             where(above_.back().lastLine));
+            else
+                takeHeader(closestHeader()); // which tells why it is none
+            stopped_ = true;
+        }
         if (!columns_) {
             if (problem && problem->line == 0 && workbook_)
                 report_.tell(problem->why);
             else if (problem)
                 report_.tell("cannot read the input: " + problem->why);
             else if (!stopped_)
-                report_.tell("the input is empty: it needs a header row that names its columns");
+                report_.tell("the input is empty: it needs a header row that names its columns" +
+                             sheetHint());
             writer_.finish(); // JSON is an empty list
             return kCannotRun;
         }
@@ -233,10 +284,55 @@ private:
 
     Detected detected() const {
         Detected found;
+        if (headerFound_) found.header = where(headerLine_);
         if (decoder_.detected()) found.encoding = decoder_.encoding();
         if (options_.delimiter == 0 && !workbook_)
             found.delimiter = DelimiterName(reader_.delimiter());
         return found;
+    }
+
+    // Whether the cells of a line name the columns of the load, as a header.
+    bool namesColumns(std::vector<std::string> cells) const {
+        if (cells.empty() || cells.size() > kMaxHeaderColumns) return false;
+        if (cells[0].starts_with(kByteOrderMark)) cells[0].erase(0, kByteOrderMark.size());
+        return std::holds_alternative<LoadColumns>(MatchHeader(options_.kind, cells));
+    }
+
+    // A record before the header: a title line held to be written above it, or the header, the
+    // first of the first lines that names the columns (or the one at the line named).
+    bool takeBeforeHeader(const Record& record) {
+        const std::size_t named = options_.headerLine;
+        const bool sound =
+            record.fault == RecordFault::None || record.fault == RecordFault::TooManyCells;
+        const bool header =
+            named != 0 ? record.line >= named : sound && namesColumns(record.fields);
+        if (header) {
+            headerFound_ = named == 0 && !above_.empty();
+            return takeHeader(record);
+        }
+        // A record that runs on without end, or stops the text, ends the looking: it is told.
+        if (Unending(record.fault)) return takeHeader(record);
+        above_.push_back(record);
+        above_.back().plainLine = {};
+        if (named != 0 ? above_.size() < kLastHeaderLine
+                       : record.lastLine < kHeaderSearchLines && above_.size() < kHeaderSearchLines)
+            return true;
+        takeHeader(closestHeader()); // none of the first lines names the columns: why
+        return false;
+    }
+
+    // Of the lines held when none names the columns, the one a header was most likely meant to
+    // be, whose faults are told: the one with the most cells that hold something, the first of
+    // those.
+    const Record& closestHeader() const {
+        const auto filled = [](const Record& record) {
+            return std::count_if(record.fields.begin(), record.fields.end(),
+                                 [](const std::string& cell) { return !cell.empty(); });
+        };
+        const Record* best = &above_.front();
+        for (const Record& record : above_)
+            if (filled(record) > filled(*best)) best = &record;
+        return *best;
     }
 
     bool takeHeader(const Record& record) {
@@ -254,7 +350,7 @@ private:
         if (names[0].starts_with(kByteOrderMark)) names[0].erase(0, kByteOrderMark.size());
         auto matched = MatchHeader(options_.kind, names);
         if (auto* why = std::get_if<std::string>(&matched)) {
-            stop(record, *why + (workbook_ ? std::string() : delimiterHint(names)));
+            stop(record, *why + (workbook_ ? sheetHint() : delimiterHint(names)));
             return false;
         }
         columns_ = std::get<LoadColumns>(std::move(matched));
@@ -276,6 +372,17 @@ private:
             patterns.push_back(column.pattern);
         }
         written.emplace_back(kErrorColumn);
+        headerLine_ = record.line;
+        const std::vector<bool> numbers = NumberColumns(*columns_);
+        std::vector<bool> passedNumbers;
+        for (const std::size_t at : columns_->passed)
+            passedNumbers.push_back(numbers[at]);
+        writer_.numberColumns(std::move(passedNumbers), columns_->reading.decimalComma);
+        // The title lines above the header stand above it in the output too, a sheet's as
+        // wide as the header, as in its CSV export.
+        for (const Record& above : above_)
+            writer_.above(workbook_ ? sheetRecord(above).fields : above.fields);
+        above_.clear();
         writer_.header(written, patterns);
         written_ = std::move(written);
         // A spreadsheet is built by one writer, so its rows are worked out here.
@@ -288,6 +395,7 @@ private:
         } else {
             worker_ = makeWorker(true);
         }
+        if (!columns_->ownOutput) reader_.giveBlocks(kBlockBytes);
         return true;
     }
 
@@ -300,6 +408,13 @@ private:
         if (names.size() > 1 && !holdsAnother) return {};
         return " (the header was cut into cells at " + DelimiterName(reader_.delimiter()) +
                ": if another character stands between them, name it with --delimiter)";
+    }
+
+    // When the load may be on another sheet than the first.
+    std::string sheetHint() const {
+        if (!workbook_ || !options_.sheet.empty()) return {};
+        return " (this is the first sheet, \"" + workbook_->sheetRead() +
+               "\": name the load's with --sheet NAME)";
     }
 
     void stop(const Record& header, const std::string& why) {
@@ -331,6 +446,9 @@ private:
     std::vector<ColumnTotals> totals_; // by engine::Mode, each over every result column
     std::array<std::size_t, engine::kModeCount> rowsOf_{}, calculatedOf_{};
     std::vector<std::string> cells_, written_;
+    std::vector<Record> above_; // the lines before the header, while it is looked for
+    std::size_t headerLine_ = 0;
+    bool headerFound_ = false;          // below lines it passed over
     std::unique_ptr<RowWorker> worker_; // when the rows are worked out on this thread
     std::optional<Pipeline> pipeline_;  // when threads work them out
     RowsDone done_;
@@ -339,7 +457,7 @@ private:
     bool stopped_ = false;
 };
 
-Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(jobs + 2) {
+Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(kBatchesPerJob * jobs) {
     // The threads' allocations are small and mostly reused; one heap for all of them keeps the
     // memory of many threads as flat as that of one.
     mallopt(M_ARENA_MAX, 1);
@@ -349,37 +467,52 @@ Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(jobs + 2) {
         threads_.emplace_back([this, &worker] {
             for (;;) {
                 std::unique_lock lock(mutex_);
+                ++idle_;
                 work_.wait(lock, [&] { return quit_ || taken_ < submitted_; });
+                --idle_;
                 if (taken_ == submitted_) return; // stopped, and nothing is left
                 Slot& slot = slots_[taken_++ % slots_.size()];
                 lock.unlock();
                 worker->work(slot.rows, slot.done);
                 lock.lock();
                 slot.ready = true;
-                ready_.notify_all();
+                if (awaiting_) ready_.notify_one();
             }
         });
 }
 
 void Pipeline::add(const std::vector<std::string>& fields, std::size_t line,
                    const std::string& fault, bool badText) {
-    Slot& slot = slots_[submitted_ % slots_.size()];
-    slot.rows.add(fields, line, fault, badText);
-    if (slot.rows.size() == kBatchRows) submit();
+    slots_[submitted_ % slots_.size()].rows.add(fields, line, fault, badText);
+    submitWhenFull();
 }
 
 void Pipeline::addLine(std::string_view text, std::size_t line, char delimiter) {
-    Slot& slot = slots_[submitted_ % slots_.size()];
-    slot.rows.addLine(text, line, delimiter);
-    if (slot.rows.size() == kBatchRows) submit();
+    slots_[submitted_ % slots_.size()].rows.addLine(text, line, delimiter);
+    submitWhenFull();
+}
+
+// A block goes in a batch of its own, after the rows before it.
+void Pipeline::addBlock(const Record& block, char delimiter, FilePlaces places,
+                        std::string_view encoding) {
+    if (slots_[submitted_ % slots_.size()].rows.size() > 0) submit();
+    slots_[submitted_ % slots_.size()].rows.setBlock(block, delimiter, std::move(places), encoding);
+    submit();
+}
+
+void Pipeline::submitWhenFull() {
+    const PackedRows& rows = slots_[submitted_ % slots_.size()].rows;
+    if (rows.size() == kBatchRows || rows.bytes() >= kBlockBytes) submit();
 }
 
 void Pipeline::submit() {
+    bool wake = false;
     {
         const std::lock_guard lock(mutex_);
         ++submitted_;
+        wake = idle_ > 0;
     }
-    work_.notify_one();
+    if (wake) work_.notify_one();
     // The next slot is filled only when its last batch has been taken back.
     if (submitted_ - takenBack_ == slots_.size()) takeBackOldest();
 }
@@ -388,7 +521,9 @@ void Pipeline::takeBackOldest() {
     Slot& slot = slots_[takenBack_ % slots_.size()];
     {
         std::unique_lock lock(mutex_);
+        awaiting_ = true;
         ready_.wait(lock, [&] { return slot.ready; });
+        awaiting_ = false;
         slot.ready = false;
     }
     ++takenBack_;

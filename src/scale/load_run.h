@@ -14,6 +14,9 @@
 
 namespace kerfwise::scale {
 
+// The line a header may be named on at most: the lines above it are held until it comes.
+inline constexpr std::size_t kLastHeaderLine = 1000;
+
 struct LoadOptions {
     LoadKind kind = LoadKind::Sawlog;
     Format format = Format::Csv;
@@ -28,6 +31,9 @@ struct LoadOptions {
     // Threads that work out the rows; the output is the same with any number.
     unsigned jobs = 1;
     std::string sheet; // of a workbook; empty: its first
+    // The line (or sheet row) the header stands on; 0: the first of the first kHeaderSearchLines
+    // that names the columns. The lines above it are written above it.
+    std::size_t headerLine = 0;
 };
 
 enum ExitStatus { kAllCalculated = 0, kSomeFailed = 1, kCannotRun = 2 };

@@ -48,6 +48,8 @@ constexpr std::string_view kUsage =
     "  -o, --output=FILE      write FILE, replacing it only when the run is done\n"
     "  --no-total             no total row\n"
     "  --sheet=NAME           the sheet of a spreadsheet to read (its first by default)\n"
+    "  --header-line=N        the header is line N (by default the first of the first 20\n"
+    "                         that names the columns); the lines above it are written first\n"
     "  --encoding=NAME        the file's encoding (detected by default; iconv -l lists them)\n"
     "  --delimiter=C          ',' ';' '|' or tab between cells (detected by default)\n"
     "  --decimal-comma        numbers are written 24,5 for 24.5\n"
@@ -140,6 +142,17 @@ std::string TakeSheet(CommandLine& line, std::string_view value) {
     return {};
 }
 
+std::string TakeHeaderLine(CommandLine& line, std::string_view value) {
+    std::size_t number = 0;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (read.ec != std::errc() || read.ptr != value.data() + value.size() || number == 0 ||
+        number > kLastHeaderLine)
+        return "--header-line takes a line number from 1 to " + std::to_string(kLastHeaderLine) +
+               ", not '" + std::string(value) + "'";
+    line.options.headerLine = number;
+    return {};
+}
+
 std::string TakeOutput(CommandLine& line, std::string_view value) {
     if (value.empty()) return "--output needs a file name";
     line.output = value;
@@ -152,13 +165,14 @@ struct ValueOption {
     std::string_view needs; // what the message says when the value is missing
     TakeValue take;
 };
-constexpr std::array<ValueOption, 6> kValueOptions{{
+constexpr std::array<ValueOption, 7> kValueOptions{{
     {"--format", "", "--format needs a value: csv, tsv, json or xlsx", TakeFormat},
     {"--jobs", "", "--jobs needs a number of threads", TakeJobs},
     {"--delimiter", "", "--delimiter needs a value: ',' ';' '|' or tab", TakeDelimiter},
     {"--encoding", "", "--encoding needs a name, such as WINDOWS-1252", TakeEncoding},
     {"--output", "-o", "--output needs a file name", TakeOutput},
     {"--sheet", "", "--sheet needs the name of a sheet", TakeSheet},
+    {"--header-line", "", "--header-line needs the number of the header's line", TakeHeaderLine},
 }};
 
 struct FlagOption {

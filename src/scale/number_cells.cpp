@@ -1,5 +1,6 @@
 #include "scale/number_cells.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kerfwise::scale {
@@ -27,7 +28,9 @@ std::size_t GroupMarkAt(std::string_view cell, std::size_t at) {
 
 std::string_view NumberText(std::string_view cell, bool decimalComma, std::string& scratch) {
     // Nearly every cell is plain digits: nothing to build.
-    const bool marked = cell.find_first_of("'\xC2\xE2") != std::string_view::npos;
+    // (A loop of its own: find_first_of looks for each of the marks at every byte.)
+    const bool marked = std::any_of(cell.begin(), cell.end(),
+                                    [](char c) { return c == '\'' || c == '\xC2' || c == '\xE2'; });
     if (!marked && !decimalComma) return cell;
     scratch.clear();
     for (std::size_t at = 0; at < cell.size(); ++at) {

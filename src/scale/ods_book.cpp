@@ -36,6 +36,7 @@ public:
         : sheet_(sheet), row_(take) {}
 
     std::vector<std::string> names;
+    std::string chosen;
     std::optional<ReadProblem> problem;
     std::size_t row() const { return row_.row(); }
 
@@ -44,7 +45,7 @@ private:
         if (name == Name(kTable, "table") && tables_++ == 0) {
             names.emplace_back(Attribute(attributes, Name(kTable, "name")));
             reading_ = !taken_ && (sheet_.empty() || names.back() == sheet_);
-            nextRow_ = 1;
+            if (reading_) chosen = names.back();
         }
         if (!reading_ || tables_ != 1) return;
         if (name == Name(kTable, "table-row")) {
@@ -167,6 +168,8 @@ public:
             return ReadProblem{content_->row(), why};
         return content_->problem;
     }
+
+    std::string chosen() const override { return content_ ? content_->chosen : std::string(); }
 
     double done() const override {
         return content_ && content_->size() > 0 ? static_cast<double>(content_->inflated()) /

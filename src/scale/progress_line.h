@@ -20,9 +20,10 @@ public:
     // `size`: the bytes of the input, 0 when not known.
     ProgressLine(std::uint64_t size, Write write, Clock clock = std::chrono::steady_clock::now);
 
-    // After each row, with the bytes of the input read so far.
-    void update(std::size_t rows, std::uint64_t bytesRead) {
-        if (++sinceLook_ >= kRowsBetweenLooks) look(rows, bytesRead);
+    // After each row (or `taken` rows at once), with the bytes of the input read so far.
+    void update(std::size_t rows, std::uint64_t bytesRead, std::size_t taken = 1) {
+        sinceLook_ += taken;
+        if (sinceLook_ >= kRowsBetweenLooks) look(rows, bytesRead);
     }
     void clear();
 

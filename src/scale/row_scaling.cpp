@@ -49,14 +49,14 @@ void Fail(RowResult& result, std::string message) {
     result.error = std::move(message);
 }
 
-// Why a value makes no sense as the input it is given for: a size, weight or quantity must be
-// more than 0, a price may be 0 but not less.
+// Why a value makes no sense as the input it is given for: less than 0, or 0 where its row
+// allows no 0 (a size, a weight, a quantity).
 std::string Unreasonable(engine::Input input, double value, std::string_view cell,
-                         engine::PriceUnit unit) {
-    const bool price = input == engine::Input::Price;
-    if (price ? value >= 0 : value > 0) return {};
+                         std::optional<engine::PriceUnit> unit) {
+    const bool zeroAllowed = engine::inputRow(input).zeroAllowed;
+    if (zeroAllowed ? value >= 0 : value > 0) return {};
     return std::string(engine::Caption(input, unit)) +
-           (price ? " must be 0 or more: " : " must be more than 0: ") +
+           (zeroAllowed ? " must be 0 or more: " : " must be more than 0: ") +
            engine::QuotedFieldText(cell) + ".";
 }
 
@@ -162,12 +162,14 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<double>& value = values[i];
-        const engine::SliderRange& range = engine::inputRow(read[i].input).range;
-        if (value && (*value < range.minimum || *value > range.maximum)) {
+        const engine::InputRow& row = engine::inputRow(read[i].input);
+        const double minimum = engine::valueAt(row, row.range.minimum);
+        const double maximum = engine::valueAt(row, row.range.maximum);
+        if (value && (*value < minimum || *value > maximum)) {
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
                              engine::QuotedFieldText(fields[read[i].column]) +
                              ", where the window's slider runs from " +
-                             std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+                             engine::NumberToText(minimum) + " to " + engine::NumberToText(maximum);
             break;
         }
     }

@@ -26,7 +26,28 @@ void PackedRows::addLine(std::string_view text, std::size_t line, char delimiter
     delimiter_ = delimiter;
 }
 
+void PackedRows::setBlock(const Record& block, char delimiter, FilePlaces places,
+                          std::string_view encoding) {
+    text_.assign(block.block);
+    hasBlock_ = true;
+    blockLine_ = block.line;
+    blockOffset_ = block.offset;
+    delimiter_ = delimiter;
+    places_ = std::move(places);
+    encoding_.assign(encoding);
+}
+
+LineBlock PackedRows::block() const {
+    return {hasBlock_ ? std::string_view(text_) : std::string_view(),
+            blockLine_,
+            blockOffset_,
+            delimiter_,
+            &places_,
+            encoding_};
+}
+
 void PackedRows::clear() {
+    hasBlock_ = false;
     text_.clear();
     cellEnds_.clear();
     rows_.clear();
@@ -79,6 +100,10 @@ RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, For
     passesFirst_ = true;
     for (std::size_t i = 0; i < columns_.passed.size(); ++i)
         passesFirst_ = passesFirst_ && columns_.passed[i] == i;
+    cellsNeeded_ = CellsNeeded(columns_);
+    spreadsheet_ = format == Format::Xlsx;
+    passedNames_.assign(names.begin(),
+                        names.begin() + static_cast<std::ptrdiff_t>(columns_.passed.size()));
     own_.continueAfter(names);
 }
 
@@ -115,10 +140,47 @@ void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
 void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
                      const std::string& fault, bool badText, RowsDone& done) {
     done_ = &done;
+    if (fault.empty() && IsBlankRow(fields)) return; // a spreadsheet's empty row: no row
     ++done.rows;
     if (!fault.empty()) return fail(fields, line, fault, badText, done);
+    if (spreadsheet_)
+        if (const std::string why = overlongCell(fields); !why.empty())
+            return fail(fields, line, why, false, done);
+    if (fields.size() < columns_.width && fields.size() >= cellsNeeded_) {
+        // Only cells the calculation does not read are missing: they are empty.
+        padded_.assign(fields.begin(), fields.end());
+        padded_.resize(columns_.width);
+        return scale(padded_, line, done);
+    }
     if (fields.size() != columns_.width)
         return fail(fields, line, WidthMessage(fields.size(), columns_.width), false, done);
+    scale(fields, line, done);
+}
+
+// Why a cell written again cannot go into a spreadsheet whole, or empty: the first that holds
+// more characters than a cell can.
+std::string RowWorker::overlongCell(const std::vector<std::string>& fields) const {
+    const auto tooLong = [](const std::string& cell) {
+        return cell.size() > kSpreadsheetCellChars && CharacterCount(cell) > kSpreadsheetCellChars;
+    };
+    const auto says = [](std::string column, const std::string& cell) {
+        return column + " holds " + std::to_string(CharacterCount(cell)) +
+               " characters, more than the " + std::to_string(kSpreadsheetCellChars) +
+               " a spreadsheet cell holds: it is cut there.";
+    };
+    for (std::size_t i = 0; i < columns_.passed.size(); ++i) {
+        const std::size_t at = columns_.passed[i];
+        if (at < fields.size() && tooLong(fields[at]))
+            return says("The cell under \"" + passedNames_[i] + "\"", fields[at]);
+    }
+    for (std::size_t at = columns_.width; at < fields.size(); ++at)
+        if (tooLong(fields[at]))
+            return says("Cell " + std::to_string(at + 1) + ", beyond the header's,", fields[at]);
+    return {};
+}
+
+// Works out a record of the header's cells.
+void RowWorker::scale(const std::vector<std::string>& fields, std::size_t line, RowsDone& done) {
     ScaleRow(columns_, fields, result_);
     const auto kind = static_cast<std::size_t>(result_.kind);
     ++done.rowsOf[kind];
@@ -134,9 +196,78 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
     writer_.row(passedCells(fields), result_.texts, result_.error);
 }
 
+void RowWorker::takeLine(std::string_view text, std::size_t line, char delimiter, RowsDone& done) {
+    std::size_t count = 0;
+    for (std::size_t from = 0;; ++count) {
+        const std::size_t to = std::min(text.find(delimiter, from), text.size());
+        if (fields_.size() <= count) fields_.emplace_back();
+        fields_[count].assign(text, from, to - from);
+        if (to == text.size()) break;
+        from = to + 1;
+    }
+    fields_.resize(count + 1);
+    static const std::string kSound;
+    take(fields_, line, kSound, false, done);
+}
+
+// The lines are cut apart here, as the reader would cut them: an empty one holds no record, a
+// plain one is its cells, and any other is read by a reader of its own, which without quotes
+// reads it as the reader of the whole text would.
+void RowWorker::takeBlock(const LineBlock& block, RowsDone& done) {
+    std::string_view rest = block.lines;
+    std::size_t line = block.line;
+    std::uint64_t offset = block.offset;
+    // A write that fails stops the reading, here as in the reader.
+    while (!rest.empty() && writer_.ok()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size() - 1);
+        const std::string_view whole = rest.substr(0, end + 1);
+        std::string_view text = rest.substr(0, end);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (text.empty()) {
+            ++line;
+        } else if (IsPlainLine(text, block.delimiter, columns_.width)) {
+            takeLine(text, line, block.delimiter, done);
+            ++line;
+        } else {
+            readAlone(whole, line, offset, block, done);
+            line += CountLineEnds(whole);
+        }
+        offset += whole.size();
+        rest.remove_prefix(whole.size());
+    }
+}
+
+void RowWorker::readAlone(std::string_view bytes, std::size_t line, std::uint64_t offset,
+                          const LineBlock& block, RowsDone& done) {
+    CsvReader reader(block.delimiter);
+    reader.expectCells(columns_.width);
+    reader.read(
+        [&](char* buffer, std::size_t size) {
+            const std::size_t count = std::min(size, bytes.size());
+            std::copy_n(bytes.data(), count, buffer);
+            bytes.remove_prefix(count);
+            return static_cast<long>(count);
+        },
+        [&](const Record& record) {
+            Record placed;
+            placed.line = record.line + line - 1;
+            placed.lastLine = record.lastLine + line - 1;
+            placed.faultLine = record.faultLine + line - 1;
+            placed.fault = record.fault;
+            const std::uint64_t faultOffset = record.faultOffset + offset;
+            const std::string fault = record.fault == RecordFault::None
+                                          ? std::string()
+                                          : FaultMessage(placed, columns_.width, block.encoding,
+                                                         block.places->of(faultOffset));
+            take(record.fields, placed.line, fault, record.fault == RecordFault::NotText, done);
+            return true;
+        });
+}
+
 void RowWorker::work(const PackedRows& rows, RowsDone& done) {
     done.clear();
     done_ = &done;
+    if (rows.hasBlock()) takeBlock(rows.block(), done);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows.unpack(i, fields_);
         take(fields_, rows.line(i), rows.fault(i), rows.badText(i), done);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "scale/column_totals.h"
+#include "scale/csv_reader.h"
+#include "scale/input_decoding.h"
 #include "scale/load_columns.h"
 #include "scale/row_scaling.h"
 #include "scale/table_writer.h"
@@ -11,11 +13,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace kerfwise::scale {
+
+// Lines as the reader gives them in a block (Record::block), with what a thread needs to tell
+// of a damaged one: where its bytes stand in the file and the encoding they were read in.
+struct LineBlock {
+    std::string_view lines;
+    std::size_t line = 0;     // of the first
+    std::uint64_t offset = 0; // of its first byte in the text
+    char delimiter = ',';
+    const FilePlaces* places = nullptr;
+    std::string_view encoding;
+};
 
 // Rows as the reading hands them on, packed: their cells one after another in one text, so that
 // handing a row to another thread is one copy, and for each its line and the fault found in its
@@ -27,7 +41,15 @@ public:
     // A sound record given as its line, which the thread that works it out cuts into cells at
     // `delimiter`.
     void addLine(std::string_view text, std::size_t line, char delimiter);
+    // A block of lines in place of rows, its bytes copied; `places` and `encoding` as the
+    // decoder has them for the block.
+    void setBlock(const Record& block, char delimiter, FilePlaces places,
+                  std::string_view encoding);
+    // The block, set or not, its views into these rows.
+    LineBlock block() const;
+    bool hasBlock() const { return hasBlock_; }
     std::size_t size() const { return rows_.size(); }
+    std::size_t bytes() const { return text_.size(); }
     void clear();
     // Row `i`'s cells into `fields`, reusing its storage.
     void unpack(std::size_t i, std::vector<std::string>& fields) const;
@@ -46,6 +68,11 @@ private:
     std::vector<Row> rows_;
     std::vector<std::string> faults_{std::string()}; // the first is that of a sound record
     char delimiter_ = ',';
+    bool hasBlock_ = false;
+    std::size_t blockLine_ = 0;
+    std::uint64_t blockOffset_ = 0;
+    FilePlaces places_;
+    std::string encoding_;
 };
 
 // What a batch of rows came to.
@@ -81,6 +108,10 @@ public:
     // Works out a row into `done`; the rows of a batch come in their order.
     void take(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
               bool badText, RowsDone& done);
+    // Works out a sound record given as its line (Record::plainLine).
+    void takeLine(std::string_view text, std::size_t line, char delimiter, RowsDone& done);
+    // Works out the records of a block of lines, as the reader would give them, into `done`.
+    void takeBlock(const LineBlock& block, RowsDone& done);
     // Works out a batch into `done`, cleared first.
     void work(const PackedRows& rows, RowsDone& done);
     // Hands on to `done` what is written; after the last row of a batch.
@@ -89,7 +120,11 @@ public:
 private:
     void fail(const std::vector<std::string>& fields, std::size_t line, const std::string& why,
               bool badText, RowsDone& done);
+    void scale(const std::vector<std::string>& fields, std::size_t line, RowsDone& done);
+    std::string overlongCell(const std::vector<std::string>& fields) const;
     std::span<const std::string> passedCells(const std::vector<std::string>& fields);
+    void readAlone(std::string_view bytes, std::size_t line, std::uint64_t offset,
+                   const LineBlock& block, RowsDone& done);
 
     const LoadColumns& columns_;
     const ColumnTotals& totals_;
@@ -98,7 +133,12 @@ private:
     TableWriter& writer_;
     RowResult result_;
     std::vector<std::string> cells_, padded_, fields_;
-    bool passesFirst_ = false; // the columns written again are the first ones, in order
+    bool passesFirst_ = false;    // the columns written again are the first ones, in order
+    std::size_t cellsNeeded_ = 0; // a shorter record cannot be worked out
+    // Into a spreadsheet, whose cells hold kSpreadsheetCellChars at most: the header's names of
+    // the columns written again, to say which cell is too long.
+    bool spreadsheet_ = false;
+    std::vector<std::string> passedNames_;
 };
 
 } // namespace kerfwise::scale

@@ -53,6 +53,8 @@ void RunReport::finish(const Detected& detected, std::string_view encoding) cons
     if (!detected.encoding.empty()) found = "encoding " + detected.encoding;
     if (!detected.delimiter.empty())
         found += (found.empty() ? "delimiter " : ", delimiter ") + detected.delimiter;
+    if (!detected.header.empty())
+        found += (found.empty() ? "the header on " : ", the header on ") + detected.header;
     if (!found.empty()) summary += "; detected " + found;
     tell_(summary);
     if (badText_ > 0)

@@ -26,6 +26,7 @@ inline constexpr std::size_t kShownRowErrors = 20;
 struct Detected {
     std::string encoding;  // empty when it was named by the user or never had to be chosen
     std::string delimiter; // empty when it was named by the user
+    std::string header;    // where it was found below lines it passed over ("line 3"), or empty
 };
 
 // What the places of a load's rows are called: the lines of a text, or the rows of a sheet.

@@ -50,7 +50,8 @@ char* WriteCsvCell(std::string_view text, char* out) {
 // One of the program's own texts, which holds no quote and no line end: quoted at once when it
 // holds a comma, as a grouped number does.
 char* WriteOwnCell(std::string_view text, char* out) {
-    const bool quoted = std::memchr(text.data(), ',', text.size()) != nullptr;
+    // Not memchr: an empty text's data may be null, which memchr must not be given.
+    const bool quoted = text.find(',') != std::string_view::npos;
     if (quoted) *out++ = '"';
     out = std::copy(text.begin(), text.end(), out);
     if (quoted) *out++ = '"';
@@ -200,6 +201,24 @@ void TableWriter::cell(std::size_t column, std::string_view text) {
     case Format::Xlsx: // written by its own table
         break;
     }
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80; // not a continuation byte
+    }));
+}
+
+void TableWriter::numberColumns(std::vector<bool> columns, bool decimalComma) {
+    if (xlsx_) xlsx_->numberColumns(std::move(columns), decimalComma);
+}
+
+void TableWriter::above(const std::vector<std::string>& cells) {
+    if (xlsx_) return xlsx_->above(cells);
+    if (format_ == Format::Json) return;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cell(i, cells[i]);
+    buffer_ += '\n';
 }
 
 void TableWriter::header(const std::vector<std::string>& names,

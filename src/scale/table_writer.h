@@ -16,6 +16,12 @@ enum class Format { Csv, Tsv, Json, Xlsx };
 
 class XlsxTable;
 
+// The most characters a spreadsheet cell holds.
+inline constexpr std::size_t kSpreadsheetCellChars = 32767;
+
+// The characters of a UTF-8 text, as a spreadsheet counts them.
+std::size_t CharacterCount(std::string_view text);
+
 // How a message names the standard output.
 inline constexpr std::string_view kStandardOutputName = "the standard output";
 
@@ -32,6 +38,13 @@ public:
     // header's are written after them (in JSON as a list, "extra_cells"). The header gives the
     // display patterns of the result columns, which a spreadsheet shows its numbers by; the
     // total row comes last.
+    // A line of the input above its header (a title), written as its cells before the header:
+    // JSON, a list of the rows under the header, has no place for it.
+    void above(const std::vector<std::string>& cells);
+    // Before the header: which input cells are read as numbers, by their place among the input
+    // cells, and whether with a decimal comma. A spreadsheet writes each of them that reads as a
+    // number as that number, shown as the cell has it; every other cell stays text.
+    void numberColumns(std::vector<bool> columns, bool decimalComma);
     void header(const std::vector<std::string>& names,
                 const std::vector<std::string_view>& resultPatterns = {});
     // The results are the program's own display texts, which hold no quote and no line end.

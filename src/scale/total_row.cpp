@@ -1,6 +1,5 @@
 #include "scale/total_row.h"
 
-#include <algorithm>
 
 namespace kerfwise::scale {
 
@@ -13,15 +12,20 @@ std::string TotalLabel(std::size_t calculated, std::size_t rows) {
 bool IsTotalRow(const LoadColumns& columns, const std::vector<std::string>& fields) {
     if (fields.size() != columns.width) return false;
     // With a mode column, the label stands in the first other column, and it names the mode.
-    std::vector<std::size_t> passed;
-    for (const std::size_t at : columns.passed)
-        if (at != columns.mode) passed.push_back(at);
-    if (passed.empty()) return false;
-    const std::string& first = fields[passed[0]];
-    if (first != kTotal && !(first.starts_with(std::string(kTotal) + " (") && first.ends_with(")")))
-        return false;
-    return std::all_of(passed.begin() + 1, passed.end(),
-                       [&](std::size_t at) { return fields[at].empty(); });
+    bool first = true;
+    for (const std::size_t at : columns.passed) {
+        if (at == columns.mode) continue;
+        const std::string& cell = fields[at];
+        if (!first) {
+            if (!cell.empty()) return false;
+            continue;
+        }
+        if (cell != kTotal &&
+            !(cell.starts_with(std::string(kTotal) + " (") && cell.ends_with(")")))
+            return false;
+        first = false;
+    }
+    return !first;
 }
 
 } // namespace kerfwise::scale

@@ -34,6 +34,8 @@ public:
                                             const CsvReader::TakeRecord& take) = 0;
     // The share of the workbook's reading done, from 0 to 1.
     virtual double done() const = 0;
+    // The name of the sheet read, once found.
+    virtual std::string chosen() const = 0;
 };
 
 class Workbook {
@@ -53,6 +55,8 @@ public:
 
     // About as many bytes of the file as the rows read so far stand for.
     std::uint64_t bytesRead() const;
+    // The name of the sheet read.
+    std::string sheetRead() const { return book_->chosen(); }
 
 private:
     zip_t* zip_ = nullptr;

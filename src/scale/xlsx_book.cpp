@@ -6,6 +6,7 @@
 #include "scale/workbook.h"
 #include "scale/zip_xml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -117,8 +118,9 @@ public:
         if (local == "rPh") --inPhonetic_;
         if (local == "t") inText_ = false;
     }
+    // No more than a row may hold is kept: the row is refused.
     void text(std::string_view text) {
-        if (inText_) text_ += text;
+        if (inText_ && text_.size() <= kMaxRecordBytes) text_ += text;
     }
     // The text, with the characters written as "_x000D_" put back; empty after.
     std::string take() {
@@ -136,17 +138,33 @@ private:
 
 // xl/sharedStrings.xml, held once in one text with the end of each string.
 struct SharedStringsPart : ZipXml {
+    static constexpr std::size_t kLeastItemBytes = 5; // the shortest item, <si/>
+    // More text than a workbook of a million rows ever shares, but a compressed bomb can hold.
+    static constexpr std::size_t kMostBytes = std::size_t{1} << 30;
+    bool tooLarge = false;
     std::string pool;
     std::vector<std::size_t> ends;
     RunText item;
 
-    void start(std::string_view name, const char**) override { item.start(Local(name)); }
+    void start(std::string_view name, const char** attributes) override {
+        const std::string_view local = Local(name);
+        // Room for the strings the table says it holds, as many as its bytes could hold: the
+        // ends then take their 8 bytes each, not twice that while the list grows.
+        if (local == "sst")
+            ends.reserve(std::min(Index(Attribute(attributes, "uniqueCount"), 0),
+                                  static_cast<std::size_t>(size() / kLeastItemBytes)));
+        item.start(local);
+    }
     void end(std::string_view name) override {
         const std::string_view local = Local(name);
         item.end(local);
         if (local != "si") return;
         pool += item.take();
         ends.push_back(pool.size());
+        if (pool.size() > kMostBytes) {
+            tooLarge = true;
+            stop();
+        }
     }
     void text(std::string_view text) override { item.text(text); }
 
@@ -208,7 +226,7 @@ private:
     }
 
     void text(std::string_view text) override {
-        if (inValue_) value_ += text;
+        if (inValue_ && value_.size() <= kMaxRecordBytes) value_ += text;
         if (inInline_) inline_.text(text);
     }
 
@@ -267,19 +285,25 @@ public:
         for (const auto& sheet : workbook_.sheets)
             if (chosen == nullptr && (name.empty() || sheet.name == name)) chosen = &sheet;
         if (chosen == nullptr) return std::nullopt;
+        chosen_ = chosen->name;
         const auto part = relationships_.targets.find(chosen->relationship);
         if (part == relationships_.targets.end())
             return ReadProblem{0, "the workbook does not say where sheet \"" + chosen->name +
                                       "\" is kept"};
         // The strings are read only now, so that a wrong sheet name is told at once.
         if (!relationships_.sharedStrings.empty() && HasEntry(zip_, relationships_.sharedStrings))
-            if (std::string why = strings_.parse(zip_, relationships_.sharedStrings); !why.empty())
-                return ReadProblem{0, why};
+            if (std::string why = strings_.parse(zip_, relationships_.sharedStrings);
+                !why.empty() || strings_.tooLarge)
+                return ReadProblem{0, strings_.tooLarge ? "the workbook's shared strings hold "
+                                                          "more than 1 GiB of text"
+                                                        : why};
         sheet_ = std::make_unique<SheetPart>(take, strings_, shown_, workbook_.from1904);
         if (std::string why = sheet_->parse(zip_, part->second); !why.empty())
             return ReadProblem{sheet_->row(), why};
         return sheet_->problem;
     }
+
+    std::string chosen() const override { return chosen_; }
 
     double done() const override {
         return sheet_ && sheet_->size() > 0
@@ -295,6 +319,7 @@ private:
     std::vector<Shown> shown_;
     SharedStringsPart strings_;
     std::unique_ptr<SheetPart> sheet_;
+    std::string chosen_;
 };
 
 } // namespace

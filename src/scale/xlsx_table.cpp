@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "scale/interrupt_cleanup.h"
+#include "scale/number_cells.h"
+#include "scale/table_writer.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,13 +25,42 @@ std::string NumberFormat(std::string_view pattern) {
     return shown + ";-" + shown + ";" + (zero.empty() ? "" : "\"" + zero + "\"");
 }
 
-// A cell of the input that is a plain number text, written by the engine as it is read, goes
-// in as a number; any other text stays text, so that every cell shows as the input had it.
-bool PlainNumber(std::string_view cell, double& value) {
-    const auto number = engine::TextToNumber(cell);
-    if (!number || engine::NumberToText(*number) != cell) return false;
-    value = *number;
-    return true;
+// The most digits a number format keeps after the point, or in front of it for leading zeros.
+constexpr std::size_t kMostFormatDigits = 15;
+
+// The number format that shows a number text as it is written: 200.00 under "0.00", 1,250.00
+// under "#,##0.00", .5 under "#.0", 007 under "000". Empty where General shows it so (or
+// nothing would).
+std::string WrittenAs(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const bool grouped = whole.find(',') != std::string_view::npos;
+    const std::size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
+    const bool leadingZeros = !grouped && whole.size() > 1 && whole.front() == '0';
+    if (decimals > kMostFormatDigits || (leadingZeros && whole.size() > kMostFormatDigits))
+        return {};
+    std::string format = grouped         ? "#,##0"
+                         : leadingZeros  ? std::string(whole.size(), '0')
+                         : whole.empty() ? "#"
+                                         : "0";
+    if (point != std::string_view::npos) format += "." + std::string(decimals, '0');
+    return format == "0" ? std::string() : format;
+}
+
+// A text cut to the characters a cell holds, at a character's start.
+std::string_view CutToCell(std::string_view text) {
+    if (text.size() <= kSpreadsheetCellChars) return text;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 &&
+            ++characters > kSpreadsheetCellChars)
+            return text.substr(0, at);
+    return text;
 }
 
 std::string SheetName(std::size_t index) {
@@ -79,17 +110,34 @@ void XlsxTable::newSheet() {
     sheet_ = workbook_add_worksheet(book_, SheetName(sheets_++).c_str());
     nextRow_ = 0;
     if (!sheet_) return fail("cannot add a sheet to the spreadsheet");
-    worksheet_freeze_panes(sheet_, 1, 0);
+    for (const std::vector<std::string>& cells : above_) {
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            text(column, cells[column], nullptr);
+        ++nextRow_;
+    }
+    above_.clear(); // the first sheet's only
+    worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(nextRow_ + 1), 0);
     for (std::size_t column = 0; column < names_.size(); ++column)
         text(column, names_[column], bold_);
     ++nextRow_;
 }
 
+lxw_format* XlsxTable::shownAs(const std::string& numberFormat) {
+    if (numberFormat.empty()) return nullptr;
+    lxw_format*& format = shownAs_[numberFormat];
+    if (!format) {
+        format = workbook_add_format(book_);
+        format_set_num_format(format, numberFormat.c_str());
+    }
+    return format;
+}
+
+// A text longer than a cell holds is cut, where its row's error says so.
 void XlsxTable::text(std::size_t column, std::string_view cell, lxw_format* format) {
     if (cell.empty()) return;
-    const lxw_error error =
-        worksheet_write_string(sheet_, static_cast<lxw_row_t>(nextRow_),
-                               static_cast<lxw_col_t>(column), std::string(cell).c_str(), format);
+    const lxw_error error = worksheet_write_string(sheet_, static_cast<lxw_row_t>(nextRow_),
+                                                   static_cast<lxw_col_t>(column),
+                                                   std::string(CutToCell(cell)).c_str(), format);
     if (error != LXW_NO_ERROR)
         fail("a cell cannot be written to the spreadsheet: " + std::string(lxw_strerror(error)));
 }
@@ -120,9 +168,12 @@ void XlsxTable::row(std::span<const std::string> inputCells,
     lxw_format* const plain = total ? bold_ : nullptr;
     std::size_t column = 0;
     for (const std::string& cell : inputCells) {
-        double value = 0;
-        if (PlainNumber(cell, value))
-            worksheet_write_number(sheet_, row, static_cast<lxw_col_t>(column), value, plain);
+        const bool numbers = column < numberColumns_.size() && numberColumns_[column];
+        const std::string_view number = numbers ? NumberText(cell, decimalComma_, scratch_) : "";
+        const auto value = numbers ? engine::TextToNumber(number) : std::nullopt;
+        if (value)
+            worksheet_write_number(sheet_, row, static_cast<lxw_col_t>(column), *value,
+                                   shownAs(WrittenAs(number)));
         else
             text(column, cell, plain);
         ++column;

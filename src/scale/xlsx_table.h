@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,9 +25,17 @@ public:
 
     // The column names, and the display pattern of each result column, which come last but for
     // the error column.
+    // Which input cells are numbers where they read as one (TableWriter::numberColumns).
+    void numberColumns(std::vector<bool> columns, bool decimalComma) {
+        numberColumns_ = std::move(columns);
+        decimalComma_ = decimalComma;
+    }
+    // A title line of the input, written as text above the header on the first sheet.
+    void above(const std::vector<std::string>& cells) { above_.push_back(cells); }
     void header(const std::vector<std::string>& names,
                 const std::vector<std::string_view>& patterns);
-    // A row: the input's cells as numbers where they are plain number texts, the results as the
+    // A row: the input's cells of number columns as numbers where they read as one, under a
+    // number format that shows them as written, any other as text; the results as the
     // numbers their texts show under a number format that shows the same texts, the error as
     // text. A total row is bold.
     // The cells beyond the header's come after the error, as text.
@@ -44,6 +53,7 @@ private:
     bool readBack(std::string& piece);
     void newSheet();
     void text(std::size_t column, std::string_view cell, lxw_format* format);
+    lxw_format* shownAs(const std::string& numberFormat);
     void fail(std::string why);
 
     std::string path_;
@@ -53,6 +63,11 @@ private:
     lxw_format* bold_ = nullptr;
     std::vector<lxw_format*> resultFormats_, boldResultFormats_;
     std::vector<std::string> names_;
+    std::vector<std::vector<std::string>> above_;
+    std::vector<bool> numberColumns_;
+    bool decimalComma_ = false;
+    std::map<std::string, lxw_format*> shownAs_; // by number format
+    std::string scratch_;
     std::size_t sheets_ = 0;
     std::size_t nextRow_ = 0; // on the current sheet
     std::string why_;

@@ -28,6 +28,9 @@ struct Line {
     // calculated line.
     std::string error;
     std::vector<std::string> cells;
+    // For such a row whose mode cell names no mode: that cell, which saving writes back as it
+    // stands (the row is counted, and shown, in `mode`).
+    std::string modeCell;
 
     const std::string& input(engine::Input id) const {
         return inputs[static_cast<std::size_t>(id)];

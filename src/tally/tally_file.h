@@ -3,9 +3,10 @@
 // into lines by kerfwise-scale's own reader, column matching and row work.
 //
 // The columns: "mode" when the tally holds both modes (so kerfwise-scale works each row in its
-// own), "tag", "species", the inputs of the modes present in the order their rows read them,
-// "price" and "rule" where a rule was priced, then the results of the modes present and "error",
-// as kerfwise-scale writes them, and a total row per mode.
+// own) or an error line whose mode cell named none, "tag", "species", the inputs of the modes
+// present in the order their rows read them, "price" and "rule" where a rule was priced, then the
+// results of the modes present and "error", as kerfwise-scale writes them, and a total row per
+// mode.
 #pragma once
 
 #include "scale/csv_reader.h"

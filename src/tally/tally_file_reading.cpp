@@ -7,10 +7,14 @@
 #include "scale/total_row.h"
 #include "tally/tally_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
 
@@ -55,7 +59,9 @@ std::optional<engine::Output> OutputOf(std::string_view column) {
 
 class TallyReading {
 public:
-    explicit TallyReading(const scale::CsvReader::ReadBytes& read) : decoder_(read, {}) {}
+    // `fileSize`: the file's bytes where they are known, 0 where not.
+    TallyReading(const scale::CsvReader::ReadBytes& read, std::uint64_t fileSize)
+        : decoder_(read, {}), fileSize_(fileSize) {}
 
     OpenedTally run() {
         const auto problem = reader_.read(
@@ -78,6 +84,7 @@ private:
         const bool sound = record.fault == scale::RecordFault::None;
         if (sound && columns_->ownOutput && scale::IsTotalRow(*columns_, record.fields))
             return true;
+        if (opened_.lines.size() == kSampleLines) reserveForTheRest(record.offset);
         Line& line = opened_.lines.emplace_back();
         std::string why;
         if (!sound) {
@@ -89,8 +96,9 @@ private:
             scale::ScaleRow(*columns_, record.fields, result_);
             why = result_.error;
         }
-        line.mode = why.empty() ? result_.kind
-                                : scale::RowMode(*columns_, record.fields).value_or(columns_->kind);
+        const std::optional<engine::Mode> named = scale::RowMode(*columns_, record.fields);
+        line.mode = why.empty() ? result_.kind : named.value_or(columns_->kind);
+        if (!named) line.modeCell = record.fields[*columns_->mode];
         fill(line, record.fields);
         if (why.empty()) {
             for (std::size_t i = 0; i < results_.size(); ++i)
@@ -100,6 +108,21 @@ private:
             line.cells = record.fields;
         }
         return true;
+    }
+
+    // Room for the lines still to come, as the file's size and the lines so far foretell them: the
+    // lines are large, and moving them as the vector grows is much of a big file's opening.
+    void reserveForTheRest(std::uint64_t offset) {
+        if (fileSize_ == 0 || offset <= firstRow_) return;
+        const double perLine = static_cast<double>(offset - firstRow_) / kSampleLines;
+        const double expected = static_cast<double>(fileSize_ - firstRow_) / perLine * 1.05 + 16;
+        opened_.lines.reserve(static_cast<std::size_t>(std::min(expected, 1e8)));
+        // Filled in huge pages where the system gives them on asking: far fewer page faults.
+        const auto begin = reinterpret_cast<std::uintptr_t>(opened_.lines.data());
+        const std::uintptr_t huge = 2 << 20;
+        const std::uintptr_t from = (begin + huge - 1) / huge * huge;
+        const std::uintptr_t to = (begin + opened_.lines.capacity() * sizeof(Line)) / huge * huge;
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
     }
 
     // The line's inputs, rule, tag and species from the cells under their columns.
@@ -140,6 +163,7 @@ private:
             return false;
         }
         columns_ = std::get<scale::LoadColumns>(std::move(matched));
+        firstRow_ = record.offset;
         // As kerfwise-scale reads a load by default; its hint at an option means nothing here.
         columns_->reading = {};
         reader_.expectCells(columns_->width);
@@ -150,7 +174,10 @@ private:
         return true;
     }
 
+    static constexpr std::size_t kSampleLines = 512;
+
     scale::InputDecoder decoder_;
+    std::uint64_t fileSize_ = 0, firstRow_ = 0;
     scale::CsvReader reader_;
     std::optional<scale::LoadColumns> columns_;
     std::optional<std::size_t> tag_, species_;
@@ -162,7 +189,7 @@ private:
 } // namespace
 
 OpenedTally ReadTally(const scale::CsvReader::ReadBytes& read) {
-    return TallyReading(read).run();
+    return TallyReading(read, 0).run();
 }
 
 OpenedTally ReadTallyText(std::string_view text) {
@@ -182,9 +209,15 @@ OpenedTally ReadTallyFile(const std::string& path) {
         failed.problem = "cannot open " + path + ": " + std::strerror(errno);
         return failed;
     }
-    OpenedTally opened = ReadTally([fd](char* buffer, std::size_t size) {
-        return static_cast<long>(::read(fd, buffer, size));
-    });
+    struct stat status {};
+    const std::uint64_t size = fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+                                   ? static_cast<std::uint64_t>(status.st_size)
+                                   : 0;
+    OpenedTally opened =
+        TallyReading([fd](char* buffer,
+                          std::size_t size) { return static_cast<long>(::read(fd, buffer, size)); },
+                     size)
+            .run();
     ::close(fd);
     return opened;
 }

@@ -28,7 +28,10 @@ struct FileColumns {
         for (const Line& line : lines)
             present[static_cast<std::size_t>(line.mode)] = true;
         if (lines.empty()) present[static_cast<std::size_t>(engine::Mode::Sawlog)] = true;
-        mode = std::count(present.begin(), present.end(), true) > 1;
+        const bool unknownMode = std::any_of(lines.begin(), lines.end(), [](const Line& line) {
+            return !line.error.empty() && !line.modeCell.empty();
+        });
+        mode = std::count(present.begin(), present.end(), true) > 1 || unknownMode;
         for (const engine::ModeRow& row : engine::modeRows()) {
             if (!isPresent(row.mode)) continue;
             for (const engine::Input input : row.inputs)
@@ -62,7 +65,9 @@ struct FileColumns {
     // The cells a line gives the columns before the results.
     std::vector<std::string> cells(const Line& line) const {
         std::vector<std::string> cells;
-        if (mode) cells.emplace_back(engine::modeRow(line.mode).command);
+        if (mode)
+            cells.emplace_back(line.modeCell.empty() ? engine::modeRow(line.mode).command
+                                                     : std::string_view(line.modeCell));
         cells.push_back(line.tag);
         cells.push_back(line.species);
         for (const engine::Input input : inputs)

@@ -82,7 +82,7 @@ std::string ModeTable::header(int column) const {
         return std::string(kRuleHeader);
     case Kind::Input:
         if (c.input == engine::Input::Price)
-            return std::string(engine::priceUnitRow(engine::modeRow(mode_).priceUnit).caption);
+            return std::string(engine::Caption(c.input, engine::modeRow(mode_).priceUnit));
         return std::string(engine::inputRow(c.input).caption);
     case Kind::Result:
         return std::string(engine::outputRow(c.output).caption);

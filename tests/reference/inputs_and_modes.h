@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kerfwise::reference {
@@ -56,40 +57,71 @@ ResultTexts lumberTexts(const FieldTexts& fields);
 
 enum class Mode { Sawlog, Lumber };
 
+// Where an input stands in the window's grid: row 0 at the top, column 0 on the left.
+struct Cell {
+    int row, column;
+};
+
 struct Input {
     Field field;
     // The window names its controls after it: "diameter" gives diameterField, diameterSlider and
     // diameterCaption.
     std::string_view name;
-    std::string_view caption;         // empty for the price, which each mode captions
-    std::string_view toolTip;         // of the field; empty for the price, which each mode sets
-    int min, max, largeChange, start; // of the slider, which steps by 1
-    std::string_view startText;       // of the field
-    std::string_view column;          // its column in a load for kerfwise-scale
+    std::string_view caption; // empty for the price, which each mode captions
+    std::string_view toolTip; // of the field; empty for the price, which each mode sets
+    // Of the slider, which steps by 1 position; perUnit positions make one unit of the input
+    // (10 for an input in tenths, whose slider from 0 to 30 runs from 0 to 3).
+    int min, max, largeChange, start;
+    std::string_view startText; // of the field
+    std::string_view column;    // its column in a load for kerfwise-scale
+    Cell cell;
+    int perUnit = 1;
+    bool zeroAllowed = false; // kerfwise-scale takes 0 as a value; else it must be more than 0
 };
 
+// The text a field shows for its slider at `position`: "2.5" for 25 in tenths, "3" for 30.
+std::string positionText(const Input& input, int position);
+// Where a field's text puts its slider: its leading value in positions, rounded half to even,
+// or nothing outside 16 bits.
+std::optional<int> sliderValue(const Input& input, std::string_view fieldText);
+
 // In the order the random user of the tests draws them, which its past runs keep.
+// clang-format off
 inline constexpr auto kInputs = std::to_array<Input>({
-    {Field::Weight, "weight", "Weight/C.F. (Lbs.)", "Average weight of green timber", 10, 75, 5, 40,
-     "40", "weight"},
-    {Field::Thickness, "thickness", "Thickness (Inches)", "One side of the rectangle", 1, 36, 4, 2,
-     "2\r\n", "thickness"},
-    {Field::Diameter, "diameter", "Diameter (Inches)", "Average diameter of small end inside bark",
-     4, 48, 4, 24, "24", "diameter"},
-    {Field::Width, "width", "Width (Inches)", "Adjacent side of the rectangle", 2, 36, 4, 4, "4",
-     "width"},
-    {Field::Length, "length", "Length (Feet)", "You can enter numbers by clicking here", 1, 40, 2,
-     16, "16", "length"},
-    {Field::FormClass, "formClass", "Form Class", "Accounts for taper (100 = no taper)", 66, 100, 4,
-     78, "78", "form_class"},
-    {Field::Quantity, "quantity", "Quantity (Ea.)", "", 1, 25, 2, 1, "1", "quantity"},
-    {Field::Price, "price", "", "", 25, 2000, 25, 200, "200\r\n", "price"},
+    {.field = Field::Weight, .name = "weight", .caption = "Weight/C.F. (Lbs.)", .toolTip = "Average weight of green timber",
+     .min = 10, .max = 75, .largeChange = 5, .start = 40, .startText = "40", .column = "weight", .cell = {3, 0}},
+    {.field = Field::Thickness, .name = "thickness", .caption = "Thickness (Inches)", .toolTip = "One side of the rectangle",
+     .min = 1, .max = 36, .largeChange = 4, .start = 2, .startText = "2\r\n", .column = "thickness", .cell = {0, 2}},
+    {.field = Field::Diameter, .name = "diameter", .caption = "Diameter (Inches)", .toolTip = "Average diameter of small end inside bark",
+     .min = 4, .max = 48, .largeChange = 4, .start = 24, .startText = "24", .column = "diameter", .cell = {2, 2}},
+    {.field = Field::Width, .name = "width", .caption = "Width (Inches)", .toolTip = "Adjacent side of the rectangle",
+     .min = 2, .max = 36, .largeChange = 4, .start = 4, .startText = "4", .column = "width", .cell = {1, 2}},
+    {.field = Field::Length, .name = "length", .caption = "Length (Feet)", .toolTip = "You can enter numbers by clicking here",
+     .min = 1, .max = 40, .largeChange = 2, .start = 16, .startText = "16", .column = "length", .cell = {3, 2}},
+    {.field = Field::FormClass, .name = "formClass", .caption = "Form Class", .toolTip = "Accounts for taper (100 = no taper)",
+     .min = 66, .max = 100, .largeChange = 4, .start = 78, .startText = "78", .column = "form_class", .cell = {2, 1}},
+    {.field = Field::Quantity, .name = "quantity", .caption = "Quantity (Ea.)", .toolTip = "",
+     .min = 1, .max = 25, .largeChange = 2, .start = 1, .startText = "1", .column = "quantity", .cell = {2, 0}},
+    {.field = Field::Price, .name = "price", .caption = "", .toolTip = "",
+     .min = 25, .max = 2000, .largeChange = 25, .start = 200, .startText = "200\r\n", .column = "price", .cell = {3, 1},
+     .zeroAllowed = true},
 });
+// clang-format on
 
 // The inputs in the order a reader meets them in the window: row by row, left to right.
-inline constexpr auto kReadingOrder =
-    std::to_array<Field>({Field::Thickness, Field::Width, Field::Quantity, Field::FormClass,
-                          Field::Diameter, Field::Weight, Field::Price, Field::Length});
+inline constexpr auto kReadingOrder = [] {
+    std::array<Input, kInputs.size()> inputs = kInputs;
+    auto before = [](const Input& a, const Input& b) {
+        return a.cell.row != b.cell.row ? a.cell.row < b.cell.row : a.cell.column < b.cell.column;
+    };
+    for (std::size_t i = 1; i < inputs.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(inputs[j], inputs[j - 1]); --j)
+            std::swap(inputs[j], inputs[j - 1]);
+    std::array<Field, kInputs.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = inputs[i].field;
+    return order;
+}();
 
 // A result box and what it shows after Calculate from the starting texts.
 struct Result {
@@ -163,6 +195,13 @@ constexpr const ModeStatement& modeOf(Mode mode) {
     for (const ModeStatement& row : kModes)
         if (row.mode == mode) return row;
     return kModes.front();
+}
+// The result boxes a mode shows: its results', and the total cost where it prices board feet.
+constexpr bool showsBox(const ModeStatement& mode, std::string_view box) {
+    if (box == kTotalCostBox && mode.pricesBoardFeet) return true;
+    for (const Result& result : mode.results)
+        if (result.box == box) return true;
+    return false;
 }
 constexpr bool shownIn(Field field, Mode mode) {
     for (Field shown : modeOf(mode).inputs)

@@ -225,6 +225,25 @@ std::optional<int> sliderValue(std::string_view fieldText) {
     return roundToInt16(leadingValue(fieldText));
 }
 
+std::optional<int> sliderValue(const Input& input, std::string_view fieldText) {
+    return roundToInt16(leadingValue(fieldText) * input.perUnit);
+}
+
+std::string positionText(const Input& input, int position) {
+    const int magnitude = position < 0 ? -position : position;
+    std::string text = (position < 0 ? "-" : "") + std::to_string(magnitude / input.perUnit);
+    int fraction = magnitude % input.perUnit;
+    if (fraction == 0) return text;
+    std::string digits;
+    for (int unit = input.perUnit / 10; unit > 0; unit /= 10) {
+        digits += static_cast<char>('0' + fraction / unit);
+        fraction %= unit;
+    }
+    while (digits.back() == '0')
+        digits.pop_back();
+    return text + "." + digits;
+}
+
 ResultTexts sawlogTexts(const FieldTexts& fields) {
     ResultTexts result;
     double d = 0, l = 0, f = 0, u = 0, q = 0;

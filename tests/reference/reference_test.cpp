@@ -46,6 +46,23 @@ TEST(Reference, RoundsToSixteenBitsHalvesToEven) {
     EXPECT_EQ(sliderValue("12ab"), 12);
 }
 
+// A slider in tenths or hundredths: the texts of its positions, and the positions of texts.
+TEST(Reference, WritesAndReadsPositionsInSteps) {
+    Input tenths{}, hundredths{};
+    tenths.perUnit = 10;
+    hundredths.perUnit = 100;
+    EXPECT_EQ(positionText(tenths, 25), "2.5");
+    EXPECT_EQ(positionText(tenths, 30), "3");
+    EXPECT_EQ(positionText(tenths, 0), "0");
+    EXPECT_EQ(positionText(tenths, -7), "-0.7");
+    EXPECT_EQ(positionText(hundredths, 5), "0.05");
+    EXPECT_EQ(positionText(hundredths, 120), "1.2");
+    EXPECT_EQ(positionText(Input{}, 24), "24");
+    EXPECT_EQ(sliderValue(tenths, "2.5"), 25);
+    EXPECT_EQ(sliderValue(tenths, "0.25"), 2); // 2.5 positions, half to even
+    EXPECT_EQ(sliderValue(hundredths, "1.2"), 120);
+}
+
 TEST(Reference, ScalesSawlogs) {
     const struct {
         SawlogFields fields;

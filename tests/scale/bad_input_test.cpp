@@ -191,6 +191,23 @@ TEST(ScaleBadInput, ADamagedRecordIsAnErrorRowAndTheRowsAfterItAreRead) {
     }
 }
 
+TEST(ScaleBadInput, LinesEndedByACarriageReturnAloneCountAfterADamagedRecord) {
+    // Line 2 holds a NUL and ends at a carriage return alone, line 3 too, line 4 is empty.
+    const std::string load = "diameter,length,form_class,weight,quantity\n"
+                             "24,16,7\0"
+                             "8,40,1\r24,16,78,40,1\r\r\nx,16,78,40,1\n"s;
+    for (const char* jobs : {"--jobs=1", "--jobs=8"}) {
+        SCOPED_TRACE(jobs);
+        const ScaleRun run = RunScale({jobs, "sawlog"}, load);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, Told({"row 1 (line 2): A NUL byte stands in the text at byte offset 50 "
+                                 "(line 2).",
+                                 "row 3 (line 5): Diameter (Inches): \"x\" is not a number.",
+                                 "3 rows: 1 calculated, 2 failed (lines 2, 5); detected delimiter "
+                                 "','"}));
+    }
+}
+
 TEST(ScaleBadInput, ADamagedLineIsKeptCellForCellAsItStands) {
     const ScaleRun run =
         RunScale({"--encoding=UTF-8", "--no-total", "sawlog"}, kSawlogHeader +

@@ -64,7 +64,7 @@ struct Running {
     int input = -1;
 
     Running(const std::vector<std::string>& args, int out, int err,
-            const std::string& temporaryFolder = "") {
+            const std::string& temporaryFolder = "", bool ignoreHangUp = false) {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
         pid = fork();
@@ -75,6 +75,7 @@ struct Running {
             dup2(out >= 0 ? out : null, 1);
             dup2(err >= 0 ? err : null, 2);
             if (!temporaryFolder.empty()) setenv("TMPDIR", temporaryFolder.c_str(), 1);
+            if (ignoreHangUp) signal(SIGHUP, SIG_IGN); // as nohup starts it
             std::vector<std::string> words{KERFWISE_SCALE_PROGRAM};
             words.insert(words.end(), args.begin(), args.end());
             std::vector<char*> argv;
@@ -140,6 +141,21 @@ TEST(ScaleInterrupted, ASignalLeavesNoTemporaryFileAndTheEarlierFileAsItWas) {
             EXPECT_EQ(text.str(), "earlier\n");
         }
     }
+}
+
+TEST(ScaleInterrupted, AHangUpIgnoredAsUnderNohupStaysIgnored) {
+    const Folder folder;
+    const std::string target = folder.path + "/out.csv";
+    Running run({"-o", target, "sawlog"}, -1, -1, "", true);
+    WriteAll(run.input, kHeader + Rows(10));
+    ASSERT_TRUE(Appears(folder.path, ".out.csv."));
+    kill(run.pid, SIGHUP);
+    std::this_thread::sleep_for(100ms);
+    WriteAll(run.input, Rows(10));
+    run.closeInput();
+    const int status = run.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Names(folder.path), std::vector<std::string>{"out.csv"});
 }
 
 // A pseudo-terminal: what the program writes to it, read from its other side as it comes.
@@ -212,6 +228,17 @@ TEST(ScaleTerminal, NoProgressLineWhenTheRowsGoToTheSameTerminal) {
     for (int i = 0; i < 10000; ++i)
         rows += row;
     EXPECT_EQ(seen.substr(seen.find('\n') + 1, rows.size()), rows);
+}
+
+TEST(ScaleTerminal, RowsWrittenToAFileLeaveTheTerminalItsProgressLine) {
+    const Folder folder;
+    Terminal terminal;
+    ASSERT_GE(terminal.slave, 0);
+    Running run({"-o", folder.path + "/out.csv", "sawlog"}, terminal.slave, terminal.slave);
+    FeedWithAPause(run);
+    run.closeInput();
+    run.wait();
+    EXPECT_NE(terminal.all().find("rows/s"), std::string::npos);
 }
 
 TEST(ScaleTerminal, TheProgressLineIsClearedAtTheEndAndWhenInterrupted) {

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, ScaleReferenceBatch, ::testing::ValuesIn([] 
                              return modes;
                          }()),
                          [](const auto& info) {
-                             return std::string(ref::modeOf(info.param).caption);
+                             return std::string(ref::modeOf(info.param).command);
                          });
 
 } // namespace

@@ -3,10 +3,12 @@
 // out as its CSV export would be.
 #include "table_cells.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
 
 namespace kerfwise::scale::testing {
 namespace {
@@ -32,6 +34,22 @@ const std::string kLoadAsCsv = "tag,diameter,length,form_class,weight,quantity,s
 std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The program run with `input` coming through a pipe, which cannot be sought in as a file can.
+ScaleRun ThroughAPipe(const std::string& input) {
+    const TempFile in(input), err("");
+    const std::string command =
+        "cat '" + in.path() + "' | '" KERFWISE_SCALE_PROGRAM "' sawlog 2>'" + err.path() + "'";
+    ScaleRun run;
+    std::FILE* out = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+        run.out.append(buffer, count);
+    const int status = pclose(out);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = Contents(err.path());
+    return run;
 }
 
 TEST(ScaleSpreadsheets, EachCellIsTheValueTheSheetHoldsNotTheTextItShows) {
@@ -82,6 +100,52 @@ TEST(ScaleSpreadsheets, TheOutputIsThatOfTheSheetsCsvExportAndMessagesNameTheShe
     }
 }
 
+TEST(ScaleSpreadsheets, TimesPercentagesTextDigitsLineBreaksErrorsNotesAndRepeats) {
+    // "Cells": a tag 0042 kept as text, 15% and 150%, times of day, a note over two lines, a
+    // comment on B2, a quantity =1/0 whose result is an error, two rows the same with two empty
+    // cells side by side, two blank rows, and a diameter "x" in sheet row 8.
+    const std::string workbooks[] = {"cells_libreoffice.xlsx", "cells_libreoffice.ods",
+                                     "cells_gnumeric.xlsx", "cells_gnumeric.ods"};
+    for (const std::string& name : workbooks) {
+        SCOPED_TRACE(name);
+        const std::string path = kSheets + "/" + name;
+        const ScaleRun run = RunScale({"sawlog", path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out,
+                  "tag,diameter,length,form_class,weight,quantity,ratio,at,note,total_weight,"
+                  "doyle,international,scribner,error\n"
+                  "0042,24,16,78,40,1,0.15,10:30:00,\"two\nlines\",\"3,303\",400,425,400,\n"
+                  "L2,20,12,78,40,#DIV/0!,1.5,23:59:59,last,,,,,\"Quantity (Ea.): \"\"#DIV/0!\"\" "
+                  "is not a number.\"\n"
+                  "L3,18,16,78,40,1,,,same,\"1,858\",196,230,220,\n"
+                  "L3,18,16,78,40,1,,,same,\"1,858\",196,230,220,\n"
+                  "L4,x,16,78,40,1,,,,,,,,\"Diameter (Inches): \"\"x\"\" is not a number.\"\n"
+                  "total (3 of 5 rows),,,,,,,,,\"7,019\",792,885,840,\n");
+        const std::string told = "kerfwise-scale: " + path + ": ";
+        EXPECT_EQ(run.err,
+                  told + "row 2 (sheet row 3): Quantity (Ea.): \"#DIV/0!\" is not a number.\n" +
+                      told + "row 5 (sheet row 8): Diameter (Inches): \"x\" is not a number.\n" +
+                      told + "5 rows: 3 calculated, 2 failed (sheet rows 3, 8)\n");
+    }
+}
+
+TEST(ScaleSpreadsheets, TitleRowsAboveTheHeaderAreFoundAndPassedThroughAsWideAsIt) {
+    // The clerk's sheet: two title rows, the header in row 3, two blank rows, 1250 shown as
+    // "1,250.00".
+    const std::string path = std::string(KERFWISE_SHEET_FIXTURES) + "/../exports/clerk.xlsx";
+    const ScaleRun run = RunScale({"sawlog", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("tag,")), "Scierie Tremblay,,,,,,,,\n"
+                                                       "Camion 7,,,,,,,,\n");
+    const Table table(run.out.substr(run.out.find("tag,")));
+    ASSERT_EQ(table.rows(), 5u);
+    EXPECT_EQ(table.cell(1, "price"), "1250");
+    EXPECT_EQ(table.cell(1, "cost"), "1,575.00");
+    EXPECT_EQ(table.cell(4, "cost"), "1,811.69");
+    EXPECT_EQ(run.err, "kerfwise-scale: " + path +
+                           ": 4 rows: 4 calculated; detected the header on sheet row 3\n");
+}
+
 TEST(ScaleSpreadsheets, AnotherSheetIsChosenByItsName) {
     for (const std::string& name : kWorkbooks) {
         SCOPED_TRACE(name);
@@ -117,15 +181,22 @@ TEST(ScaleSpreadsheets, TheFirstBytesTellTheFormatNotTheName) {
     for (const std::string& name : kWorkbooks) {
         SCOPED_TRACE(name);
         const std::string workbook = Contents(kSheets + "/" + name);
-        // Through a pipe, which a zip archive cannot be read from as it comes.
-        const ScaleRun piped = RunScale({"sawlog"}, workbook);
-        EXPECT_EQ(piped.out, csv.out);
-        EXPECT_EQ(piped.err.substr(0, 48), "kerfwise-scale: standard input: row 5 (sheet row");
+        for (const ScaleRun& given : {RunScale({"sawlog"}, workbook), ThroughAPipe(workbook)}) {
+            EXPECT_EQ(given.out, csv.out);
+            EXPECT_EQ(given.status, 1);
+            EXPECT_EQ(given.err.find("kerfwise-scale: standard input: row 5 (sheet row 7): "), 0u)
+                << given.err;
+        }
         const TempFile misnamed(workbook);
         EXPECT_EQ(RunScale({"sawlog", misnamed.path()}).out, csv.out);
     }
     const TempFile text(kLoadAsCsv);
     EXPECT_EQ(RunScale({"sawlog", text.path()}).out, csv.out);
+    // A text through a pipe loses none of the bytes its kind was told by, however short it is.
+    EXPECT_EQ(ThroughAPipe(kLoadAsCsv).out, csv.out);
+    EXPECT_EQ(ThroughAPipe("").err, "kerfwise-scale: standard input: the input is empty: it needs "
+                                    "a header row that names its columns\n");
+    EXPECT_EQ(ThroughAPipe("diameter\n").err.find("kerfwise-scale: standard input: line 1: "), 0u);
 }
 
 TEST(ScaleSpreadsheets, AnOldExcelWorkbookIsNamedWithWhatToDo) {

@@ -135,16 +135,98 @@ class XlsxOutput(unittest.TestCase):
                     self.assertEqual(shown(cell.value, cell.number_format), text, name)
         self.assertEqual(len(rows), 4, "no total row with --no-total")
 
-    def test_plain_number_texts_are_numbers_and_others_stay_as_written(self):
-        load = ("diameter,length,form_class,weight,quantity,note\n"
-                "24.50,16,78,40,1,0012\n"
-                "24.5,16,78,40,1,\"1,000\"\n")
+    def test_input_cells_are_numbers_shown_as_written_and_others_stay_text(self):
+        load = ("tag,diameter,length,form_class,weight,quantity,price,rule,note\n"
+                "0042,24.50,16,78,40,1,200.00,doyle,0012\n"
+                "42,24.5,16,78,40,1,\"1,250.00\",doyle,\"1,000\"\n"
+                "7,.5e1,016,78,40,1,310.25,scribner,12\n")
         book, _ = self.workbook(["--no-total", "sawlog"], load)
         rows = self.rows(book["Load"])
-        self.assertEqual(rows[1][0].value, "24.50")
-        self.assertEqual(rows[1][5].value, "0012")
-        self.assertEqual(rows[2][0].value, 24.5)
-        self.assertEqual(rows[2][5].value, "1,000")
+        # Every cell of a column the load is read from is the number it reads as, under a format
+        # that shows it as the file has it, so that a SUM over prices takes every row.
+        for row, cells in ((1, ["24.50", "16", "78", "40", "1", "200.00"]),
+                           (2, ["24.5", "16", "78", "40", "1", "1,250.00"])):
+            for column, text in enumerate(cells, start=1):
+                cell = rows[row][column]
+                self.assertIsInstance(cell.value, (int, float), (row, column))
+                self.assertEqual(shown(cell.value, cell.number_format), text, (row, column))
+        self.assertEqual([rows[r][6].value for r in (1, 2, 3)], [200, 1250, 310.25])
+        self.assertEqual(rows[1][6].number_format, "0.00")
+        self.assertEqual(rows[2][6].number_format, "#,##0.00")
+        self.assertEqual((rows[3][2].value, rows[3][2].number_format), (16, "000"))
+        # Columns the program does not read stay text as they stand, numbers or not.
+        self.assertEqual([rows[r][0].value for r in (1, 2, 3)], ["0042", "42", "7"])
+        self.assertEqual([rows[r][8].value for r in (1, 2, 3)], ["0012", "1,000", "12"])
+        self.assertEqual(rows[1][7].value, "doyle")
+        # General where it shows the number as written; blanks around it and a sign are no part
+        # of the format; a number too precise for a format is left to General.
+        self.assertEqual((rows[1][3].value, rows[1][3].number_format), (78, "General"))
+        book, _ = self.workbook(["--no-range-check", "--no-total", "sawlog"],
+                                "diameter,length,form_class,weight,quantity,price,rule\n"
+                                " 24.50 ,-16.0,78,40,1,.50,doyle\n"
+                                "24.1234567890123456,16,0000000000000078,40,1,200,doyle\n")
+        cells = self.rows(book["Load"])
+        self.assertEqual((cells[1][0].value, cells[1][0].number_format), (24.5, "0.00"))
+        self.assertEqual((cells[1][1].value, cells[1][1].number_format), (-16, "0.0"))
+        self.assertEqual((cells[1][5].value, cells[1][5].number_format), (0.5, "#.00"))
+        self.assertEqual(cells[2][0].number_format, "General")
+        self.assertEqual((cells[2][2].value, cells[2][2].number_format), (78, "General"))
+        # A cell that reads as no number stays text, and its row fails.
+        book, _ = self.workbook(["--no-total", "sawlog"], "diameter,length,form_class,weight,"
+                                "quantity\n24a,16,78,40,1\n")
+        self.assertEqual(self.rows(book["Load"])[1][0].value, "24a")
+
+    def test_decimal_comma_and_group_marks_are_numbers_too(self):
+        load = ("diameter;length;form_class;weight;quantity;price;rule\n"
+                "24,5;16;78;40;1;1\u00a0250,00;doyle\n")
+        book, _ = self.workbook(["--decimal-comma", "--no-total", "sawlog"], load)
+        row = self.rows(book["Load"])[1]
+        self.assertEqual((row[0].value, row[0].number_format), (24.5, "0.0"))
+        self.assertEqual((row[5].value, row[5].number_format), (1250, "#,##0.00"))
+
+    def test_a_cell_longer_than_a_spreadsheet_holds_is_an_error_row(self):
+        load = ("tag,diameter,length,form_class,weight,quantity,note\n"
+                "A1,24,16,78,40,1," + "\u00e9" * 40000 + "\n"
+                "A2,24,16,78,40,1,ok," + "x" * 33000 + "\n"
+                "A3,24,16,78,40,1,ok\n")
+        status, data, err = run(["sawlog"], load)
+        self.assertEqual(status, 1, err)
+        self.assertEqual(err.splitlines()[:2], [
+            "kerfwise-scale: standard input: row 1 (line 2): The cell under \"note\" holds 40000 "
+            "characters, more than the 32767 a spreadsheet cell holds: it is cut there.",
+            "kerfwise-scale: standard input: row 2 (line 3): Cell 8, beyond the header's, holds "
+            "33000 characters, more than the 32767 a spreadsheet cell holds: it is cut there."])
+        rows = self.rows(openpyxl.load_workbook(io.BytesIO(data))["Load"])
+        self.assertEqual(rows[1][6].value, "\u00e9" * 32767)
+        self.assertTrue(rows[1][11].value.startswith("The cell under \"note\""))
+        self.assertEqual(rows[2][12].value, "x" * 32767)
+        self.assertEqual(rows[3][8].value, 400)  # the rows after it are worked out
+        self.assertEqual(rows[4][0].value, "total (1 of 3 rows)")
+        # A cell of exactly as many characters as a cell holds is no error; a short row is one
+        # for its count of fields only.
+        status, data, err = run(["--no-total", "sawlog"], "diameter,length,form_class,weight,"
+                                "quantity,note\n24,16,78,40,1," + "\u00e9" * 32767 +
+                                "\n24,16,78,40\n")
+        self.assertEqual(status, 1, err)
+        rows = self.rows(openpyxl.load_workbook(io.BytesIO(data))["Load"])
+        self.assertEqual(rows[1][5].value, "\u00e9" * 32767)
+        self.assertEqual(rows[1][7].value, 400)
+        self.assertEqual(rows[2][10].value, "The row has 4 fields where the header has 6.")
+        # Into CSV nothing is cut, and the long note's row is worked out.
+        csv = subprocess.run([PROGRAM, "sawlog"], input=load.encode(), capture_output=True,
+                             check=False).stdout.decode()
+        self.assertIn("A1,24,16,78,40,1," + "\u00e9" * 40000 + ",\"3,303\",400,425,400,\n", csv)
+
+    def test_title_lines_stand_above_the_header(self):
+        book, _ = self.workbook(["--no-total", "sawlog"], "Scierie Tremblay\nCamion 7,,,,\n"
+                                "diameter,length,form_class,weight,quantity\n24,16,78,40,1\n")
+        rows = self.rows(book["Load"])
+        self.assertEqual(rows[0][0].value, "Scierie Tremblay")
+        self.assertEqual(rows[1][0].value, "Camion 7")
+        self.assertEqual(rows[2][0].value, "diameter")
+        self.assertTrue(rows[2][0].font.b)
+        self.assertEqual(rows[3][6].value, 400)
+        self.assertEqual(book["Load"].freeze_panes, "A4")  # the header stays in sight
 
     def test_rows_are_streamed_in_constant_memory(self):
         # The constant-memory writer keeps no table of shared strings: each text is in its cell.

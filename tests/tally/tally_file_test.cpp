@@ -172,6 +172,22 @@ TEST(TallyFile, AWindows1252SemicolonFileFromASpreadsheetOpensWithTheSameTotals)
     EXPECT_EQ(Tail(saved, 1), "total (2 of 3 rows),,,,,,,,153,50.67,81.34,.53,\n");
 }
 
+TEST(TallyFile, AModeCellThatNamesNoModeIsSavedAsItStands) {
+    const std::string file = "mode,tag,diameter,length,form_class,weight,quantity\n"
+                             "sawlog,A,24,16,78,40,1\n"
+                             "sawlgo,B,24,16,78,40,1\n";
+    const OpenedTally opened = ReadTallyText(file);
+    ASSERT_EQ(opened.lines.size(), 2u);
+    EXPECT_EQ(opened.lines[1].error, "line 3: Mode must be sawlog or lumber.");
+    EXPECT_EQ(opened.lines[1].modeCell, "sawlgo");
+    EXPECT_EQ(opened.lines[1].mode, Mode::Sawlog);
+    const std::string saved = TallyFileText(opened.lines);
+    EXPECT_NE(saved.find("\nsawlgo,B,,24,16,78,40,1,,,,,Mode must be sawlog or lumber.\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(ReadTallyText(saved).lines[1].modeCell, "sawlgo");
+}
+
 TEST(TallyFile, AFileThatCannotBeATallySaysWhy) {
     const struct {
         const char* name;

@@ -51,8 +51,8 @@ private slots:
         QVERIFY(!program.dialog());
         QVERIFY(program.openChangeDialog(fieldOf(row).constData()));
         QCOMPARE(program.dialog()->windowTitle(), QStringLiteral("Change Value"));
-        QCOMPARE(caption(program, "minimumValue"), QString::number(row.min));
-        QCOMPARE(caption(program, "maximumValue"), QString::number(row.max));
+        QCOMPARE(caption(program, "minimumValue"), qstring(positionText(row, row.min)));
+        QCOMPARE(caption(program, "maximumValue"), qstring(positionText(row, row.max)));
         QCOMPARE(caption(program, "promptCaption"), QStringLiteral("Please enter a valid number"));
         QCOMPARE(caption(program, "minimumCaption"), QStringLiteral("Minimum"));
         QCOMPARE(caption(program, "maximumCaption"), QStringLiteral("Maximum"));
@@ -77,8 +77,8 @@ private slots:
                 for (const int limit : {input.min, input.max})
                     QTest::addRow("%s %s", input.name.data(),
                                   limit == input.min ? "minimum" : "maximum")
-                        << mode << fieldOf(input) << QString::number(limit)
-                        << QString::number(limit);
+                        << mode << fieldOf(input) << qstring(positionText(input, limit))
+                        << qstring(positionText(input, limit));
         const int length = firstModeShowing(reference::inputOf(reference::Field::Length));
         const auto fraction = [length](const char* row, const char* entry, const char* shown) {
             QTest::newRow(row) << length << QByteArray("lengthField") << QString::fromLatin1(entry)

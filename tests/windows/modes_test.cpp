@@ -25,11 +25,13 @@ const std::pair<const char*, const char*> kResultCaptions[] = {
     {"costPerPoundCaption", "Cost/Lb."},
 };
 
-// Shown in every mode.
+// Shown in every mode, with the options of all modes.
 const char* const kSharedControls[] = {
-    "boardFeetCaption", "totalCostCaption", "totalCostBox",    "woodPicture", "woodTypeFrame",
-    "sawlogOption",     "lumberOption",     "calculateButton", "exitButton",  "dividerLine",
+    "woodPicture", "woodTypeFrame", "calculateButton", "exitButton", "dividerLine",
 };
+// The heading over the boxes of board feet, in a mode that shows board feet.
+const char* const kBoardFeetCaptions[] = {"doyleCaption", "internationalCaption", "scribnerCaption",
+                                          "actualCaption"};
 
 QImage shownPicture(const Program& program) {
     return qobject_cast<QLabel*>(program.widget("woodPicture"))
@@ -52,35 +54,44 @@ void checkMode(Program& program, reference::Mode mode) {
     for (const reference::Input& input : reference::kInputs)
         for (const QByteArray& control : {fieldOf(input), sliderOf(input), captionOf(input)})
             QVERIFY2(program.shown(control) == reference::shownIn(input.field, mode), control);
+    bool boardFeet = false;
     for (const auto& [label, caption] : kResultCaptions) {
-        bool ofMode = QLatin1String(label) == QLatin1String("totalCostCaption");
+        bool ofMode = QLatin1String(label) == QLatin1String("totalCostCaption") &&
+                      reference::showsBox(shown, reference::kTotalCostBox);
         for (const reference::Result& result : shown.results)
             ofMode = ofMode || result.caption == caption;
         QVERIFY2(program.shown(label) == ofMode, label);
+        for (const char* boardFeetCaption : kBoardFeetCaptions)
+            boardFeet = boardFeet || (ofMode && QLatin1String(label) == boardFeetCaption);
     }
+    QCOMPARE(program.shown("boardFeetCaption"), boardFeet);
     for (const std::string_view box : reference::kResultBoxes) {
         const reference::Result* result = nullptr;
         for (const reference::Result& r : shown.results)
             if (r.box == box) result = &r;
         const std::string name(box);
-        QVERIFY2(program.shown(name.c_str()) == (result || box == reference::kTotalCostBox),
-                 name.c_str());
+        QVERIFY2(program.shown(name.c_str()) == reference::showsBox(shown, box), name.c_str());
         if (result)
             QCOMPARE(program.widget(name.c_str())->accessibleName(), qstring(result->caption));
     }
     for (const char* name : kSharedControls)
         QVERIFY2(program.shown(name), name);
+    for (const reference::ModeStatement& option : reference::kModes)
+        QVERIFY(program.shown(std::string(option.option).c_str()));
     QVERIFY(!program.shown("speciesList"));
     for (const reference::ModeStatement& option : reference::kModes)
         QCOMPARE(qobject_cast<QAbstractButton*>(program.widget(std::string(option.option).c_str()))
                      ->isChecked(),
                  option.mode == mode);
 
-    const QString price = qstring(shown.priceCaption);
-    QCOMPARE(program.widget("priceCaption")->property("text").toString(), price);
-    QCOMPARE(program.widget("priceField")->toolTip(), qstring(shown.priceToolTip));
-    QCOMPARE(program.widget("priceField")->accessibleName(), price);
-    QCOMPARE(program.widget("priceSlider")->accessibleName(), price);
+    // A mode without a price leaves the hidden price with the last mode's names.
+    if (reference::shownIn(reference::Field::Price, mode)) {
+        const QString price = qstring(shown.priceCaption);
+        QCOMPARE(program.widget("priceCaption")->property("text").toString(), price);
+        QCOMPARE(program.widget("priceField")->toolTip(), qstring(shown.priceToolTip));
+        QCOMPARE(program.widget("priceField")->accessibleName(), price);
+        QCOMPARE(program.widget("priceSlider")->accessibleName(), price);
+    }
 
     const QImage picture = pictureFile(std::string(shown.picture).c_str());
     QVERIFY(!picture.isNull());

@@ -2,6 +2,7 @@
 // under them; a line is deleted, the deletion undone, the lines sorted by a column and a line
 // taken back, all by keys and clicks.
 #include "kerfwise_fixture.h"
+#include "reference/inputs_and_modes.h"
 #include "window_test.h"
 
 #include <QAbstractItemModel>
@@ -241,13 +242,19 @@ private slots:
         addTheLoad(program);
         program.tally().show();
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        // A table for each mode, named after its command, then the buttons.
+        QStringList stops;
+        for (const kerfwise::reference::ModeStatement& mode : kerfwise::reference::kModes)
+            stops << QString::fromLatin1(mode.command.data(), mode.command.size()) +
+                         QStringLiteral("Table");
+        stops << QStringLiteral("takeBackButton") << QStringLiteral("deleteButton")
+              << QStringLiteral("undoButton") << QStringLiteral("closeButton");
         QStringList visited;
-        for (int i = 0; i < 6; ++i) {
+        for (qsizetype i = 0; i < stops.size(); ++i) {
             visited << program.focusName();
             press(Qt::Key_Tab);
         }
-        QCOMPARE(visited, QStringList({"sawlogTable", "lumberTable", "takeBackButton",
-                                       "deleteButton", "undoButton", "closeButton"}));
+        QCOMPARE(visited, stops);
         QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
         press(Qt::Key_Up); // from the line just added, log 3, to log 2
         press(Qt::Key_D, Qt::AltModifier);

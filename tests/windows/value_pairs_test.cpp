@@ -77,15 +77,15 @@ private slots:
             press(Qt::Key_PageDown);
             QCOMPARE(program.value(slider), std::min(row.start + row.largeChange, row.max));
             QCOMPARE(program.text(field),
-                     QString::number(std::min(row.start + row.largeChange, row.max)));
+                     qstring(positionText(row, std::min(row.start + row.largeChange, row.max))));
             press(Qt::Key_Right);
             QCOMPARE(program.value(slider), std::min(row.start + row.largeChange + 1, row.max));
             press(Qt::Key_End);
             QCOMPARE(program.value(slider), row.max);
-            QCOMPARE(program.text(field), QString::number(row.max));
+            QCOMPARE(program.text(field), qstring(positionText(row, row.max)));
             press(Qt::Key_Home);
             QCOMPARE(program.value(slider), row.min);
-            QCOMPARE(program.text(field), QString::number(row.min));
+            QCOMPARE(program.text(field), qstring(positionText(row, row.min)));
         }
         QVERIFY(program.unexpectedBoxes().empty());
     }

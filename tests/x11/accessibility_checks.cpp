@@ -10,7 +10,7 @@ namespace {
 using R = QAccessible::Role;
 
 // clang-format off
-// The controls that are not an input's, in the order they are created.
+// The controls that are neither an input's nor a mode's option, in the order they are created.
 const auto kMainWindowOwn = std::to_array<AccessibleControl>({
     {"costPerPoundBox", R::EditableText, "Cost/Lb."},
     {"speciesList", R::List, "Weights of species"},
@@ -20,8 +20,6 @@ const auto kMainWindowOwn = std::to_array<AccessibleControl>({
     {"woodPicture", R::Graphic, "Picture of the wood type"},
     {"boardFeetBox", R::EditableText, "Doyle"},
     {"totalWeightBox", R::EditableText, "Total Weight"},
-    {"lumberOption", R::RadioButton, "Lumber"},
-    {"sawlogOption", R::RadioButton, "Sawlog"},
     {"woodTypeFrame", R::Grouping, "Type of Wood"},
     {"calculateButton", R::Button, "Calculate"},
     {"exitButton", R::Button, "Exit"},
@@ -57,6 +55,10 @@ QString describe(QWidget* w) {
 
 std::vector<AccessibleControl> mainWindowControls(reference::Mode mode) {
     std::vector<AccessibleControl> controls(kMainWindowOwn.begin(), kMainWindowOwn.end());
+    // Each mode's option bears the mode's caption.
+    for (const reference::ModeStatement& option : reference::kModes)
+        controls.push_back({QByteArray(option.option.data(), option.option.size()), R::RadioButton,
+                            QByteArray(option.caption.data(), option.caption.size())});
     // Each input's field, slider and caption bear its caption in the mode shown.
     for (const reference::Input& input : reference::kInputs) {
         const QByteArray caption = shownCaption(input, mode).toUtf8();

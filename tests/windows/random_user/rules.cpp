@@ -248,7 +248,7 @@ std::optional<Fault> checkRules(Program& program, Witness* witness, const QStrin
             return Fault{"range of " + slider, slider + " stands at " + std::to_string(value)};
         if (!settled) continue;
         const std::string text = program.text(field.c_str()).toStdString();
-        const auto where = reference::sliderValue(text);
+        const auto where = reference::sliderValue(input, text);
         if (where && *where >= input.min && *where <= input.max && *where != value)
             return Fault{"pair " + field, field + " holds " + readableText(text) + " but " +
                                               slider + " stands at " + std::to_string(value)};

@@ -60,12 +60,7 @@ inline const reference::ModeStatement& chooseModeOfRow(Program& program) {
 // total cost.
 inline QStringList tabStops(const reference::ModeStatement& mode) {
     QStringList stops;
-    auto shows = [&mode](std::string_view box) {
-        if (box == reference::kTotalCostBox) return true;
-        for (const reference::Result& result : mode.results)
-            if (result.box == box) return true;
-        return false;
-    };
+    auto shows = [&mode](std::string_view box) { return reference::showsBox(mode, box); };
     for (const reference::ModeStatement& option : reference::kModes)
         stops << qstring(option.option);
     for (const reference::Field field : reference::kReadingOrder)

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# kerfwise --ticket OUT.pdf FILE, with no display: the PDF's text holds the tables' totals and the
+# diameter classes, its first page turned into an image shows the three bars of the chart, a
+# long tally runs over pages, and what cannot be read or written is said with exit status 2.
+set -uo pipefail
+program=$1
+python=$2
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    printf 'FAIL %s\n' "$*"
+    failures=$((failures + 1))
+}
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work")
+
+# Three sawlog batches and two of lumber. Worked by hand from what the window shows for each:
+# 3,303 + 3,303 + 11,039 pounds; 400 + 324 + 1,352 Doyle (the 16, 24 and 30-inch logs, the bars);
+# 425 + 405 + 1,350 International; 400 + 360 + 1,300 Scribner; 1,352 Doyle at $250 a thousand is
+# 338.00. 36 + 117 pounds, 10.67 + 40. board feet, 21.34 + 60.00, 81.34 / 153 = .53 a pound.
+cat >"$work/load.csv" <<'CSV'
+mode,tag,species,diameter,length,form_class,weight,quantity,thickness,width,price,rule
+sawlog,log 1,,24,16,78,40,1,,,,
+lumber,B-1,,,16,,40,1,2,4,200,
+sawlog,log 2,,16,12,78,40,3,,,,
+sawlog,log 3,,30,16,80,45,2,,,250,doyle
+lumber,B-2,Red Oak,,8,,35,10,1,6,150,
+CSV
+
+"${no_display[@]}" "$program" --ticket "$work/ticket.pdf" "$work/load.csv" 2>"$work/err"
+status=$?
+[ "$status" -eq 0 ] || fail "ticket: exit status $status: $(cat "$work/err")"
+if grep -q '^kerfwise:' "$work/err"; then fail "ticket: $(cat "$work/err")"; fi
+pdftotext -layout "$work/ticket.pdf" "$work/ticket.txt" || fail "pdftotext could not read the ticket"
+for text in "Scale Ticket" "Buyer:" "Seller:" "Load:" \
+    "Board feet by 2-inch diameter class (Doyle)" "16-17.9" "24-25.9" "30-31.9" "18-19.9" \
+    "total (3 rows)" "17,645" "2,076" "2,180" "2,060" "338.00" \
+    "total (2 rows)" "153" "50.67" "81.34" ".53" "Red Oak" "Total Cost" "Cost/Lb."; do
+    grep -qF -- "$text" "$work/ticket.txt" || fail "the ticket's text lacks \"$text\""
+done
+# The sawlog total row, its texts in their order.
+grep -qE 'total \(3 rows\) +17,645 +2,076 +2,180 +2,060 +338\.00' "$work/ticket.txt" ||
+    fail "the sawlog total row: $(grep 'total (3' "$work/ticket.txt")"
+
+# The first page as an image: the bars are the runs of columns in the bars' blue, three of them,
+# the highest (1,352 board feet) the rightmost and about 1,352 / 400 times the middle one.
+pdftoppm -r 50 -f 1 -l 1 "$work/ticket.pdf" "$work/page" || fail "pdftoppm could not draw the page"
+"$python" - "$work"/page*.ppm <<'PY' || fail "the chart's bars on the page image"
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, at = [], 0
+while len(fields) < 4:  # P6, width, height, maximum
+    while data[at:at + 1].isspace():
+        at += 1
+    end = at
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[at:end])
+    at = end
+width, height = int(fields[1]), int(fields[2])
+pixels = data[at + 1:]
+heights = {}
+for y in range(height):
+    for x in range(width):
+        r, g, b = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+        if abs(r - 70) < 12 and abs(g - 110) < 12 and abs(b - 150) < 12:
+            heights[x] = heights.get(x, 0) + 1
+bars, last = [], None
+for x in sorted(heights):
+    if last is None or x != last + 1:
+        bars.append([])
+    bars[-1].append(heights[x])
+    last = x
+tallest = [max(bar) for bar in bars]
+print("bars:", len(bars), "heights:", tallest)
+ok = len(bars) == 3 and tallest[2] == max(tallest) and abs(tallest[2] / tallest[1] - 1352 / 400) < 0.2
+sys.exit(0 if ok else 1)
+PY
+
+# A long tally runs over pages, its table's heading again on each.
+{
+    echo "tag,diameter,length,form_class,weight,quantity"
+    for i in $(seq 1 150); do echo "L$i,24,16,78,40,1"; done
+} >"$work/long.csv"
+"${no_display[@]}" "$program" --ticket "$work/long.pdf" "$work/long.csv" 2>/dev/null ||
+    fail "long ticket: exit status $?"
+pdftotext "$work/long.pdf" "$work/long.txt"
+grep -qF "Sawlog (continued)" "$work/long.txt" || fail "a long table is not continued"
+grep -qF "total (150 rows)" "$work/long.txt" || fail "the long table's total"
+grep -qF '495,450' "$work/long.txt" || fail "150 x 3,303 pounds"
+
+# What cannot be read or written.
+check() {
+    local name=$1 status=$2 stderr=$3
+    shift 3
+    "${no_display[@]}" "$program" "$@" >/dev/null 2>"$work/err"
+    local got=$?
+    [ "$got" -eq "$status" ] || fail "$name: exit status $got, not $status"
+    grep -qxF -- "$stderr" "$work/err" || fail "$name: $(cat "$work/err")"
+}
+check "no such tally" 2 "kerfwise: cannot open $work/none.csv: No such file or directory" \
+    --ticket "$work/x.pdf" "$work/none.csv"
+check "no such folder" 2 "kerfwise: cannot write $work/no/x.pdf: No such file or directory" \
+    --ticket "$work/no/x.pdf" "$work/load.csv"
+check "no file named" 2 "kerfwise: --ticket takes OUT.pdf and FILE" --ticket "$work/x.pdf"
+printf 'tag,diameter,width\n1,2,3\n' >"$work/no.csv"
+check "a file that is no tally" 2 "kerfwise: $work/no.csv: line 1: the header has no columns length, form_class, weight and quantity" \
+    --ticket "$work/x.pdf" "$work/no.csv"
+# A line that cannot be worked out is on the ticket, named, and told.
+printf 'tag,diameter,length,form_class,weight,quantity\nA,24,16,78,40,1\nB,24a,16,78,40,1\n' >"$work/bad.csv"
+check "an error line" 1 "kerfwise: $work/bad.csv: line 3: Diameter (Inches): \"24a\" is not a number." \
+    --ticket "$work/bad.pdf" "$work/bad.csv"
+pdftotext "$work/bad.pdf" - | grep -qF 'Not worked out: B: line 3: Diameter (Inches): "24a" is not a number.' ||
+    fail "the error line on the ticket"
+
+[ "$failures" -eq 0 ] && echo "ok   the scale ticket"
+[ "$failures" -eq 0 ] || exit 1
