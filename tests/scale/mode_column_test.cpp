@@ -59,6 +59,15 @@ TEST(ScaleModeColumn, ItsOwnOutputReadAgainGivesTheSameOutput) {
     EXPECT_EQ(again.out, first.out);
 }
 
+TEST(ScaleModeColumn, ARowThatOnlyEndsLikeATotalRowIsKeptWhenReadAgain) {
+    const ScaleRun first =
+        RunScale({"sawlog"}, "mode,tag,diameter,length,form_class,weight,quantity\n"
+                             "sawlog,A1,24,16,78,40,1\n"
+                             "sawlog,(see below),,,,,\n");
+    EXPECT_NE(first.out.find("\nsawlog,(see below),"), std::string::npos) << first.out;
+    EXPECT_EQ(RunScale({"sawlog"}, first.out).out, first.out);
+}
+
 TEST(ScaleModeColumn, RowsOfAModeTheHeaderCannotGiveFailAndTheOthersAreWorkedOut) {
     const ScaleRun run = RunScale({"sawlog"}, "mode,diameter,length,form_class,weight,quantity\n"
                                               "lumber,24,16,78,40,1\n"
