@@ -19,7 +19,7 @@ import mutation_points
 
 MAX_WORKERS = 6  # the machine is shared: a mutation run leaves the rest of it to others
 BUILD_JOBS_IN_ALL = 8
-DEFAULT_FOLDERS = ("src/engine/", "src/scale/")
+DEFAULT_FOLDERS = ("src/engine/", "src/scale/", "src/tally/")
 EQUIVALENT_LIST = "tests/equivalent_mutants.txt"
 
 
@@ -34,9 +34,10 @@ class Suite:
         return any(label in self.labels for label in test["labels"])
 
 
-# The engine's and the load tool's suites judge their own files; everything else is the
-# window layer's. The per-test timeout turns a mutant that loops for ever into a kill.
-ENGINE_SUITE = Suite("engine and scale", ("engine", "scale"), 20, 2)
+# The engine's, the load tool's and the tally's suites judge their own files (the tally reads
+# and totals through the load tool's code); everything else is the window layer's. The per-test
+# timeout turns a mutant that loops for ever into a kill.
+ENGINE_SUITE = Suite("engine, scale and tally", ("engine", "scale", "tally"), 20, 2)
 # The offscreen window tests first; the slower ones on a real X server only for a mutant that
 # they let pass.
 WINDOW_SUITE = Suite("offscreen windows", ("gui", "texts"), 300, 1)

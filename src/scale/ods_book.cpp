@@ -46,7 +46,6 @@ private:
             names.emplace_back(Attribute(attributes, Name(kTable, "name")));
             reading_ = !taken_ && (sheet_.empty() || names.back() == sheet_);
             if (reading_) chosen = names.back();
-            nextRow_ = 1;
         }
         if (!reading_ || tables_ != 1) return;
         if (name == Name(kTable, "table-row")) {

@@ -98,6 +98,10 @@ TEST(FormatValue, WritesInPlaceWithTheUnitsItShows) {
         EXPECT_EQ(shown.units, row.units);
         EXPECT_EQ(ShownValue(shown), TextToNumber(row.text).value_or(0.0));
     }
+    // The longest text a pattern of at most two decimals may ask for fits in place.
+    DisplayValue longest;
+    ASSERT_TRUE(FormatValue(1, "000,000,000,000,000,000,000,000", longest));
+    EXPECT_EQ(longest.text(), "000,000,000,000,000,000,000,001");
     // Beyond what the calculations show, and under a pattern of three decimals: refused.
     DisplayValue shown;
     for (const double value : {1e15, -1e300, std::numeric_limits<double>::infinity(),

@@ -16,7 +16,7 @@ const std::string kMixedLoad = "mode,tag,diameter,length,form_class,weight,quant
                                "sawlog,A1,24,16,78,40,1,,,,\n"
                                "lumber,B1,,16,,40,1,2,4,200,\n"
                                "sawlog,A2,24,16,78,40,1,,,200,doyle\n"
-                               " Sawlog ,A3,24,16,78,40,1,,,,\n"
+                               " SAWLOG ,A3,24,16,78,40,1,,,,\n"
                                ",A4,24,16,78,40,1,,,,\n"
                                "wood,A5,24,16,78,40,1,,,,\n";
 
@@ -31,7 +31,7 @@ TEST(ScaleModeColumn, EachRowIsWorkedOutInItsModeWithATotalRowPerMode) {
                            "sawlog,A1,24,16,78,40,1,,,,,\"3,303\",400,425,400,,,,\n"
                            "lumber,B1,,16,,40,1,2,4,200,,36,,,,10.67,21.34,.59,\n"
                            "sawlog,A2,24,16,78,40,1,,,200,doyle,\"3,303\",400,425,400,,80.00,,\n"
-                           " Sawlog ,A3,24,16,78,40,1,,,,,\"3,303\",400,425,400,,,,\n"
+                           " SAWLOG ,A3,24,16,78,40,1,,,,,\"3,303\",400,425,400,,,,\n"
                            ",A4,24,16,78,40,1,,,,,\"3,303\",400,425,400,,,,\n"
                            "wood,A5,24,16,78,40,1,,,,,,,,,,,,Mode must be sawlog or lumber.\n"
                            "sawlog,total (4 of 5 rows),,,,,,,,,,\"13,212\",\"1,600\",\"1,700\","
@@ -59,6 +59,15 @@ TEST(ScaleModeColumn, ItsOwnOutputReadAgainGivesTheSameOutput) {
     EXPECT_EQ(again.out, first.out);
 }
 
+TEST(ScaleModeColumn, ARowThatOnlyEndsLikeATotalRowIsKeptWhenReadAgain) {
+    const ScaleRun first =
+        RunScale({"sawlog"}, "mode,tag,diameter,length,form_class,weight,quantity\n"
+                             "sawlog,A1,24,16,78,40,1\n"
+                             "sawlog,(see below),,,,,\n");
+    EXPECT_NE(first.out.find("\nsawlog,(see below),"), std::string::npos) << first.out;
+    EXPECT_EQ(RunScale({"sawlog"}, first.out).out, first.out);
+}
+
 TEST(ScaleModeColumn, RowsOfAModeTheHeaderCannotGiveFailAndTheOthersAreWorkedOut) {
     const ScaleRun run = RunScale({"sawlog"}, "mode,diameter,length,form_class,weight,quantity\n"
                                               "lumber,24,16,78,40,1\n"
@@ -71,6 +80,31 @@ TEST(ScaleModeColumn, RowsOfAModeTheHeaderCannotGiveFailAndTheOthersAreWorkedOut
                        "sawlog,24,16,78,40,1,\"3,303\",400,425,400,\n"
                        "sawlog,total (1 row),,,,,\"3,303\",400,425,400,\n"
                        "lumber,total (0 of 1 row),,,,,,,,,\n");
+}
+
+// The mode column need not come first: a total row's label then stands in the first column, and
+// a row too short to reach its mode cell is of the command line's mode.
+TEST(ScaleModeColumn, AModeColumnAfterOthersAndARowTooShortToReachIt) {
+    const ScaleRun run = RunScale({"sawlog"}, "diameter,mode,length,form_class,weight,quantity\n"
+                                              "24,sawlog,16,78,40,1\n"
+                                              "24\n");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "diameter,mode,length,form_class,weight,quantity,total_weight,doyle,"
+                       "international,scribner,error\n"
+                       "24,sawlog,16,78,40,1,\"3,303\",400,425,400,\n"
+                       "24,,,,,,,,,,The row has 1 field where the header has 6.\n"
+                       "total (1 of 2 rows),sawlog,,,,,\"3,303\",400,425,400,\n");
+}
+
+TEST(ScaleModeColumn, ALoadWithNoRowsHasTheTotalRowOfTheCommandLinesMode) {
+    const std::string header = "mode,diameter,length,form_class,weight,quantity,thickness,width,"
+                               "price\n";
+    const ScaleRun run = RunScale({"lumber"}, header);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "mode,diameter,length,form_class,weight,quantity,thickness,width,price,"
+                       "total_weight,doyle,international,scribner,board_feet,cost,cost_per_lb,"
+                       "error\n"
+                       "lumber,total (0 rows),,,,,,,,,,,,,,,\n");
 }
 
 TEST(ScaleModeColumn, AHeaderNoModeCanUseIsRefusedAsForTheCommandLinesMode) {

@@ -121,6 +121,26 @@ TEST(ScaleSheetCells, ANumberFormatTellsADateOrATime) {
     }
 }
 
+TEST(ScaleSheetCells, ExcelsOwnFormatsAreDatesAndTimesFromEdgeToEdge) {
+    // Excel's built-in number formats: 14-17 and 22 dates, 18-21 times, 27-36 and 50-58 East
+    // Asian dates, 45-47 times; 13, 23-26, 37-44, 48 and 49 (text) are not dates.
+    const struct {
+        unsigned from, to;
+        bool date, timeOnly;
+    } ranges[] = {{0, 13, false, false},  {14, 17, true, false},  {18, 21, true, true},
+                  {22, 22, true, false},  {23, 26, false, false}, {27, 36, true, false},
+                  {37, 44, false, false}, {45, 47, true, true},   {48, 49, false, false},
+                  {50, 58, true, false},  {59, 163, false, false}};
+    for (const auto& range : ranges)
+        for (unsigned id = range.from; id <= range.to; ++id) {
+            bool timeOnly = !range.timeOnly;
+            EXPECT_EQ(IsDateFormat(id, "", timeOnly), range.date) << id;
+            if (range.date) {
+                EXPECT_EQ(timeOnly, range.timeOnly) << id;
+            }
+        }
+}
+
 TEST(ScaleSheetCells, ACellReferenceGivesItsColumnAndRow) {
     EXPECT_EQ(ColumnOfReference("A1"), 0u);
     EXPECT_EQ(ColumnOfReference("B7"), 1u);
@@ -130,6 +150,10 @@ TEST(ScaleSheetCells, ACellReferenceGivesItsColumnAndRow) {
     EXPECT_EQ(ColumnOfReference("b2"), 1u);
     EXPECT_EQ(ColumnOfReference("12"), std::string_view::npos);
     EXPECT_EQ(ColumnOfReference("ABCDE1"), std::string_view::npos);
+    EXPECT_EQ(ColumnOfReference("ZZZZ1"), 475253u); // four letters are read, five are not
+    EXPECT_EQ(ColumnOfReference("A"), 0u);
+    EXPECT_EQ(RowOfReference("A0"), 0u);
+    EXPECT_EQ(RowOfReference("1"), 1u);
     EXPECT_EQ(RowOfReference("B7"), 7u);
     EXPECT_EQ(RowOfReference("XFD1048576"), 1048576u);
     EXPECT_EQ(RowOfReference("B"), 0u);
@@ -147,6 +171,18 @@ TEST(ScaleSheetCells, TheEscapesOfExcelsTextsArePutBack) {
         {"_x00G1_", "_x00G1_"},
         {"_xD800_", "_xD800_"},
         {"end _x004", "end _x004"},
+        {"end _x0041", "end _x0041"},
+        {"_x0041_", "A"},
+        {"_x007F_", "\x7F"},
+        {"_x0080_", "\u0080"},
+        {"_x07FF_", "\u07FF"},
+        {"_x0800_", "\u0800"},
+        {"_xD7FF_", "\uD7FF"},
+        {"_xDFFF_", "_xDFFF_"},
+        {"_xE000_", "\uE000"},
+        {"_xFFFF_", "\uFFFF"},
+        {"_x0041Z", "_x0041Z"},
+        {"__x0041_", "_A"},
     };
     for (const auto& each : cases) {
         std::string text = each.stored;

@@ -4,6 +4,7 @@
 // last column, a row written once for several, and archives that are no spreadsheet.
 #include "table_cells.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -174,14 +175,16 @@ TEST(ScaleWorkbookParts, AnOpenDocumentRowWrittenOnceForSeveralAndTheSecondOfTwo
     const std::string first =
         R"(<table:table table:name="First">)" + header +
         OdsRow(OdsText("<text:p>L1</text:p>") + log +
+                   // Written out as a person lays XML out, the blanks between paragraphs no text.
                    OdsText("<text:p>a<text:s text:c=\"3\"/>b<text:tab/>c<text:line-break/>d"
-                           "</text:p><text:p>e</text:p>"),
+                           "</text:p>\n    <text:p>e</text:p>\n"),
                3) +
         OdsRow("<table:table-cell table:number-columns-repeated=\"2\"/>" + OdsNumber("16") +
                OdsNumber("78") + OdsNumber("40") + OdsNumber("1")) +
         "</table:table>";
     const std::string second = R"(<table:table table:name="Second">)" + header +
-                               OdsRow(OdsText("<text:p>S1</text:p>") + log) + "</table:table>";
+                               OdsRow(OdsText("<text:p>S1</text:p>") + log) +
+                               OdsRow(OdsText("<text:p>S2</text:p>")) + "</table:table>";
     const TempFile workbook(Ods(first + second));
     const ScaleRun run = RunScale({"--no-total", "sawlog", workbook.path()});
     EXPECT_EQ(run.status, 1);
@@ -192,9 +195,12 @@ TEST(ScaleWorkbookParts, AnOpenDocumentRowWrittenOnceForSeveralAndTheSecondOfTwo
                            ",,16,78,40,1,,,,,,Diameter (Inches) is empty. Please enter a "
                            "number.\n");
     EXPECT_NE(run.err.find("row 4 (sheet row 5): Diameter"), std::string::npos) << run.err;
+    // Its rows are counted from its own first.
     const ScaleRun chosen = RunScale({"--no-total", "--sheet=Second", "sawlog", workbook.path()});
-    EXPECT_EQ(chosen.status, 0);
+    EXPECT_EQ(chosen.status, 1);
     EXPECT_EQ(CsvRows(chosen.out).at(1).at(0), "S1");
+    EXPECT_EQ(chosen.err.find("kerfwise-scale: " + workbook.path() + ": row 2 (sheet row 3): "), 0u)
+        << chosen.err;
 }
 
 TEST(ScaleWorkbookParts, AFirstSheetThatHoldsNoLoadSuggestsNamingAnother) {
@@ -223,6 +229,30 @@ TEST(ScaleWorkbookParts, AFirstSheetThatHoldsNoLoadSuggestsNamingAnother) {
               "kerfwise-scale: " + named.path() +
                   ": sheet row 1: the header has no columns length, form_class, weight and "
                   "quantity\n");
+}
+
+TEST(ScaleWorkbookParts, AnOpenDocumentCellRepeatedBeyondTheLastColumn) {
+    std::string names;
+    for (const char* name : {"diameter", "length", "form_class", "weight", "quantity"})
+        names += OdsText(std::string("<text:p>") + name + "</text:p>");
+    const std::string header = OdsRow(names);
+    for (const int repeated : {16383, 16384, 16385}) {
+        SCOPED_TRACE(repeated);
+        const std::string row =
+            OdsRow(R"(<table:table-cell table:number-columns-repeated=")" +
+                   std::to_string(repeated) + R"(" office:value-type="float" office:value="7"/>)");
+        const TempFile workbook(
+            Ods(R"(<table:table table:name="Wide">)" + header + row + "</table:table>"));
+        const ScaleRun run = RunScale({"--no-total", "sawlog", workbook.path()});
+        const bool beyond = repeated > 16384;
+        EXPECT_EQ(run.err.find("The row has more than 16384 fields") != std::string::npos, beyond)
+            << run.err;
+        // The header's five cells, the results and the error, then the rest: 7 at every place.
+        const auto rows = CsvRows(run.out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].size(), std::min(repeated, 16384) + 5u);
+        EXPECT_EQ(rows[1].back(), "7");
+    }
 }
 
 TEST(ScaleWorkbookParts, AnOpenDocumentTextIsNoSpreadsheet) {
