@@ -8,6 +8,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -75,13 +76,18 @@ def git(*args):
 
 
 def run(cmd, cwd, log, timeout=None):
+    """Runs cmd in a session of its own; past the timeout, ends the whole session (a test's X
+    server and bus included) and gives -1."""
     with open(log, "a", encoding="utf-8") as out:
         out.write(f"$ {' '.join(cmd)}\n")
         out.flush()
+        process = subprocess.Popen(cmd, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
         try:
-            return subprocess.run(cmd, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
-                                  timeout=timeout).returncode
+            return process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
             out.write("timed out\n")
             return -1
 
@@ -179,7 +185,11 @@ class Worker:
         pattern = "^(" + "|".join(re.escape(n) for n in group.names) + ")$"
         command = ["ctest", "--preset", "ci", "-R", pattern, "--timeout", str(group.timeout),
                    "-j", str(group.suite.parallel), "--stop-on-failure"]
-        passed = run(command, self.scratch, self.log, 3600) == 0
+        # A test's own TIMEOUT outweighs ctest's --timeout: the group's time is bounded here.
+        status = run(command, self.scratch, self.log, group.timeout * len(group.names))
+        if status == -1:
+            return [], [f"{group.names[0]} (timed out)"]
+        passed = status == 0
         with open(self.log, encoding="utf-8", errors="replace") as f:
             f.seek(before)
             text = f.read()
@@ -243,7 +253,8 @@ def files_of(arguments):
         name, _, span = argument.partition(":")
         full = os.path.join(ROOT, name)
         if os.path.isdir(full):
-            for folder, _, names in os.walk(full):
+            for folder, dirs, names in os.walk(full):
+                dirs.sort()
                 for n in sorted(names):
                     if n.endswith((".cpp", ".h")):
                         files.append(os.path.relpath(os.path.join(folder, n), ROOT))
@@ -255,7 +266,7 @@ def files_of(arguments):
                     range(int(first), int(last or first) + 1))
         else:
             sys.exit(f"no such file or folder: {name}")
-    return sorted(set(files)), ranges
+    return list(dict.fromkeys(files)), ranges  # in the order given: judged in that order
 
 
 def read_equivalents(path):
@@ -300,6 +311,8 @@ def main(root, argv):
                         "stand in FILE (a report, for instance)")
     parser.add_argument("--list-only", action="store_true",
                         help="print the mutants' keys and lines without building any")
+    parser.add_argument("--resume", action="store_true",
+                        help="keep the judgements of the last run of the same sources")
     parser.add_argument("--new-map", action="store_true",
                         help="make the coverage map again, even when one fits")
     parser.add_argument("--map-only", action="store_true",
@@ -348,6 +361,7 @@ def main(root, argv):
     # Mutants are found in worker 0's copy, whose bytes are the working tree's.
     mutants = mutation_points.find(first.scratch, os.path.join(first.scratch, "build/ci"), files)
     mutants = [m for m in mutants if m["file"] in whole or m["line"] in ranges[m["file"]]]
+    mutants.sort(key=lambda m: files.index(m["file"]))
     generated = len(mutants)
     if options.keys:
         with open(options.keys, encoding="utf-8") as f:
@@ -385,8 +399,18 @@ def main(root, argv):
         worker.build_jobs = 2
 
     results = {m["key"]: ("not reached", [], []) for m in mutants if not plans[m["key"]]}
+    # Each judgement is written down as it is made, so that a run cut short can go on.
+    journal_path = os.path.join(base_folder, "journal.jsonl")
+    if options.resume and os.path.isfile(journal_path):
+        with open(journal_path, encoding="utf-8") as f:
+            for line in f:
+                entry = json.loads(line)
+                if entry["sources"] == sources and entry["key"] in plans:
+                    results[entry["key"]] = (entry["outcome"], entry["ran"], entry["failed"])
+        print(f"Resuming: {len(results)} mutants judged already", flush=True)
+    journal = open(journal_path, "a" if options.resume else "w", encoding="utf-8")
     lock = threading.Lock()
-    queue = ([None] if baseline else []) + reached
+    queue = ([None] if baseline else []) + [m for m in reached if m["key"] not in results]
     unchanged_fails = []
 
     def work(worker):
@@ -404,9 +428,15 @@ def main(root, argv):
                                                    else ", ".join(outcome[1]))
                         return
                 continue
+            begun = time.monotonic()
             outcome = worker.judge(mutant, plans[mutant["key"]])
             with lock:
                 results[mutant["key"]] = outcome
+                journal.write(json.dumps({
+                    "sources": sources, "key": mutant["key"], "outcome": outcome[0],
+                    "ran": outcome[1], "failed": outcome[2],
+                    "seconds": round(time.monotonic() - begun, 1)}) + "\n")
+                journal.flush()
                 done = len(results)
                 if outcome[0] == "survived" or done % 50 == 0:
                     print(f"[{done}/{len(mutants)}] {outcome[0]}: {mutant['file']}:"

@@ -17,10 +17,12 @@ KERFWISE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libzip-dev, libexpat1-dev: how the command-line scaler reads a spreadsheet (.xlsx or .ods), the
 # zip archive and the XML inside it, streamed.
 # poppler-utils: pdftotext and pdftoppm, which read the scale ticket's PDF back in the tests.
+# xdotool: the keys a user types to the real program in the test of its journal after kill -9;
+# e2fsprogs: chattr, which makes a folder read-only for root too in the test of a failed save.
 KERFWISE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core libatspi2.0-dev xvfb xauth dbus dbus-x11 at-spi2-core xclip
     openbox x11-utils procps libuchardet-dev libxlsxwriter-dev python3-openpyxl python3-pandas
-    appstream desktop-file-utils libzip-dev libexpat1-dev poppler-utils)
+    appstream desktop-file-utils libzip-dev libexpat1-dev poppler-utils xdotool e2fsprogs)
 
 # What scripts/mutate --generated needs besides the build: the libclang binding that finds the
 # mutation points in the syntax tree, and clang's own headers that it parses with.

@@ -12,10 +12,10 @@ namespace kerfwise {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: kerfwise [OPTION]\n"
+    "Usage: kerfwise [OPTION] [TALLY.csv]\n"
     "A calculator for people who buy and sell logs and sawn lumber: the green weight and the\n"
     "board feet of sawlogs by the Doyle, International 1/4-inch and Scribner Decimal C rules,\n"
-    "and the weight, board feet and cost of sawn lumber.\n"
+    "and the weight, board feet and cost of sawn lumber. A tally file named opens beside it.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
@@ -74,6 +74,12 @@ bool waylandAnswers(const std::string& name) {
 
 } // namespace
 
+namespace {
+bool isOption(std::string_view argument) {
+    return argument.size() > 1 && argument.front() == '-';
+}
+} // namespace
+
 std::optional<int> handleOptions(const std::vector<std::string_view>& arguments) {
     if (!arguments.empty() && arguments.front() == kTicketOption) {
         if (arguments.size() == 3) return std::nullopt;
@@ -81,6 +87,7 @@ std::optional<int> handleOptions(const std::vector<std::string_view>& arguments)
                              "for more information.\n");
         return 2;
     }
+    bool fileSeen = false;
     for (std::string_view argument : arguments) {
         if (argument == "-h" || argument == "--help") {
             std::fputs(kUsage.data(), stdout);
@@ -90,12 +97,22 @@ std::optional<int> handleOptions(const std::vector<std::string_view>& arguments)
             std::puts("kerfwise " KERFWISE_VERSION);
             return 0;
         }
-        const bool option = argument.size() > 1 && argument.front() == '-';
+        const bool option = isOption(argument);
+        if (!option && !fileSeen) {
+            fileSeen = true;
+            continue;
+        }
         std::fprintf(stderr, "kerfwise: %s '%.*s'\nTry 'kerfwise --help' for more information.\n",
                      option ? "unknown option" : "unexpected argument",
                      static_cast<int>(argument.size()), argument.data());
         return 2;
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> tallyFile(const std::vector<std::string_view>& arguments) {
+    for (std::string_view argument : arguments)
+        if (!isOption(argument)) return std::string(argument);
     return std::nullopt;
 }
 

@@ -10,8 +10,12 @@
 namespace kerfwise {
 
 // The exit status when the options ask the program to stop before opening a window (after
-// --help, --version or an unknown option, with what it printed), or nothing to go on.
+// --help, --version, an unknown option or a second file, with what it printed), or nothing to
+// go on.
 std::optional<int> handleOptions(const std::vector<std::string_view>& arguments);
+
+// The tally file the program opens at start: its one argument that is no option.
+std::optional<std::string> tallyFile(const std::vector<std::string_view>& arguments);
 
 // `kerfwise --ticket OUT.pdf FILE`: the scale ticket of the tally FILE, written with no window.
 struct TicketCommand {

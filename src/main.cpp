@@ -34,5 +34,7 @@ int main(int argc, char* argv[]) {
     kerfwise::MainWindow mainWindow(changeDialog);
     kerfwise::TallyWindow tallyWindow(mainWindow); // its widgets wait until it is first shown
     mainWindow.show();
+    tallyWindow.offerLeftBehind();
+    if (const auto file = kerfwise::tallyFile(arguments)) tallyWindow.open(*file);
     return QApplication::exec();
 }

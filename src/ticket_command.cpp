@@ -2,11 +2,11 @@
 
 #include "tally/tally_file.h"
 #include "tally/ticket.h"
+#include "tally/today.h"
 #include "toolkit/ticket.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 namespace kerfwise {
@@ -14,17 +14,6 @@ namespace {
 
 void Tell(const std::string& message) {
     std::fprintf(stderr, "kerfwise: %s\n", message.c_str());
-}
-
-// "January 1, 2027": the day a ticket is printed on, in words no reader can take the wrong way.
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char month[32];
-    if (std::strftime(month, sizeof month, "%B", &local) == 0) return {};
-    return std::string(month) + " " + std::to_string(local.tm_mday) + ", " +
-           std::to_string(local.tm_year + 1900);
 }
 
 } // namespace
@@ -37,7 +26,8 @@ int writeTicket(const TicketCommand& command) {
         if (opened.lines.empty()) return 2;
     }
     std::string why;
-    if (!toolkit::writeTicketPdf(tally::MakeTicket(opened.lines, {}, Today()), command.pdf, why)) {
+    if (!toolkit::writeTicketPdf(tally::MakeTicket(opened.lines, {}, tally::Today()), command.pdf,
+                                 why)) {
         Tell(why);
         return 2;
     }

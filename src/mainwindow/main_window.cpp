@@ -37,6 +37,7 @@ void MainWindow::bindHandlers() {
     // The window opens in the first mode, whose option is the one selected in the layout.
     window_.onLoad = [this] { onModeChosen(engine::modeRows().front().mode); };
     exitButton_.onClick = [this] { onExit(); };
+    window_.onCloseAsked = [this] { return !mayClose || mayClose(); };
     for (std::size_t i = 0; i < engine::modeRows().size(); ++i)
         window_[modeOption(i)].onClick = [this, mode = engine::modeRows()[i].mode] {
             onModeChosen(mode);
@@ -80,6 +81,7 @@ void MainWindow::show() {
 }
 
 void MainWindow::onExit() {
+    if (mayEnd && !mayEnd()) return;
     window_.unload();
     toolkit::quit();
 }

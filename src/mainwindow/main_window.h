@@ -36,6 +36,10 @@ public:
     // Add to Tally hands on the line of the last Calculate; Show Tally asks to see the tally.
     std::function<void(tally::Line)> addLine;
     std::function<void()> showTally;
+    // Asked before Exit ends Kerfwise, and before the window is closed from its frame: false
+    // keeps it going.
+    std::function<bool()> mayEnd;
+    std::function<bool()> mayClose;
     // Fills the window from a line of the tally, to be changed and added again: its mode, the
     // texts of its fields and its tag. The results wait for the next Calculate.
     void takeBack(const tally::Line& line);

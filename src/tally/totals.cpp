@@ -18,28 +18,58 @@ std::vector<engine::Output> ShownResults(std::span<const Line> lines, engine::Mo
     return shown;
 }
 
-Totals TotalTexts(std::span<const Line> lines, engine::Mode mode) {
-    const std::vector<engine::Output> shown = ShownResults(lines, mode);
+namespace {
+
+std::vector<engine::Output> ColumnsOf(engine::Mode mode) {
+    const engine::ModeRow& row = engine::modeRow(mode);
+    std::vector<engine::Output> columns(row.results.begin(), row.results.end());
+    if (row.pricesBoardFeet) columns.push_back(engine::Output::Cost);
+    return columns;
+}
+
+std::vector<scale::ResultColumn> ResultColumnsOf(const std::vector<engine::Output>& outputs) {
     std::vector<scale::ResultColumn> columns;
-    for (const engine::Output output : shown)
+    for (const engine::Output output : outputs)
         columns.push_back({engine::outputRow(output).column, engine::outputRow(output).pattern});
-    scale::ColumnTotals sums(columns);
+    return columns;
+}
+
+} // namespace
+
+// A Cost column no line has priced stays empty, as a column kerfwise-scale does not show.
+RunningTotals::RunningTotals(engine::Mode mode)
+    : mode_(mode), columns_(ColumnsOf(mode)), sums_(ResultColumnsOf(columns_)) {}
+
+void RunningTotals::add(const Line& line) {
+    if (line.mode != mode_) return;
+    ++rows_;
+    if (!line.error.empty()) return;
+    ++calculated_;
+    priced_ = priced_ || !line.rule.empty();
+    std::vector<std::string> texts(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        texts[i] = line.results[columns_[i]];
+    sums_.add(texts);
+}
+
+Totals RunningTotals::totals() const {
     Totals totals;
-    std::vector<std::string> texts(shown.size());
-    for (const Line& line : lines) {
-        if (line.mode != mode) continue;
-        ++totals.rows;
-        if (!line.error.empty()) continue;
-        ++totals.calculated;
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            texts[i] = line.results[shown[i]];
-        sums.add(texts);
-    }
-    const std::vector<std::string> summed = sums.texts(totals.error);
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        totals.texts[shown[i]] = summed[i];
-    totals.label = scale::TotalLabel(totals.calculated, totals.rows);
+    const std::vector<std::string> summed = sums_.texts(totals.error);
+    const bool pricesRules = engine::modeRow(mode_).pricesBoardFeet;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i] != engine::Output::Cost || !pricesRules || priced_)
+            totals.texts[columns_[i]] = summed[i];
+    totals.rows = rows_;
+    totals.calculated = calculated_;
+    totals.label = scale::TotalLabel(calculated_, rows_);
     return totals;
+}
+
+Totals TotalTexts(std::span<const Line> lines, engine::Mode mode) {
+    RunningTotals running(mode);
+    for (const Line& line : lines)
+        running.add(line);
+    return running.totals();
 }
 
 } // namespace kerfwise::tally

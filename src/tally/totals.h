@@ -2,6 +2,7 @@
 // window shows the very texts kerfwise-scale writes for the same rows.
 #pragma once
 
+#include "scale/column_totals.h"
 #include "tally/line.h"
 
 #include <cstddef>
@@ -28,5 +29,21 @@ struct Totals {
 
 // The totals of the lines of `mode`; error lines are counted in `rows` and add nothing.
 Totals TotalTexts(std::span<const Line> lines, engine::Mode mode);
+
+// The same totals kept as the lines of a mode are added one at a time, each added once: what a
+// long tally pays for a line added is that line alone.
+class RunningTotals {
+public:
+    explicit RunningTotals(engine::Mode mode);
+    void add(const Line& line); // a line of another mode adds nothing
+    Totals totals() const;
+
+private:
+    engine::Mode mode_;
+    std::vector<engine::Output> columns_; // the mode's results, and Cost where it prices a rule
+    scale::ColumnTotals sums_;
+    bool priced_ = false; // some line priced a rule: its Cost is shown
+    std::size_t rows_ = 0, calculated_ = 0;
+};
 
 } // namespace kerfwise::tally

@@ -2,7 +2,6 @@
 
 #include "engine/inputs.h"
 #include "engine/modes.h"
-#include "tally/totals.h"
 #include "toolkit/list_order.h"
 
 #include <algorithm>
@@ -55,7 +54,7 @@ std::optional<double> figureOf(const std::string& text) {
 } // namespace
 
 ModeTable::ModeTable(const TallyLines& tally, engine::Mode mode)
-    : tally_(tally), mode_(mode), columns_(columnsOf(mode)) {
+    : tally_(tally), mode_(mode), columns_(columnsOf(mode)), running_(mode) {
     reload();
 }
 
@@ -127,7 +126,7 @@ bool ModeTable::rightAligned(int column) const {
 }
 
 void ModeTable::updateTotals() {
-    const tally::Totals totals = tally::TotalTexts(tally_.lines(), mode_);
+    const tally::Totals totals = running_.totals();
     totals_.assign(columns_.size(), {});
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].kind == Kind::Tag)
@@ -166,8 +165,12 @@ void ModeTable::sortRows() {
 void ModeTable::reload() {
     tell([](Listener& listener) { listener.beginReset(); });
     rows_.clear();
+    running_ = tally::RunningTotals(mode_);
     for (std::size_t i = 0; i < tally_.lines().size(); ++i)
-        if (tally_.lines()[i].mode == mode_) rows_.push_back(i);
+        if (tally_.lines()[i].mode == mode_) {
+            rows_.push_back(i);
+            running_.add(tally_.lines()[i]);
+        }
     sortRows();
     updateTotals();
     tell([](Listener& listener) { listener.endReset(); });
@@ -185,6 +188,7 @@ void ModeTable::lineAdded() {
     const int count = rows_.empty() ? 2 : 1;
     tell([row, count](Listener& listener) { listener.beginInsert(row, count); });
     rows_.insert(at, index);
+    running_.add(tally_.lines()[index]);
     updateTotals();
     tell([](Listener& listener) { listener.endInsert(); });
     const int total = lineCount();

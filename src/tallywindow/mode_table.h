@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "tally/totals.h"
 #include "tallywindow/tally_lines.h"
 #include "toolkit/table_model.h"
 
@@ -55,6 +56,7 @@ private:
     std::vector<std::size_t> rows_; // the tally's index of each line shown, in the order shown
     std::optional<int> sortColumn_;
     bool ascending_ = true;
+    tally::RunningTotals running_;   // the totals of the mode's lines, a line added at a time
     std::vector<std::string> totals_; // the total row's cells
 };
 

@@ -2,12 +2,30 @@
 
 #include "engine/modes.h"
 #include "mainwindow/main_window.h"
+#include "tally/tally_file.h"
+#include "tally/today.h"
 #include "tallywindow/tally_window_layout.h"
+#include "toolkit/files.h"
 #include "toolkit/services.h"
+#include "toolkit/ticket.h"
 
 #include <string>
 
 namespace kerfwise {
+namespace {
+
+constexpr std::string_view kTallyFiles = "Tally files (*.csv);;All files (*)";
+constexpr std::string_view kSuggestedName = "tally.csv";
+constexpr std::string_view kTicketFiles = "PDF files (*.pdf);;All files (*)";
+constexpr std::string_view kSuggestedTicket = "ticket.pdf";
+constexpr std::string_view kNoLines =
+    "The tally has no lines yet.\r\r      Add the batches of the load from the main window first.";
+
+std::string fileName(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+} // namespace
 
 TallyWindow::TallyWindow(MainWindow& main) : main_(main), window_(tally_window_layout::kLayout) {
     for (std::size_t m = 0; m < engine::kModeCount; ++m) {
@@ -35,7 +53,129 @@ void TallyWindow::bindHandlers() {
     window_[tallyControl<toolkit::Button>("takeBackButton")].onClick = [this] { onTakeBack(); };
     window_[tallyControl<toolkit::Button>("deleteButton")].onClick = [this] { onDelete(); };
     window_[tallyControl<toolkit::Button>("undoButton")].onClick = [this] { onUndo(); };
+    window_[tallyControl<toolkit::Button>("openButton")].onClick = [this] { onOpen(); };
+    window_[tallyControl<toolkit::Button>("saveButton")].onClick = [this] { save(); };
+    window_[tallyControl<toolkit::Button>("saveAsButton")].onClick = [this] { saveAs(); };
+    window_[tallyControl<toolkit::Button>("ticketButton")].onClick = [this] { onExportTicket(); };
+    window_[tallyControl<toolkit::Button>("printButton")].onClick = [this] { onPrintTicket(); };
     window_[tallyControl<toolkit::Button>("closeButton")].onClick = [this] { window_.unload(); };
+    // The lines are lost when Kerfwise ends: at Exit, or when the last of the two windows closes.
+    main_.mayEnd = [this] { return mayLoseLines("Kerfwise closes"); };
+    main_.mayClose = [this] { return window_.loaded() || mayLoseLines("Kerfwise closes"); };
+    window_.onCloseAsked = [this] {
+        return main_.window().loaded() || mayLoseLines("Kerfwise closes");
+    };
+}
+
+void TallyWindow::showCaption() {
+    std::string caption(tally_window_layout::kLayout.caption);
+    if (!path_.empty()) caption += " - " + fileName(path_);
+    if (tally_.unsaved()) caption += " *";
+    window_.setCaption(caption);
+}
+
+bool TallyWindow::mayLoseLines(std::string_view when) {
+    if (!tally_.unsaved() || tally_.empty()) return true;
+    switch (toolkit::askYesNoCancel("The tally has lines that are not saved.\r\r      Save them "
+                                    "before " +
+                                    std::string(when) + "?")) {
+    case toolkit::Answer::Yes:
+        return save();
+    case toolkit::Answer::No:
+        journal_.remove(); // the user gives the lines up
+        return true;
+    case toolkit::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TallyWindow::onOpen() {
+    if (!mayLoseLines("another tally is opened")) return;
+    if (const auto path = toolkit::chooseFileToOpen("Open Tally", kTallyFiles)) open(*path, false);
+}
+
+bool TallyWindow::open(const std::string& path, bool ask) {
+    if (ask && !mayLoseLines("another tally is opened")) return false;
+    tally::OpenedTally opened = tally::ReadTallyFile(path);
+    if (opened.lines.empty() && !opened.problem.empty()) {
+        toolkit::showMessage("The tally could not be opened.\r\r      " + opened.problem,
+                             toolkit::MessageIcon::Warning);
+        return false;
+    }
+    path_ = path;
+    tally_.replace(std::move(opened.lines), false);
+    show();
+    if (!opened.problem.empty())
+        toolkit::showMessage("Only the lines before this could be read:\r\r      " + opened.problem,
+                             toolkit::MessageIcon::Warning);
+    return true;
+}
+
+bool TallyWindow::save() {
+    return path_.empty() ? saveAs() : saveTo(path_);
+}
+
+bool TallyWindow::saveAs() {
+    const auto path = toolkit::chooseFileToSave("Save Tally As", kTallyFiles,
+                                                path_.empty() ? kSuggestedName : path_);
+    return path && saveTo(*path);
+}
+
+bool TallyWindow::saveTo(const std::string& path) {
+    if (const auto failure = toolkit::writeWholeFile(path, tally::TallyFileText(tally_.lines()))) {
+        toolkit::showMessage("The tally could not be saved as " + path + ":\r\r      " + *failure +
+                                 ".\r\rA file that was there is as it was.",
+                             toolkit::MessageIcon::Warning);
+        return false;
+    }
+    path_ = path;
+    tally_.markSaved();
+    journal_.remove();
+    showCaption();
+    return true;
+}
+
+tally::TicketPage TallyWindow::ticket() {
+    const tally::TicketFields fields{window_[tallyControl<toolkit::TextBox>("buyerField")].text(),
+                                     window_[tallyControl<toolkit::TextBox>("sellerField")].text(),
+                                     window_[tallyControl<toolkit::TextBox>("loadField")].text()};
+    return tally::MakeTicket(tally_.lines(), fields, tally::Today());
+}
+
+void TallyWindow::onExportTicket() {
+    if (tally_.empty()) return toolkit::showMessage(kNoLines);
+    const auto path = toolkit::chooseFileToSave("Export Ticket", kTicketFiles, kSuggestedTicket);
+    if (!path) return;
+    std::string why;
+    if (!toolkit::writeTicketPdf(ticket(), *path, why))
+        toolkit::showMessage("The ticket could not be written as " + *path + ":\r\r      " + why,
+                             toolkit::MessageIcon::Warning);
+}
+
+void TallyWindow::onPrintTicket() {
+    if (tally_.empty()) return toolkit::showMessage(kNoLines);
+    toolkit::printTicket(ticket(), &window_);
+}
+
+void TallyWindow::offerLeftBehind() {
+    auto lines = journal_.leftBehind();
+    if (!lines) return;
+    const std::size_t count = lines->size();
+    const std::string prompt =
+        "Kerfwise ended before the tally was saved.\r\r      Take back its " +
+        std::to_string(count) + (count == 1 ? " line?" : " lines?");
+    switch (toolkit::askYesNoCancel(prompt)) {
+    case toolkit::Answer::Yes:
+        tally_.replace(std::move(*lines), true);
+        show();
+        break;
+    case toolkit::Answer::No:
+        journal_.remove();
+        break;
+    case toolkit::Answer::Cancel: // asked again at the next start
+        break;
+    }
 }
 
 void TallyWindow::add(tally::Line line) {
@@ -51,6 +191,11 @@ void TallyWindow::show() {
 }
 
 void TallyWindow::onChange(TallyLines::Change change) {
+    showCaption();
+    if (tally_.unsaved())
+        journal_.keep(tally_.lines());
+    else
+        journal_.remove();
     for (const auto& model : models_) {
         if (change == TallyLines::Change::Added)
             model->lineAdded();

@@ -3,11 +3,15 @@
 // when it is first shown.
 #pragma once
 
+#include "tally/ticket.h"
+#include "tallywindow/journal.h"
 #include "tallywindow/mode_table.h"
 #include "tallywindow/tally_lines.h"
 #include "toolkit/window.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kerfwise {
@@ -24,8 +28,22 @@ public:
     // Shows the window beside the main window, and activates it.
     void show();
 
+    // Offers back the lines a run before this one left unsaved (it crashed, was killed or lost
+    // its power): taken back they are shown, unsaved still; declined, their journal goes.
+    void offerLeftBehind();
+    // Opens a tally file in place of the lines shown (asking first to save unsaved ones, unless
+    // `ask` is false) and shows the window; false when nothing could be read.
+    bool open(const std::string& path, bool ask = true);
+    // Saves to the file the tally came from or was last saved as, or asks for one.
+    bool save();
+    bool saveAs();
+    // Before the lines would be lost: asks whether to save unsaved ones; false when the user
+    // cancels, or the save failed.
+    bool mayLoseLines(std::string_view when);
+
     toolkit::Window& window() { return window_; }
     TallyLines& tally() { return tally_; }
+    const std::string& path() const { return path_; }
 
 private:
     void bindHandlers();
@@ -33,6 +51,12 @@ private:
     void onTakeBack();
     void onDelete();
     void onUndo();
+    void onOpen();
+    void onExportTicket();
+    void onPrintTicket();
+    tally::TicketPage ticket();
+    bool saveTo(const std::string& path);
+    void showCaption();
     // The table the user works in: the one with the focus, or the one that had it last.
     std::size_t currentMode() const;
 
@@ -42,6 +66,8 @@ private:
     toolkit::Window window_;                         // goes first: its tables read the models
     std::vector<toolkit::Table*> tables_;
     std::size_t lastMode_ = 0;
+    std::string path_; // the file the lines came from or were last saved to
+    Journal journal_;  // the unsaved lines, on disk
 };
 
 } // namespace kerfwise

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +34,17 @@ public:
     // Shown Beside, it stands to the right of `centreOver`, or to its left where the screen has
     // no room on the right.
     void show(const Window* centreOver = nullptr, Placement placement = Placement::Centred);
-    // Destroys the on-screen window; raises no handler. The next show() loads it afresh. When
-    // another window of the program is still loaded, that one becomes active again.
+    // Destroys the on-screen window; raises no handler. The next show() loads it afresh. The
+    // window it was last shown over becomes active again where it is still loaded, else the
+    // last loaded window of the program.
     void unload();
     bool loaded() const;
+    // The title bar's text, in place of the layout's caption (kept across loads).
+    void setCaption(std::string_view caption);
 
     std::function<void()> onLoad;
+    // The user closes the window from its frame: false keeps it open. (Unset: it closes.)
+    std::function<bool()> onCloseAsked;
 
     // The control a handle made from this window's layout names.
     template <typename T> T& operator[](Handle<T> handle) {
@@ -61,6 +67,8 @@ private:
     template <typename T> T& find(std::string_view name);
 
     const WindowLayout& layout_;
+    std::string caption_;
+    const Window* shownOver_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<NativeWindow> native_;
 };

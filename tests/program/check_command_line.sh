@@ -40,8 +40,8 @@ check "-h" 0 "*" "" -- "${no_display[@]}"
 args=(--frobnicate)
 check "unknown option" 2 "" "kerfwise: unknown option '--frobnicate'
 Try 'kerfwise --help' for more information." -- "${no_display[@]}"
-args=(logs.csv)
-check "unexpected argument" 2 "" "kerfwise: unexpected argument 'logs.csv'
+args=(logs.csv more.csv)
+check "a second file" 2 "" "kerfwise: unexpected argument 'more.csv'
 Try 'kerfwise --help' for more information." -- "${no_display[@]}"
 # An unknown option opens no window even where a display is there.
 args=(--frobnicate)

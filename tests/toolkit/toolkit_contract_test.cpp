@@ -3,6 +3,7 @@
 #include "kerfwise_fixture.h"
 #include "toolkit/window.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <initializer_list>
 #include <string>
@@ -94,12 +95,48 @@ constexpr auto kHiddenFocusOrder =
     std::to_array<std::string_view>({"shownField", "hiddenSlider", "hiddenField"});
 constexpr toolkit::WindowLayout kHiddenLayout =
     testWindow("hiddenWindow", "Hidden", kHiddenControls, kHiddenFocusOrder);
+// The same controls, the focus order starting at hidden ones.
+constexpr auto kHiddenFirstFocusOrder =
+    std::to_array<std::string_view>({"hiddenField", "hiddenSlider", "shownField"});
+constexpr toolkit::WindowLayout kHiddenFirstLayout =
+    testWindow("hiddenFirstWindow", "Hidden first", kHiddenControls, kHiddenFirstFocusOrder);
+
+constexpr auto kTableControls = std::to_array<ControlRow>(
+    {{.kind = Kind::Table, .name = "table", .place = {120, 120, 2400, 1500}, .text = ""}});
+constexpr toolkit::WindowLayout kTableLayout =
+    testWindow("tableWindow", "Table", kTableControls, {});
+
+// Overlapping controls, each drawn over the rows before it; frames behind everything. "late"
+// is shown only after the window, "hiddenAfter" never.
+// clang-format off
+constexpr auto kStackedControls = std::to_array<ControlRow>({
+    {.kind = Kind::Frame, .name = "frame", .place = {60, 60, 2400, 900}, .text = "Frame"},
+    {.kind = Kind::Label, .name = "back", .place = {120, 300, 1800, 300}, .text = "Back"},
+    {.kind = Kind::Label, .name = "late", .place = {120, 300, 1200, 300}, .text = "Late", .visible = false},
+    {.kind = Kind::Label, .name = "hiddenAfter", .place = {120, 300, 900, 300}, .text = "Hidden", .visible = false},
+    {.kind = Kind::Frame, .name = "frameAfter", .place = {60, 60, 2600, 1200}, .text = "Frame after"},
+    {.kind = Kind::Label, .name = "front", .place = {120, 300, 600, 300}, .text = "Front"},
+});
+// clang-format on
+constexpr toolkit::WindowLayout kStackedLayout =
+    testWindow("stackedWindow", "Stacked", kStackedControls, {});
 
 QWidget* childOf(const char* window, const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(window))
             return w->findChild<QWidget*>(QString::fromLatin1(name));
     return nullptr;
+}
+
+// The names of a window's controls, bottom of the stack first.
+QStringList stackingOf(const char* window) {
+    QStringList bottomToTop;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(window))
+            for (QObject* child : w->children())
+                if (child->isWidgetType() && !child->objectName().isEmpty())
+                    bottomToTop.append(child->objectName());
+    return bottomToTop;
 }
 
 } // namespace
@@ -207,6 +244,8 @@ private slots:
         for (const char* row : {"Walnut", "ash", "Birch"})
             list.addItem(row);
         QCOMPARE(list.item(0), std::string("ash"));
+        QCOMPARE(list.item(3), std::string()); // past the last row: nothing
+        QCOMPARE(list.item(-1), std::string());
         QCOMPARE(list.text(), std::string());
 
         for (toolkit::Control* control :
@@ -230,6 +269,188 @@ private slots:
         press(Qt::Key_Tab);
         QTRY_VERIFY(slider.hasFocus());
         window.unload();
+    }
+
+    // A control first shown after its window is stacked where its row puts it: over the
+    // controls of the rows before it, under those of the rows after it, frames behind all.
+    void aControlShownLateIsStackedByItsRow() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        window.label("late").setVisible(true);
+        QCOMPARE(stackingOf("stackedWindow"),
+                 (QStringList{"frameAfter", "frame", "back", "late", "front"}));
+        window.unload();
+        QTRY_VERIFY(stackingOf("stackedWindow").isEmpty());
+
+        // Shown by the window's Load, before the window: made with the others, in row order.
+        toolkit::Window loaded{kStackedLayout};
+        bool shownInLoad = false;
+        loaded.onLoad = [&] {
+            loaded.label("late").setVisible(true);
+            shownInLoad = loaded.label("late").visible() && loaded.label("back").visible() &&
+                          !loaded.label("hiddenAfter").visible();
+        };
+        loaded.show();
+        QVERIFY(shownInLoad);
+        QCOMPARE(stackingOf("stackedWindow"),
+                 (QStringList{"frameAfter", "frame", "back", "late", "front"}));
+        loaded.unload();
+    }
+
+    // A window shown for the first time is centred on the screen, or over another window; shown
+    // Beside, it stands 8 pixels right of the other, tops level, or left of it where the screen
+    // has no room. Shown again, it stays where it was put. (Its frame is known only once shown,
+    // so its inside is what is centred.)
+    void aWindowIsPlacedWhenFirstShownOnly() {
+        const auto centredOn = [](QWidget* w, QPoint centre) {
+            QRect inside(QPoint(), w->size());
+            inside.moveCenter(centre);
+            return inside.topLeft();
+        };
+        toolkit::Window first{kLayout}, centred{kHiddenLayout}, beside{kStackedLayout};
+        first.show();
+        QWidget* a = childOf("contractWindow", "field")->window();
+        const QRect screen = a->screen()->availableGeometry();
+        QCOMPARE(a->pos(), centredOn(a, screen.center()));
+        a->move(30, 20);
+        first.show();
+        QCOMPARE(a->pos(), QPoint(30, 20));
+
+        centred.show(&first);
+        QWidget* b = childOf("hiddenWindow", "shownField")->window();
+        QCOMPARE(b->pos(), centredOn(b, a->frameGeometry().center()));
+
+        beside.show(&first, toolkit::Placement::Beside);
+        QWidget* c = childOf("stackedWindow", "back")->window();
+        QCOMPARE(c->pos(), QPoint(a->frameGeometry().right() + 8, 20));
+        const int width = c->width();
+        beside.unload();
+        QTRY_VERIFY(stackingOf("stackedWindow").isEmpty());
+
+        // Just room on the right: its right edge on the screen's.
+        const int lastLeft = screen.right() - width + 1;
+        a->move(lastLeft - 8 - a->frameGeometry().width() + 1, 60);
+        beside.show(&first, toolkit::Placement::Beside);
+        c = childOf("stackedWindow", "back")->window();
+        QCOMPARE(c->pos(), QPoint(lastLeft, 60));
+        beside.unload();
+        QTRY_VERIFY(stackingOf("stackedWindow").isEmpty());
+
+        // No room on the right: to the left, 8 pixels from it.
+        a->move(screen.right() - a->frameGeometry().width() - 10, 40);
+        beside.show(&first, toolkit::Placement::Beside);
+        c = childOf("stackedWindow", "back")->window();
+        QCOMPARE(c->pos(), QPoint(a->frameGeometry().left() - 8 - c->width(), 40));
+        toolkit::unloadAll();
+    }
+
+    // The controls of an unloaded window hold nothing and raise nothing; loaded again, they
+    // start from their layout's values.
+    void anUnloadedWindowsControlsHoldNothing() {
+        LoggedWindow w;
+        QVERIFY(w.showAndWait());
+        w.field.setText("5");
+        w.window.unload();
+        w.log.clear();
+        QCOMPARE(w.field.text(), std::string());
+        w.field.setText("6");
+        QVERIFY(!w.slider.setValue(20));
+        QCOMPARE(w.field.text(), std::string());
+        QVERIFY(w.log.empty());
+        QCOMPARE(toolkit::Window{kHiddenLayout}.listBox("hiddenList").count(), 0);
+        toolkit::Window notLoaded{kTableLayout};
+        notLoaded.table("table").setCurrentRow(2);
+        QCOMPARE(notLoaded.table("table").currentRow(), -1);
+        // Set during the window's Load, before the table has its widget: kept.
+        int rowInLoad = -1;
+        notLoaded.onLoad = [&] {
+            notLoaded.table("table").setCurrentRow(2);
+            rowInLoad = notLoaded.table("table").currentRow();
+        };
+        notLoaded.show();
+        QCOMPARE(rowInLoad, 2);
+        notLoaded.unload();
+        QVERIFY(w.showAndWait());
+        QCOMPARE(w.field.text(), std::string("2\r\n"));
+        QCOMPARE(w.slider.value(), 16);
+    }
+
+    // A label given a caption longer than its place grows to show it whole, and no taller than
+    // its line.
+    void aLabelGrowsToItsCaption() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        auto* front = qobject_cast<QLabel*>(childOf("stackedWindow", "front"));
+        QVERIFY(front);
+        window.label("front").setCaption("A caption far longer than the place of its label");
+        QVERIFY(front->width() >= front->fontMetrics().horizontalAdvance(front->text()));
+        QVERIFY(front->height() <= front->sizeHint().height());
+        window.unload();
+    }
+
+    // A control is found by its name and kind; asking for one the layout lacks is a mistake
+    // of the program's, told at once.
+    void controlsAreFoundByNameAndKind() {
+        toolkit::Window window{kLayout};
+        QCOMPARE(window.button("button").name(), std::string_view("button"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, window.button("field"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, window.textBox("nothing"));
+        // A list box's place is its row's until the program moves it.
+        toolkit::Window hidden{kHiddenLayout};
+        QCOMPARE(hidden.listBox("hiddenList").place().top, kHiddenControls[4].place.top);
+        hidden.show();
+        hidden.listBox("hiddenList").setPlace(300, 1500, 450);
+        QCOMPARE(hidden.listBox("hiddenList").place().top, 1500);
+        QCOMPARE(hidden.listBox("hiddenList").place().width, kHiddenControls[4].place.width);
+        hidden.unload();
+    }
+
+    // A window opens with the focus on the first control of its focus order that is shown.
+    void aWindowOpensOnTheFirstShownControlOfItsFocusOrder() {
+        toolkit::Window window{kHiddenFirstLayout};
+        window.show();
+        QTRY_VERIFY(window.textBox("shownField").hasFocus());
+        window.unload();
+    }
+
+    // When a window is unloaded, the window loaded before it becomes the active one again.
+    void unloadingAWindowActivatesTheOneBeforeIt() {
+        toolkit::Window first{kLayout}, second{kStackedLayout};
+        first.show();
+        QWidget* a = childOf("contractWindow", "field")->window();
+        QTRY_COMPARE(QApplication::activeWindow(), a);
+        second.show(&first);
+        QWidget* b = childOf("stackedWindow", "back")->window();
+        QTRY_COMPARE(QApplication::activeWindow(), b);
+        second.unload();
+        QTRY_COMPARE(QApplication::activeWindow(), a);
+        first.unload();
+    }
+
+    // A window is fixed at its layout's size and offers no maximize button.
+    void aWindowCannotBeMaximized() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        QWidget* shown = childOf("stackedWindow", "back")->window();
+        QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(shown->minimumSize(), shown->maximumSize());
+        window.unload();
+    }
+
+    // A window destroyed while loaded takes its widgets with it and leaves the list of loaded
+    // windows: unloading the rest afterwards touches only those.
+    void aWindowDestroyedWhileLoadedLeavesNothingBehind() {
+        toolkit::Window first{kHiddenLayout};
+        first.show();
+        {
+            toolkit::Window second{kStackedLayout};
+            second.show();
+            QVERIFY(childOf("stackedWindow", "back"));
+        }
+        QVERIFY(!childOf("stackedWindow", "back"));
+        toolkit::unloadAll();
+        QVERIFY(!first.loaded());
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     // Moving the focus raises the loser's LostFocus before the winner's GotFocus; focusing

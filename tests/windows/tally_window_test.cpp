@@ -242,13 +242,17 @@ private slots:
         addTheLoad(program);
         program.tally().show();
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
-        // A table for each mode, named after its command, then the buttons.
+        // A table for each mode, named after its command, then the buttons and the ticket's fields.
         QStringList stops;
         for (const kerfwise::reference::ModeStatement& mode : kerfwise::reference::kModes)
             stops << QString::fromLatin1(mode.command.data(), mode.command.size()) +
                          QStringLiteral("Table");
         stops << QStringLiteral("takeBackButton") << QStringLiteral("deleteButton")
-              << QStringLiteral("undoButton") << QStringLiteral("closeButton");
+              << QStringLiteral("undoButton") << QStringLiteral("openButton")
+              << QStringLiteral("saveButton") << QStringLiteral("saveAsButton")
+              << QStringLiteral("ticketButton") << QStringLiteral("printButton")
+              << QStringLiteral("closeButton") << QStringLiteral("buyerField")
+              << QStringLiteral("sellerField") << QStringLiteral("loadField");
         QStringList visited;
         for (qsizetype i = 0; i < stops.size(); ++i) {
             visited << program.focusName();
@@ -285,6 +289,24 @@ private slots:
         QCOMPARE(cells->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("total (3 rows)"));
         QCOMPARE(cells->cellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1,232"));
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("log 1"));
+    }
+
+    // Every control of the tally window stands apart from the others, inside the window.
+    void noControlCoversAnother() {
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(program.tallyWindow());
+        const auto controls =
+            program.tallyWindow()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(controls.size() > 10);
+        for (QWidget* one : controls) {
+            QVERIFY2(program.tallyWindow()->rect().contains(one->geometry()),
+                     qPrintable(one->objectName()));
+            for (QWidget* other : controls)
+                QVERIFY2(one == other || !one->geometry().intersects(other->geometry()),
+                         qPrintable(one->objectName() + QStringLiteral(" covers ") +
+                                    other->objectName()));
+        }
     }
 };
 

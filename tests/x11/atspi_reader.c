@@ -5,7 +5,9 @@
  * PROGRAM is the application's name on the bus, WINDOW the name (title) of one of its windows.
  * Prints "children N", then one line per child: "INDEX<TAB>ROLE<TAB>NAME", followed by
  * "<TAB>text: TEXT" for a child with a text (line breaks as \n), or "INDEX<TAB>missing" for a
- * child the bus does not give. Exits 1 when the program or the window is not found (after
+ * child the bus does not give. A child that is a table is followed by "<TAB>table ROWSxCOLUMNS"
+ * and a line "<TAB>row R: CELL | CELL..." for each row, its cells' names as a reader speaks
+ * them, after a line "<TAB>columns: HEADER | HEADER...". Exits 1 when the program or the window is not found (after
  * looking for a few seconds), 2 on wrong usage. */
 #include <atspi/atspi.h>
 #include <stdio.h>
@@ -57,6 +59,30 @@ static void print_child(AtspiAccessible* window, gint index) {
         print_escaped(content ? content : "");
         g_free(content);
         g_object_unref(text);
+    }
+    AtspiTable* table = atspi_accessible_get_table_iface(child);
+    if (table) {
+        const gint rows = atspi_table_get_n_rows(table, NULL);
+        const gint columns = atspi_table_get_n_columns(table, NULL);
+        printf("\ttable %dx%d\n\tcolumns: ", rows, columns);
+        for (gint c = 0; c < columns; ++c) {
+            gchar* header = atspi_table_get_column_description(table, c, NULL);
+            printf("%s", c ? " | " : "");
+            print_escaped(header ? header : "");
+            g_free(header);
+        }
+        for (gint r = 0; r < rows; ++r) {
+            printf("\n\trow %d: ", r);
+            for (gint c = 0; c < columns; ++c) {
+                AtspiAccessible* cell = atspi_table_get_accessible_at(table, r, c, NULL);
+                gchar* cell_name = cell ? atspi_accessible_get_name(cell, NULL) : NULL;
+                printf("%s", c ? " | " : "");
+                print_escaped(cell_name ? cell_name : "");
+                g_free(cell_name);
+                if (cell) g_object_unref(cell);
+            }
+        }
+        g_object_unref(table);
     }
     putchar('\n');
     g_free(name);

@@ -1,6 +1,7 @@
 // A screen reader's view of the windows on the real accessibility bus: a separate client
 // (atspi_reader, through libatspi) reads the Change Value dialog's children by index, with
-// their roles and names, on each of 20 openings, and the text of a help box.
+// their roles and names, on each of 20 openings, the text of a help box, and the tally window's
+// tables with their rows and totals.
 #include "kerfwise_fixture.h"
 #include "window_test.h"
 
@@ -71,6 +72,36 @@ private slots:
         QVERIFY2(seen.contains(QStringLiteral("\tlabel\t") + escaped + QLatin1Char('\n')),
                  qPrintable(seen));
         QVERIFY2(seen.startsWith(QStringLiteral("children 3\n")), qPrintable(seen));
+    }
+
+    // Each table of the tally window by its name, its column headers as captioned, each line's
+    // cells and the total row, as a screen reader reads them off the bus.
+    void tallyTablesAndTheirTotals() {
+        Program program;
+        click(program.widget("calculateButton"));
+        selectAllAndType(program.widget("tagField"), QStringLiteral("log 1"));
+        click(program.widget("addToTallyButton"));
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        const QString seen = readOverTheBus(QStringLiteral("Kerfwise! Tally *"));
+        // A column's unit stands on a line of its own under its caption, and is read so.
+        const QStringList expected{
+            QStringLiteral("\ttable\tSawlog lines of the tally\ttable 2x14\n\tcolumns: Tag | "
+                           "Total Weight | Doyle | International | Scribner | Rule | Total Cost | "
+                           "Diameter\\n(Inches) | Length\\n(Feet) | Form Class | "
+                           "Weight/C.F.\\n(Lbs.) | Quantity\\n(Ea.) | Price/MBF\\n($) | Species\n"
+                           "\trow 0: log 1 | 3,303 | 400 | 425 | 400 |  |  | 24 | 16 | 78 | 40 | 1 "
+                           "|  | \n"
+                           "\trow 1: total (1 row) | 3,303 | 400 | 425 | 400 |  |  |  |  |  |  |  "
+                           "|  | \n"),
+            QStringLiteral("\ttable\tLumber lines of the tally\ttable 2x12\n"),
+            QStringLiteral("\trow 1: total (1 row) | 36 | 10.67 | 21.34 | .59 |"),
+        };
+        for (const QString& part : expected)
+            QVERIFY2(seen.contains(part), qPrintable(seen));
     }
 };
 

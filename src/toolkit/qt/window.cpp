@@ -24,15 +24,19 @@ std::vector<Window*>& loadedWindows() {
     return windows;
 }
 
-// Closing from the frame unloads the window and runs none of the program's handlers.
+// Closing from the frame asks the window whether it may close, then unloads it.
 class TopLevel : public QWidget {
 public:
     explicit TopLevel(Window& window) : window_(window) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override {
+        if (!window_.native()->unloading && window_.onCloseAsked && !window_.onCloseAsked()) {
+            event->ignore();
+            return;
+        }
         event->accept();
-        if (!window_.native()->unloading) window_.unload();
+        if (window_.native() && !window_.native()->unloading) window_.unload();
     }
 
 private:
@@ -108,7 +112,7 @@ void activate(QWidget& widget) {
 
 } // namespace
 
-Window::Window(const WindowLayout& layout) : layout_(layout) {
+Window::Window(const WindowLayout& layout) : layout_(layout), caption_(layout.caption) {
     for (const ControlRow& row : layout.controls)
         controls_.push_back(makeControl(row));
 }
@@ -120,6 +124,11 @@ Window::~Window() {
     std::erase(loadedWindows(), this);
 }
 
+void Window::setCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    if (loaded()) native_->widget->setWindowTitle(toQString(caption_));
+}
+
 bool Window::loaded() const {
     return native_ && native_->widget;
 }
@@ -129,7 +138,7 @@ void Window::load() {
     auto* widget = new TopLevel(*this);
     native_->widget = widget;
     widget->setObjectName(toQString(layout_.name));
-    widget->setWindowTitle(toQString(layout_.caption));
+    widget->setWindowTitle(toQString(caption_));
     widget->setFont(qt::fontFor(qt::kWindowFont, widget->font()));
     widget->setFixedSize(qt::pixels(layout_.clientWidth), qt::pixels(layout_.clientHeight));
     widget->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -149,6 +158,7 @@ void Window::load() {
 
 void Window::show(const Window* centreOver, Placement placement) {
     if (!loaded()) load();
+    shownOver_ = centreOver;
     QWidget& widget = *native_->widget;
     const bool first = !native_->shownBefore;
     if (!native_->controlsMade) {
@@ -197,7 +207,12 @@ void Window::unload() {
     widget->close();       // lets Qt end the program when this was the last window
     widget->deleteLater(); // a handler of one of its controls may still be running
     native_.reset();
-    if (!loadedWindows().empty()) activate(*loadedWindows().back()->native()->widget);
+    const bool overLoaded = shownOver_ && std::find(loadedWindows().begin(), loadedWindows().end(),
+                                                    shownOver_) != loadedWindows().end();
+    if (overLoaded)
+        activate(*shownOver_->native()->widget);
+    else if (!loadedWindows().empty())
+        activate(*loadedWindows().back()->native()->widget);
 }
 
 template <typename T> T& Window::find(std::string_view name) {

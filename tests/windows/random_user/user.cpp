@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDialog>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QPointer>
@@ -27,20 +28,25 @@ void settle() {
 }
 
 bool BoxCloser::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show)
-        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            seen << box->windowTitle();
-            texts << box->text();
-            QMetaObject::invokeMethod(
-                box,
-                [box] {
-                    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                        QTest::mouseClick(ok, Qt::LeftButton);
-                    else
-                        box->done(0);
-                },
-                Qt::QueuedConnection);
-        }
+    if (event->type() != QEvent::Show) return false;
+    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        seen << box->windowTitle();
+        texts << box->text();
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    box->done(0);
+            },
+            Qt::QueuedConnection);
+    } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+        // A file or print dialog of the tally window: the user thinks better of it.
+        seen << dialog->windowTitle();
+        QMetaObject::invokeMethod(
+            dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
+    }
     return false;
 }
 
@@ -375,6 +381,12 @@ QString User::exit(const Action& action) {
 }
 
 QString User::perform(const Action& action) {
+    // This user works at the main window: a tally window that an action opened is closed
+    // before the next (its own tests drive it).
+    if (program_.tally().window().loaded()) {
+        program_.tally().window().unload();
+        settle();
+    }
     switch (action.kind) {
     case Kind::ClickField:
         return clickField(action);

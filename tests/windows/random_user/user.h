@@ -17,7 +17,8 @@ namespace kerfwise::testing::random_user {
 // Lets Qt deliver what the last step caused: activations, focus changes, deferred deletions.
 void settle();
 
-// Closes every message box as soon as it shows, by its OK button, and notes its title and text.
+// Closes every message box as soon as it shows, by its OK button (or with no answer where it has
+// none), and cancels every other modal dialog, noting each one's title (and a box's text).
 class BoxCloser : public QObject {
 public:
     QStringList seen;

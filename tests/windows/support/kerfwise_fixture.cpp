@@ -117,7 +117,8 @@ QString Program::focusName() const {
 }
 
 std::optional<SeenBox> Program::expectBox(const std::function<void()>& action,
-                                          const std::function<void(QMessageBox&)>& inspect) {
+                                          const std::function<void(QMessageBox&)>& inspect,
+                                          QMessageBox::StandardButton answer) {
     std::optional<SeenBox> seen;
     expecting_ = true;
     QTimer reader;
@@ -127,7 +128,9 @@ std::optional<SeenBox> Program::expectBox(const std::function<void()>& action,
             if (seen) return;
             seen = read(*box);
             if (inspect) inspect(*box);
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QAbstractButton* button = box->button(answer);
+            if (!button) return QTest::qFail("the box has no such button", __FILE__, __LINE__);
+            QTest::mouseClick(button, Qt::LeftButton);
         }
     });
     reader.start();

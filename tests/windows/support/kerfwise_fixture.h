@@ -55,8 +55,10 @@ public:
 
     // Runs `action`, which is expected to show one modal message box; reads it (passing it to
     // `inspect` too) and presses its OK. Fails the test (and returns nothing) when no box appears.
+    // A box with other buttons than OK is answered with `answer`.
     std::optional<SeenBox> expectBox(const std::function<void()>& action,
-                                     const std::function<void(QMessageBox&)>& inspect = {});
+                                     const std::function<void(QMessageBox&)>& inspect = {},
+                                     QMessageBox::StandardButton answer = QMessageBox::Ok);
 
     // Clicks an input field as a user does and waits until the Change Value dialog shows with
     // the focus in its entry box; false when it does not.

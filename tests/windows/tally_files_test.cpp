@@ -1,0 +1,279 @@
+// The tally's files from the tally window: Save As and Open through the file dialog, Ctrl+S,
+// a save that fails keeping the file that was there, kerfwise-scale giving the totals the window
+// shows, a Windows-1252 file with ";" opened, and the question before unsaved lines are lost.
+#include "kerfwise_fixture.h"
+#include "window_test.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <unistd.h>
+
+using namespace kerfwise::testing;
+
+namespace {
+
+QTableView* tableOf(Program& program, const char* name) {
+    return qobject_cast<QTableView*>(program.tallyWidget(name));
+}
+
+// The last row of a table, its total, cells joined by " | ".
+QString totalRow(QTableView* table) {
+    QStringList cells;
+    const int last = table->model()->rowCount() - 1;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        cells << table->model()->index(last, c).data().toString();
+    return cells.join(QStringLiteral(" | "));
+}
+
+// Runs `action`, which opens a file dialog; chooses `path` in it and clicks its Open or Save
+// button. False when no dialog appeared. (Typing into it would open its completer, a popup that
+// Qt's offscreen platform cannot give the keyboard to; tests/x11 types into the real one.)
+bool answerFileDialog(const std::function<void()>& action, const QString& path) {
+    bool seen = false;
+    QTimer reader;
+    reader.setInterval(20);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || seen || !dialog->isVisible()) return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        seen = true;
+        name->setText(path);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QAbstractButton* accept = buttons ? buttons->buttons().value(0) : nullptr;
+        for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) accept = button;
+        if (!accept) return dialog->reject();
+        QTest::mouseClick(accept, Qt::LeftButton);
+    });
+    reader.start();
+    action();
+    return seen;
+}
+
+// A folder nobody may write into while this lives: made immutable for root, whom its
+// permissions would not stop, and without write permission for anyone else.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : path_(path) {
+        if (geteuid() == 0)
+            made_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
+        else
+            made_ = QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ReadOnlyFolder() {
+        if (geteuid() == 0)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
+        else
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool made() const { return made_; }
+
+private:
+    QString path_;
+    bool made_ = false;
+};
+
+// The starting fields of Sawlog three times (the second priced by Scribner), and of Lumber twice.
+void addALoad(Program& program) {
+    for (int log = 0; log < 3; ++log) {
+        click(program.widget("calculateButton"));
+        if (log == 1) click(program.widget("scribnerBox"));
+        click(program.widget("addToTallyButton"));
+    }
+    click(program.widget("lumberOption"));
+    for (int batch = 0; batch < 2; ++batch) {
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+    }
+}
+
+// The total rows kerfwise-scale writes for a file: its last lines that begin "total".
+QStringList scaleTotals(const QString& file) {
+    QProcess scale;
+    scale.start(QStringLiteral(KERFWISE_SCALE), {QStringLiteral("sawlog"), file});
+    if (!scale.waitForFinished(30000)) return {QStringLiteral("kerfwise-scale did not finish")};
+    QStringList totals;
+    for (const QString& line : QString::fromUtf8(scale.readAllStandardOutput()).split('\n'))
+        if (line.contains(QLatin1String("total ("))) totals << line;
+    return totals;
+}
+
+} // namespace
+
+class TallyFilesTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    // Saved through the dialog, the file gives kerfwise-scale the totals the window shows; the
+    // caption names the file and loses its mark of unsaved lines.
+    void savedAndReadByKerfwiseScaleWithTheSameTotals() {
+        QTemporaryDir folder;
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally *"));
+        const QString path = folder.filePath(QStringLiteral("load.csv"));
+        QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); }, path));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - load.csv"));
+        QCOMPARE(totalRow(tableOf(program, "sawlogTable")),
+                 QStringLiteral("total (3 rows) | 9,909 | 1,200 | 1,275 | 1,200 |  | 80.00 |  |  | "
+                                " |  |  |  | "));
+        QCOMPARE(totalRow(tableOf(program, "lumberTable")),
+                 QStringLiteral("total (2 rows) | 72 | 21.34 | 42.68 | .59 |  |  |  |  |  |  | "));
+        const QStringList totals = scaleTotals(path);
+        QCOMPARE(totals.size(), 2);
+        for (const QString& total : {QStringLiteral("9,909"), QStringLiteral("1,275"),
+                                     QStringLiteral("80.00"), QStringLiteral("42.68")})
+            QVERIFY2(totals.join('\n').contains(total), qPrintable(totals.join('\n')));
+        QVERIFY(totals[0].contains(QLatin1String("total (3 rows)")));
+        QVERIFY(totals[1].contains(QLatin1String("total (2 rows)")));
+        // Ctrl+S again writes the same file, without a dialog.
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        click(program.tallyWidget("deleteButton"));
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - load.csv *"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - load.csv"));
+        // The line deleted was the last sawlog, where the cursor stood.
+        const QString label = totalRow(tableOf(program, "sawlogTable")).section(" | ", 0, 0);
+        QCOMPARE(label, QStringLiteral("total (2 rows)"));
+        QVERIFY2(scaleTotals(path).value(0).contains(label),
+                 qPrintable(scaleTotals(path).join('\n')));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A save to a folder that has become read-only says why, and the file that was there
+    // stays as it was.
+    void aFailedSaveSaysWhyAndKeepsTheEarlierFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("load.csv"));
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); }, path));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        earlier.write("the earlier tally\n");
+        earlier.close();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        click(program.tallyWidget("deleteButton"));
+        ReadOnlyFolder readOnly(folder.path());
+        QVERIFY(readOnly.made());
+        const auto box = program.expectBox([] { press(Qt::Key_S, Qt::ControlModifier); });
+        QVERIFY(box);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        const QString reason = geteuid() == 0 ? QStringLiteral("Operation not permitted")
+                                              : QStringLiteral("Permission denied");
+        QCOMPARE(box->text, QStringLiteral("The tally could not be saved as ") + path +
+                                QStringLiteral(":\n\n      ") + reason +
+                                QStringLiteral(".\n\nA file that was there is as it was."));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the earlier tally\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"load.csv"});
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - load.csv *"));
+    }
+
+    // A load typed in a spreadsheet and exported in Windows-1252 with ";" opens through the
+    // dialog, with the totals kerfwise-scale gives for it.
+    void aWindows1252FileWithSemicolonsOpens() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("yard.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // "Länge" and "Stück" are not its columns; the tag holds an "é" (0xE9 in Windows-1252).
+        file.write("tag;diameter;length;form_class;weight;quantity\r\n"
+                   "Ch\xe9ne 1;24;16;78;40;1\r\n"
+                   "Ch\xe9ne 2;20;16;78;40;2\r\n"
+                   "bad;x;16;78;40;1\r\n");
+        file.close();
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QVERIFY(answerFileDialog([] { press(Qt::Key_O, Qt::ControlModifier); }, path));
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        QCOMPARE(sawlog->model()->rowCount(), 4);
+        QCOMPARE(sawlog->model()->index(0, 0).data().toString(), QString::fromUtf8("Ch\u00e9ne 1"));
+        QVERIFY(sawlog->model()->index(2, 0).data().toString().startsWith(QLatin1String("line 4")));
+        const QStringList totals = scaleTotals(path);
+        QCOMPARE(totals.size(), 1);
+        const QString shown = totalRow(sawlog);
+        QVERIFY2(shown.startsWith(QStringLiteral("total (2 of 3 rows) | ")), qPrintable(shown));
+        for (const QString& figure : shown.split(QStringLiteral(" | ")).mid(1, 4))
+            QVERIFY2(totals[0].contains(figure), qPrintable(totals[0] + " / " + shown));
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - yard.csv"));
+    }
+
+    // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
+    // nothing.
+    void exitWithUnsavedLinesAsks() {
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        auto box = program.expectBox([&] { click(program.widget("exitButton")); }, {},
+                                     QMessageBox::Cancel);
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("The tally has lines that are not saved.\n\n      Save "
+                                           "them before Kerfwise closes?"));
+        QStringList buttons = box->buttons;
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"Cancel", "No", "Yes"}));
+        QVERIFY(program.input().window().loaded());
+        box = program.expectBox([&] { click(program.widget("exitButton")); }, {}, QMessageBox::No);
+        QVERIFY(box);
+        QVERIFY(!program.input().window().loaded());
+    }
+
+    // Ticket PDF writes the ticket of the lines shown, with the buyer, seller and load typed in
+    // the window and each mode's total; before any line it says there is nothing to print.
+    void theTicketOfTheTally() {
+        QTemporaryDir folder;
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        auto box = program.expectBox([&] { click(program.tallyWidget("ticketButton")); });
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("The tally has no lines yet.\n\n      Add the batches "
+                                           "of the load from the main window first."));
+        box = program.expectBox([&] { click(program.tallyWidget("printButton")); });
+        QVERIFY(box);
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        selectAllAndType(program.tallyWidget("buyerField"), QStringLiteral("Ridge Mill"));
+        selectAllAndType(program.tallyWidget("sellerField"), QStringLiteral("Hollow Farm"));
+        selectAllAndType(program.tallyWidget("loadField"), QStringLiteral("Truck 12"));
+        const QString pdf = folder.filePath(QStringLiteral("ticket.pdf"));
+        QVERIFY(answerFileDialog([&] { click(program.tallyWidget("ticketButton")); }, pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& part :
+             {QStringLiteral("Ridge Mill"), QStringLiteral("Hollow Farm"),
+              QStringLiteral("Truck 12"), QStringLiteral("total (3 rows)"), QStringLiteral("9,909"),
+              QStringLiteral("1,275"), QStringLiteral("total (2 rows)"), QStringLiteral("42.68")})
+            QVERIFY2(page.contains(part), qPrintable(page));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+};
+
+QTEST_MAIN(TallyFilesTest)
+#include "tally_files_test.moc"
