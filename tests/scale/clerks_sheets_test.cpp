@@ -193,12 +193,22 @@ TEST(ScaleClerksSheets, TitleLinesAboveTheHeaderArePassedThrough) {
     EXPECT_EQ(semicolons.status, 0) << semicolons.err;
     EXPECT_EQ(Table(semicolons.out.substr(semicolons.out.find("diameter"))).cell(0, "doyle"),
               "420");
-    // No header within the first 20 lines: the line most like one is told.
+    // Its names quoted, a quote doubled and a ';' within one: the header still decides, a
+    // ';' in quotes cutting no name off ("length" would stand twice).
+    const ScaleRun quoted =
+        RunScale({"--no-total", "sawlog"}, "Scierie Tremblay, Qu\u00E9bec\n"
+                                           "\"diameter\";\"length\";\"form_class\";\"weight\";"
+                                           "\"quantity\";\"the \"\"note\"\"; length\"\n"
+                                           "24;16;78;40;1;ok\n");
+    EXPECT_EQ(quoted.status, 0) << quoted.err;
+    EXPECT_EQ(Table(quoted.out.substr(quoted.out.find("diameter"))).cell(0, "doyle"), "400");
+    // No header within the first 20 lines (line 21 is too late, and does not choose the
+    // delimiter either): the line most like one is told.
     std::string late;
     for (int i = 0; i < 20; ++i)
         late += "title " + std::to_string(i) + "\n";
     const ScaleRun tooLate =
-        RunScale({"sawlog"}, late + "diamter,length,form_class,weight,quantity\n");
+        RunScale({"sawlog"}, late + "diameter;length;form_class;weight;quantity\n");
     EXPECT_EQ(tooLate.status, 2);
     EXPECT_EQ(tooLate.err, "kerfwise-scale: standard input: line 1: the header has no columns "
                            "diameter, length, form_class, weight and quantity (the header was cut "
