@@ -288,6 +288,11 @@ TEST(ScaleClerksSheets, ExcelsSepLineNamesTheDelimiter) {
     const ScaleRun bad = RunScale({"sawlog"}, "sep=;\ndiameter;length;form_class;weight;quantity\n"
                                               "x;16;78;40;1\n");
     EXPECT_NE(bad.err.find("row 1 (line 3):"), std::string::npos) << bad.err;
+    // It names the delimiter where no line names the columns, too.
+    const ScaleRun unnamed = RunScale({"sawlog"}, "sep=;\ndiamter;a,b,c\n");
+    EXPECT_EQ(unnamed.status, 2);
+    EXPECT_NE(unnamed.err.find("(the header was cut into cells at ';':"), std::string::npos)
+        << unnamed.err;
     // A named delimiter wins over the line, which is still passed over.
     const ScaleRun named = RunScale({"--delimiter=,", "--no-total", "sawlog"},
                                     "sep=;\ndiameter,length,form_class,weight,quantity\n"
