@@ -5,6 +5,7 @@
 #include "scale/interrupt_cleanup.h"
 #include "scale/load_run.h"
 #include "scale/output_file.h"
+#include "scale/usage_text.h"
 #include "scale/workbook.h"
 
 #include <algorithm>
@@ -29,41 +30,6 @@ namespace engine = kerfwise::engine;
 
 constexpr unsigned kMostJobs = 256;
 
-constexpr std::string_view kUsage =
-    "usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n"
-    "\n"
-    "Works out a load given as CSV or as a spreadsheet (.xlsx or .ods) with a header row,\n"
-    "from FILE or the standard input, and writes each row with the texts the Kerfwise\n"
-    "window shows for it, then a total row.\n"
-    "\n"
-    "  sawlog   columns diameter, length, form_class, weight, quantity; price and rule\n"
-    "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
-    "  lumber   columns thickness, width, length, quantity, weight, price (cents per BF)\n"
-    "  Headers may also be the window's captions, with or without the unit. A mode column\n"
-    "  (sawlog or lumber) works each row in its own mode, an empty cell in the one named.\n"
-    "\n"
-    "  --format=csv|tsv|json|xlsx\n"
-    "                         the form of the output (csv by default); xlsx is a spreadsheet\n"
-    "                         whose results are numbers shown as the window shows them\n"
-    "  -o, --output=FILE      write FILE, replacing it only when the run is done\n"
-    "  --no-total             no total row\n"
-    "  --sheet=NAME           the sheet of a spreadsheet to read (its first by default)\n"
-    "  --header-line=N        the header is line N (by default the first of the first 20\n"
-    "                         that names the columns); the lines above it are written first\n"
-    "  --encoding=NAME        the file's encoding (detected by default; iconv -l lists them)\n"
-    "  --delimiter=C          ',' ';' '|' or tab between cells (detected by default)\n"
-    "  --decimal-comma        numbers are written 24,5 for 24.5\n"
-    "  --no-range-check       calculate negative and zero sizes, weights and quantities too\n"
-    "  --jobs=N               threads that work out the rows (the processors available by\n"
-    "                         default); the output is the same with any number\n"
-    "  -q, --quiet            tell only what failed\n"
-    "  -v, --verbose          tell every row that failed, not only the first 20\n"
-    "  -h, --help             this text\n"
-    "  -V, --version          the version\n"
-    "\n"
-    "Exit status: 0 every row calculated, 1 some rows failed, 2 the run could not be made.\n"
-    "See kerfwise-scale(1).\n";
-
 void Tell(std::string_view message) {
     std::string line = "kerfwise-scale: ";
     line += message;
@@ -75,17 +41,6 @@ int UsageError(const std::string& why) {
     Tell(why);
     std::fputs("Try 'kerfwise-scale --help'.\n", stderr);
     return kCannotRun;
-}
-
-// "sawlog or lumber": the modes' commands.
-std::string KindsOfLoad() {
-    std::string text;
-    const auto modes = engine::modeRows();
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        if (i > 0) text += i + 1 == modes.size() ? " or " : ", ";
-        text += modes[i].command;
-    }
-    return text;
 }
 
 struct CommandLine {
@@ -213,7 +168,8 @@ std::optional<int> ReadArguments(int argc, char** argv, CommandLine& line) {
             continue;
         }
         if (option && (arg == "--help" || arg == "-h")) {
-            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+            const std::string usage = UsageText();
+            std::fwrite(usage.data(), 1, usage.size(), stdout);
             return 0;
         }
         if (option && (arg == "--version" || arg == "-V")) {

@@ -193,12 +193,22 @@ TEST(ScaleClerksSheets, TitleLinesAboveTheHeaderArePassedThrough) {
     EXPECT_EQ(semicolons.status, 0) << semicolons.err;
     EXPECT_EQ(Table(semicolons.out.substr(semicolons.out.find("diameter"))).cell(0, "doyle"),
               "420");
-    // No header within the first 20 lines: the line most like one is told.
+    // Its names quoted, a quote doubled and a ';' within one: the header still decides, a
+    // ';' in quotes cutting no name off ("length" would stand twice).
+    const ScaleRun quoted =
+        RunScale({"--no-total", "sawlog"}, "Scierie Tremblay, Qu\u00E9bec\n"
+                                           "\"diameter\";\"length\";\"form_class\";\"weight\";"
+                                           "\"quantity\";\"the \"\"note\"\"; length\"\n"
+                                           "24;16;78;40;1;ok\n");
+    EXPECT_EQ(quoted.status, 0) << quoted.err;
+    EXPECT_EQ(Table(quoted.out.substr(quoted.out.find("diameter"))).cell(0, "doyle"), "400");
+    // No header within the first 20 lines (line 21 is too late, and does not choose the
+    // delimiter either): the line most like one is told.
     std::string late;
     for (int i = 0; i < 20; ++i)
         late += "title " + std::to_string(i) + "\n";
     const ScaleRun tooLate =
-        RunScale({"sawlog"}, late + "diamter,length,form_class,weight,quantity\n");
+        RunScale({"sawlog"}, late + "diameter;length;form_class;weight;quantity\n");
     EXPECT_EQ(tooLate.status, 2);
     EXPECT_EQ(tooLate.err, "kerfwise-scale: standard input: line 1: the header has no columns "
                            "diameter, length, form_class, weight and quantity (the header was cut "
@@ -278,6 +288,11 @@ TEST(ScaleClerksSheets, ExcelsSepLineNamesTheDelimiter) {
     const ScaleRun bad = RunScale({"sawlog"}, "sep=;\ndiameter;length;form_class;weight;quantity\n"
                                               "x;16;78;40;1\n");
     EXPECT_NE(bad.err.find("row 1 (line 3):"), std::string::npos) << bad.err;
+    // It names the delimiter where no line names the columns, too.
+    const ScaleRun unnamed = RunScale({"sawlog"}, "sep=;\ndiamter;a,b,c\n");
+    EXPECT_EQ(unnamed.status, 2);
+    EXPECT_NE(unnamed.err.find("(the header was cut into cells at ';':"), std::string::npos)
+        << unnamed.err;
     // A named delimiter wins over the line, which is still passed over.
     const ScaleRun named = RunScale({"--delimiter=,", "--no-total", "sawlog"},
                                     "sep=;\ndiameter,length,form_class,weight,quantity\n"

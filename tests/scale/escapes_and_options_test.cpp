@@ -86,6 +86,22 @@ TEST(ScaleOptions, TheCommandLineAsWritten) {
     EXPECT_EQ(help.out.back(), '\n');
 }
 
+// The help's paragraph of the modes: each mode's columns, in the order its calculation reads
+// them, with the price's unit.
+TEST(ScaleHelp, NamesEachModeWithItsColumns) {
+    const ScaleRun help = RunScale({"--help"});
+    EXPECT_EQ(help.out.rfind("usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n", 0), 0u);
+    const std::string modes =
+        "\n"
+        "  sawlog   columns diameter, length, form_class, weight, quantity; price and rule\n"
+        "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
+        "  lumber   columns thickness, width, length, weight, quantity, price (cents per BF)\n"
+        "  Headers may also be the window's captions, with or without the unit. A mode column\n"
+        "  (sawlog or lumber) works each row in its own mode, an empty cell in the one named.\n"
+        "\n";
+    EXPECT_NE(help.out.find(modes), std::string::npos) << help.out;
+}
+
 TEST(ScaleHeader, ColumnNamesMatchWithoutRegardToCaseOnly) {
     const struct {
         std::string header;

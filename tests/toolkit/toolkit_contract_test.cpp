@@ -388,6 +388,23 @@ private slots:
         window.unload();
     }
 
+    // A control is found by its name and kind; asking for one the layout lacks is a mistake
+    // of the program's, told at once.
+    void controlsAreFoundByNameAndKind() {
+        toolkit::Window window{kLayout};
+        QCOMPARE(window.button("button").name(), std::string_view("button"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, window.button("field"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, window.textBox("nothing"));
+        // A list box's place is its row's until the program moves it.
+        toolkit::Window hidden{kHiddenLayout};
+        QCOMPARE(hidden.listBox("hiddenList").place().top, kHiddenControls[4].place.top);
+        hidden.show();
+        hidden.listBox("hiddenList").setPlace(300, 1500, 450);
+        QCOMPARE(hidden.listBox("hiddenList").place().top, 1500);
+        QCOMPARE(hidden.listBox("hiddenList").place().width, kHiddenControls[4].place.width);
+        hidden.unload();
+    }
+
     // A window opens with the focus on the first control of its focus order that is shown.
     void aWindowOpensOnTheFirstShownControlOfItsFocusOrder() {
         toolkit::Window window{kHiddenFirstLayout};
