@@ -27,7 +27,7 @@ for scale in 1 2; do
     DISPLAY=$display openbox &
     pids+=("$!")
     sleep 0.5
-    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=$runtime \
+    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=$runtime XDG_STATE_HOME=$runtime/state \
         KERFWISE_SHOTS_DIR="$out/scale$scale" "$root/build/ci/screenshot_tour" -silent
     kill "${pids[@]}" 2>/dev/null || true
     wait 2>/dev/null || true

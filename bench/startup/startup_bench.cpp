@@ -141,10 +141,14 @@ int main(int argc, char* argv[]) {
         return slash == std::string::npos ? std::string(".") : self.substr(0, slash);
     }();
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
-    // Headless unless told otherwise, with a private runtime directory so Qt does not warn.
+    // Headless unless told otherwise, with a private runtime directory so Qt does not warn, and
+    // an empty state folder, so that no tally left by a user's earlier run is offered back to a
+    // probe, which would wait on the question.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     char runtimeDir[] = "/tmp/kerfwise-bench-XXXXXX";
     if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+    char stateDir[] = "/tmp/kerfwise-bench-state-XXXXXX";
+    if (mkdtemp(stateDir)) setenv("XDG_STATE_HOME", stateDir, 1);
 
     std::vector<Probe> probes = {
         {"Kerfwise", dir + "/kerfwise_startup_probe", {}},
@@ -167,6 +171,7 @@ int main(int argc, char* argv[]) {
             probe.starts.push_back(start);
         }
     rmdir(runtimeDir);
+    rmdir(stateDir);
 
     std::printf("start-up to first complete paint, %d alternating starts each (%s platform)\n",
                 runs, std::getenv("QT_QPA_PLATFORM"));
