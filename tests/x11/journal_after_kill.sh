@@ -18,10 +18,11 @@ fail() {
     echo "FAIL $1"
     failures=$((failures + 1))
 }
-# Waits up to 10 s for a window whose whole title is $1; prints its id.
+# Waits up to $2 tenths of a second (10 s unless told) for a window whose whole title is $1;
+# prints its id.
 window_named() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -29,7 +30,7 @@ window_named() {
     return 1
 }
 start() {
-    "$program" >/dev/null 2>&1 &
+    "$program" >>"$state/kerfwise.log" 2>&1 &
     pid=$!
 }
 stop() {
@@ -38,8 +39,13 @@ stop() {
     pid=
 }
 
+# The first start may read the program and its fonts from a cold disk, under the sanitizers too.
 start
-main=$(window_named 'Kerfwise!') || { echo "FAIL the main window did not show"; exit 1; }
+main=$(window_named 'Kerfwise!' 300) || {
+    echo "FAIL the main window did not show; the program said:"
+    cat "$state/kerfwise.log"
+    exit 1
+}
 xdotool windowactivate --sync "$main"
 # Calculate, then Insert adds the batch; twice, the second with a tag.
 xdotool key --window "$main" --delay 100 alt+c Insert
