@@ -2,6 +2,7 @@
 
 #include "engine/inputs.h"
 #include "engine/modes.h"
+#include "tally/table_columns.h"
 #include "toolkit/list_order.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 
 namespace kerfwise {
 namespace {
-
-constexpr std::string_view kTagHeader = "Tag";
-constexpr std::string_view kSpeciesHeader = "Species";
-constexpr std::string_view kRuleHeader = "Rule";
 
 using Column = ModeTable::Column;
 using Kind = Column::Kind;
@@ -74,11 +71,11 @@ std::string ModeTable::header(int column) const {
     const Column& c = columns_[static_cast<std::size_t>(column)];
     switch (c.kind) {
     case Kind::Tag:
-        return std::string(kTagHeader);
+        return std::string(tally::kTagCaption);
     case Kind::Species:
-        return std::string(kSpeciesHeader);
+        return std::string(tally::kSpeciesCaption);
     case Kind::Rule:
-        return std::string(kRuleHeader);
+        return std::string(tally::kRuleCaption);
     case Kind::Input:
         if (c.input == engine::Input::Price)
             return std::string(engine::Caption(c.input, engine::modeRow(mode_).priceUnit));
