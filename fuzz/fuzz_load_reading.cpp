@@ -86,17 +86,20 @@ CleanRecords ReadClean(std::string_view text) {
     std::vector<std::string> record;
     std::string cell;
     bool quoted = false, afterQuote = false, overLines = false, any = false;
+    // A line of only blanks and delimiters, as a spreadsheet writes an empty row, is no row.
+    bool solid = false;
     const auto endRecord = [&] {
         record.push_back(std::move(cell));
         cell.clear();
         if (!out.records.empty() && overLines && record.size() != out.records.front().size())
             out.clean = false;
-        out.records.push_back(std::move(record));
+        if (solid) out.records.push_back(std::move(record));
         record.clear();
-        overLines = any = false;
+        overLines = any = solid = false;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (quoted || (c != ',' && c != ' ' && c != '\t' && c != '\r' && c != '\n')) solid = true;
         if (c == '\0') out.clean = false;
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
