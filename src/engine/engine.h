@@ -167,6 +167,9 @@ private:
 // Fails (gives nothing) on the empty text, blanks only, "24a", "+1", "1e5", "$5", "1,00", "."
 // and anything else that is not such a number, and on a value beyond the largest double.
 std::optional<double> TextToNumber(std::string_view text);
+// The same reading into `value`, false where TextToNumber gives nothing: for a loop that reads
+// millions of cells, since the optional comes back through memory.
+bool ReadNumber(std::string_view text, double& value);
 
 // Lenient reading of the start of a text: blanks, tabs and line feeds are passed over, then the
 // longest beginning that spells a number (optional "+" or "-", digits with at most one ".",

@@ -114,20 +114,22 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
     result.scratch.resize(read.size());
 
     // Each cell read into a number once; the calculation, the checks and the cost read those.
-    std::array<std::optional<double>, engine::kFieldCount + 1> values{};
+    std::array<double, engine::kFieldCount + 1> values{};
+    std::array<bool, engine::kFieldCount + 1> isNumber{};
     engine::InputNumbers numbers;
     for (std::size_t i = 0; i < read.size(); ++i) {
         const std::string_view cell = fields[read[i].column];
-        values[i] =
-            engine::TextToNumber(!reading.decimalComma && HoldsNoGroupMark(cell)
-                                     ? cell
-                                     : NumberText(cell, reading.decimalComma, result.scratch[i]));
-        if (values[i]) numbers[read[i].input] = *values[i];
+        isNumber[i] =
+            engine::ReadNumber(!reading.decimalComma && HoldsNoGroupMark(cell)
+                                   ? cell
+                                   : NumberText(cell, reading.decimalComma, result.scratch[i]),
+                               values[i]);
+        if (isNumber[i]) numbers[read[i].input] = values[i];
     }
 
     // The first of the calculation's inputs that is not a number, quoted as the cell holds it.
     for (std::size_t i = 0; i < plan.calculationReads; ++i)
-        if (!values[i]) {
+        if (!isNumber[i]) {
             const std::string_view cell = fields[read[i].column];
             std::string message = engine::FailureMessage(
                 {engine::Failure::Kind::NotANumber, read[i].input, std::string(cell), {}},
@@ -138,9 +140,9 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
             return Fail(result, std::move(message));
         }
     for (std::size_t i = 0; i < read.size() && reading.rangeCheck; ++i)
-        if (const auto& value = values[i]) {
+        if (isNumber[i]) {
             std::string why =
-                Unreasonable(read[i].input, *value, fields[read[i].column], mode.priceUnit);
+                Unreasonable(read[i].input, values[i], fields[read[i].column], mode.priceUnit);
             if (!why.empty()) return Fail(result, std::move(why));
         }
     const auto calculated = mode.calculateNumbers(numbers);
@@ -163,14 +165,14 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
             // As in the window, a rule that shows no board feet has no cost; the board feet are
             // priced as shown, and a price that is not a number is quoted as the cell holds it.
             if (boardFeet->size != 0) {
-                const std::optional<double>& price = values[read.size() - 1];
-                if (!price)
+                if (!isNumber[read.size() - 1])
                     return Fail(result, engine::FailureMessage({engine::Failure::Kind::NotANumber,
                                                                 engine::Input::Price,
                                                                 std::string(fields[*columns.price]),
                                                                 {}},
                                                                mode.priceUnit));
-                const auto priced = engine::CostOfScale(engine::ShownValue(*boardFeet), *price);
+                const auto priced =
+                    engine::CostOfScale(engine::ShownValue(*boardFeet), values[read.size() - 1]);
                 if (!priced)
                     return Fail(result, engine::FailureMessage(priced.error(), mode.priceUnit));
                 cost = *priced;
@@ -182,8 +184,7 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
 
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
     for (std::size_t i = 0; i < read.size(); ++i) {
-        const std::optional<double>& value = values[i];
-        if (value && (*value < read[i].minimum || *value > read[i].maximum)) {
+        if (isNumber[i] && (values[i] < read[i].minimum || values[i] > read[i].maximum)) {
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
                              engine::QuotedFieldText(fields[read[i].column]) +
                              ", where the window's slider runs from " +
