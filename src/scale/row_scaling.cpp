@@ -145,11 +145,11 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
                 Unreasonable(read[i].input, values[i], fields[read[i].column], mode.priceUnit);
             if (!why.empty()) return Fail(result, std::move(why));
         }
-    const auto calculated = mode.calculateNumbers(numbers);
-    if (!calculated)
-        return Fail(result, engine::FailureMessage(calculated.error(), mode.priceUnit));
+    if (const auto failed = mode.calculateNumbers(numbers, result.shown))
+        return Fail(result, engine::FailureMessage(*failed, mode.priceUnit));
+    const engine::OutputValues& calculated = result.shown;
     for (std::size_t i = 0; i < mode.results.size(); ++i)
-        result.values[i] = (*calculated)[mode.results[i]];
+        result.values[i] = calculated[mode.results[i]];
 
     if (columns.price) {
         engine::DisplayValue& cost = result.values[mode.results.size()];
@@ -160,7 +160,7 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
             for (const engine::Output output : mode.results)
                 if (engine::outputRow(output).boardFeet &&
                     NamesRule(rule, engine::outputRow(output).column))
-                    boardFeet = &(*calculated)[output];
+                    boardFeet = &calculated[output];
             if (!boardFeet) return Fail(result, RuleMustBe(mode));
             // As in the window, a rule that shows no board feet has no cost; the board feet are
             // priced as shown, and a price that is not a number is quoted as the cell holds it.

@@ -22,6 +22,7 @@ struct RowResult {
     // Calculated, but with a value beyond its slider's range: which, as a message says it.
     std::string outside;
     std::vector<std::string> scratch; // cells brought to the engine's number text
+    engine::OutputValues shown;       // what the calculation of the row's mode shows
     // The mode it was worked out in; with a mode column, its values in its mode's own columns.
     engine::Mode kind = engine::Mode::Sawlog;
     std::vector<engine::DisplayValue> ownValues;
