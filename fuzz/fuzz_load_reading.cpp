@@ -86,20 +86,22 @@ CleanRecords ReadClean(std::string_view text) {
     std::vector<std::string> record;
     std::string cell;
     bool quoted = false, afterQuote = false, overLines = false, any = false;
-    // A line of only blanks and delimiters, as a spreadsheet writes an empty row, is no row.
-    bool solid = false;
+    // A record whose cells hold only blanks, as a spreadsheet writes an empty row, is no row.
+    const auto blank = [](const std::string& held) {
+        return held.find_first_not_of(" \t") == std::string::npos;
+    };
     const auto endRecord = [&] {
         record.push_back(std::move(cell));
         cell.clear();
         if (!out.records.empty() && overLines && record.size() != out.records.front().size())
             out.clean = false;
-        if (solid) out.records.push_back(std::move(record));
+        if (!std::all_of(record.begin(), record.end(), blank))
+            out.records.push_back(std::move(record));
         record.clear();
-        overLines = any = solid = false;
+        overLines = any = false;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (quoted || (c != ',' && c != ' ' && c != '\t' && c != '\r' && c != '\n')) solid = true;
         if (c == '\0') out.clean = false;
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
@@ -280,16 +282,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // The summary counts the rows worked out; the header stands above them, after any title
+    // lines passed through, and the total rows (one for each mode present) below them.
+    std::size_t counted = 0;
+    const bool summarised = std::any_of(told.begin(), told.end(), [&](const std::string& m) {
+        const std::size_t end = m.find(m.starts_with("1 row:") ? " row: " : " rows: ");
+        if (end == std::string::npos || end == 0 || m.find_first_not_of("0123456789") != end)
+            return false;
+        counted = std::strtoul(m.c_str(), nullptr, 10);
+        return true;
+    });
+    Require(summarised && counted < rows.size(), "a run that ran sums up its rows", {input, out});
+    const auto isTotalRow = [](const std::vector<std::string>& row) {
+        return std::any_of(row.begin(), row.end(),
+                           [](const std::string& cell) { return cell.starts_with("total ("); });
+    };
+    std::size_t headerRow = rows.size();
+    for (std::size_t totals = options.total ? 1 : 0; totals <= (options.total ? 2u : 0u);
+         ++totals) {
+        if (counted + totals >= rows.size()) break;
+        const std::size_t at = rows.size() - 1 - counted - totals;
+        if (rows[at].empty() || rows[at].back() != "error") continue;
+        if (std::all_of(rows.end() - static_cast<std::ptrdiff_t>(totals), rows.end(), isTotalRow)) {
+            headerRow = at;
+            break;
+        }
+    }
+    Require(headerRow < rows.size(), "the header stands above the rows counted", {input, out});
+    const std::size_t width = rows[headerRow].size();
+    const std::size_t firstTotal = headerRow + 1 + counted;
+
     // Every message about a row names a row that failed, with its reason.
-    const std::size_t width = rows.front().size();
     std::size_t failed = 0;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const bool isTotal = options.total && i + 1 == rows.size();
+    for (std::size_t i = headerRow + 1; i < rows.size(); ++i) {
+        const bool isTotal = i >= firstTotal;
         Require(rows[i].size() >= width, "every row has at least the header's cells", {input, out});
         const std::string& error = rows[i][width - 1];
         if (error.empty()) continue;
         ++failed;
-        const std::string named = (isTotal ? "total: " : "row " + std::to_string(i) + " (line ");
+        const std::string named =
+            isTotal ? "total: " : "row " + std::to_string(i - headerRow) + " (line ";
         Require(std::any_of(told.begin(), told.end(),
                             [&](const std::string& m) {
                                 return m.starts_with(named) && m.ends_with(": " + error);
@@ -298,6 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require((status == scale::kAllCalculated) == (failed == 0),
             "the status says whether some rows failed", {input});
+    if (headerRow > 0) return 0; // title lines above the header: not modelled below
 
     // On a clean text: one output row for each record, and every cell of the input kept.
     std::string_view text = input;
@@ -307,8 +340,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string>& header = clean.records.front();
     if (header.size() >= width || !std::equal(header.begin(), header.end(), rows.front().begin()))
         return 0; // its own output fed back: its columns and total row are worked out afresh
-    const std::size_t dataRows = rows.size() - 1 - (options.total ? 1 : 0);
-    Require(dataRows == clean.records.size() - 1, "one output row for each record", {input, out});
+    Require(counted == clean.records.size() - 1, "one output row for each record", {input, out});
     const std::size_t added = width - header.size();
     for (std::size_t r = 1; r < clean.records.size(); ++r) {
         const std::vector<std::string>& record = clean.records[r];
