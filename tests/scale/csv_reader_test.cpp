@@ -218,6 +218,9 @@ TEST(CsvReader, TheLimitsOfARecord) {
         {"a line of empty quoted cells longer than twice the limit",
          "\"\"" + Repeated(",\"\"", 799'999) + "\nb\n",
          {"1-1 @0 too long line 1:" + Repeated("|\"\"", kMaxFields), "2-2 @2400000:|b"}},
+        {"a line of three times the limit, its end beyond what one look reads",
+         std::string(3 * kMaxRecordBytes, 'x') + "\nb\n",
+         {"1-1 @0 too long line 1:|1048576 bytes from x", "2-2 @3145729:|b"}},
         {"the most cells",
          cells + "\nb\n",
          {"1-1 @0:" + std::string(kMaxFields, '|'), "2-2 @16384:|b"}},
@@ -275,6 +278,26 @@ TEST(CsvReader, AReadThatFailsStopsTheReadingAndSaysWhy) {
         },
         [&](const Record&) { return ++taken < 1; }));
     EXPECT_EQ(taken, 1u);
+}
+
+} // namespace
+} // namespace kerfwise::scale
+
+namespace kerfwise::scale {
+namespace {
+
+TEST(CsvReader, LinesEndAtALineFeedACarriageReturnAndLineFeedOrACarriageReturnAlone) {
+    const std::string text = "a\nb\r\nc\rd\r\r\n\n";
+    const struct {
+        std::size_t length;
+        std::size_t lines;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {4, 2}, {5, 2}, {7, 3}, {9, 4}, {10, 5}, {11, 5}, {12, 6}};
+    for (const auto& c : cases) {
+        // A carriage return that ends the text ends its line, though a line feed follows it in
+        // the bytes beyond the text.
+        SCOPED_TRACE(std::string(text, 0, c.length));
+        EXPECT_EQ(CountLineEnds(std::string_view(text).substr(0, c.length)), c.lines);
+    }
 }
 
 } // namespace
