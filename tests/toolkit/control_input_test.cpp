@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QUrl>
@@ -33,6 +34,7 @@ constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = Kind::PictureBox, .name = "picture", .place = {3200, 120, 900, 900}, .text = ""},
     {.kind = Kind::Button, .name = "button", .place = {3200, 1200, 900, 348}, .text = "&Go", .shortcut = toolkit::Shortcut::Insert},
     {.kind = Kind::Label, .name = "label", .place = {120, 1300, 900, 228}, .text = "Caption"},
+    {.kind = Kind::TextBox, .name = "resultTwin", .place = {120, 1700, 900, 288}, .text = "340"},
 });
 // clang-format on
 constexpr auto kFocusOrder = std::to_array<std::string_view>(
@@ -259,6 +261,43 @@ private slots:
         rewrite = false; // typing goes on after the handler's text
         QTest::keyClicks(box, QStringLiteral("7"));
         QCOMPARE(QString::fromStdString(input.text()), QStringLiteral("07"));
+    }
+
+    // A result box looks exactly as an input field of its size with its text does: frame, text
+    // and background; focused, its frame is the input field's focused frame.
+    void aResultBoxLooksAsAnInputField() {
+        QApplication::setCursorFlashTime(0);
+        InputWindow w;
+        QWidget* result = w.widget("result");
+        QWidget* twin = w.widget("resultTwin");
+        QCOMPARE(result->size(), twin->size());
+        w.window.button("button").setFocus();
+        QTRY_VERIFY(w.window.button("button").hasFocus());
+        QCOMPARE(result->grab().toImage(), twin->grab().toImage());
+        // The frame is the outermost two pixels; inside, a focused input field shows its caret.
+        const auto frameOf = [](QWidget* box) {
+            QImage image = box->grab().toImage();
+            QPainter painter(&image);
+            painter.fillRect(image.rect().adjusted(2, 2, -2, -2), Qt::black);
+            return image;
+        };
+        w.window.textBox("result").setFocus();
+        QTRY_VERIFY(result->hasFocus());
+        const QImage focusedResult = frameOf(result);
+        w.window.textBox("resultTwin").setFocus();
+        QTRY_VERIFY(twin->hasFocus());
+        QCOMPARE(focusedResult, frameOf(twin));
+        QVERIFY(focusedResult != frameOf(result));
+        // The focus is marked on the outline itself, its rounded corners left out.
+        const auto edges = [](const QImage& image) {
+            QList<QRgb> pixels;
+            for (int x = 2; x < image.width() - 2; ++x)
+                pixels << image.pixel(x, 0) << image.pixel(x, image.height() - 1);
+            for (int y = 2; y < image.height() - 2; ++y)
+                pixels << image.pixel(0, y) << image.pixel(image.width() - 1, y);
+            return pixels;
+        };
+        QVERIFY(edges(focusedResult) != edges(frameOf(result)));
     }
 };
 
