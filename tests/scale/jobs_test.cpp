@@ -172,6 +172,8 @@ TEST(ScaleJobs, QuotedCellsOnEveryLineAreReadAsTheyStand) {
         load += tag + ",24,16,78,40,1,\"200\",doyle\n";
         expected += tag + ",24,16,78,40,1,200,doyle" + results;
     }
+    expected += "total (20000 rows),,,,,,,,\"66,060,000\",\"8,000,000\",\"8,500,000\","
+                "\"8,000,000\",\"1,600,000.00\",\n";
     for (const char* jobs : {"--jobs=1", "--jobs=8"}) {
         SCOPED_TRACE(jobs);
         const ScaleRun run = RunScale({jobs, "sawlog"}, load);
