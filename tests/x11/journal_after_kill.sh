@@ -9,7 +9,7 @@ set -uo pipefail
 program=$1
 state=$(mktemp -d "${TMPDIR:-/tmp}/kerfwise-state.XXXXXX")
 export XDG_STATE_HOME=$state
-journal=$state/kerfwise/tally-journal.csv
+journal=$state/kerfwise/tally-journal
 failures=0
 pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$state"' EXIT
@@ -54,11 +54,11 @@ xdotool windowactivate --sync "$main"
 xdotool key --delay 100 alt+c
 xdotool key --delay 100 Insert
 for _ in $(seq 50); do
-    [ "$(grep -c ',400,425,400' "$journal" 2>/dev/null)" = 2 ] && break
+    [ "$(grep -c '^add ' "$journal" 2>/dev/null)" = 2 ] && break
     sleep 0.1
 done
 [ -f "$journal" ] || fail "no journal at $journal after two lines"
-lines=$(grep -c ',400,425,400' "$journal" 2>/dev/null)
+lines=$(grep -c '^add ' "$journal" 2>/dev/null)
 [ "$lines" = 2 ] || fail "the journal holds $lines lines of the batch, not 2"
 stop
 [ -f "$journal" ] || fail "the journal went with the program"
