@@ -264,6 +264,28 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
+    // Print Ticket asks for a printer with the system's print dialog, which the printing
+    // module brings only now; cancelled, it prints nothing and says nothing.
+    void printingAsksForAPrinter() {
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QString asked;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible() || !asked.isEmpty()) return;
+            asked = QString::fromLatin1(dialog->metaObject()->className());
+            QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+        });
+        answer.start();
+        click(program.tallyWidget("printButton"));
+        QCOMPARE(asked, QStringLiteral("QPrintDialog"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
     // nothing.
     void exitWithUnsavedLinesAsks() {
