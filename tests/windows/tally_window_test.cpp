@@ -111,9 +111,14 @@ private slots:
         QTableView* sawlog = tableOf(program, "sawlogTable");
         QTableView* lumber = tableOf(program, "lumberTable");
         QCOMPARE(headersOf(sawlog), kSawlogHeaders);
-        // The unit stands under the caption.
-        QCOMPARE(sawlog->model()->headerData(7, Qt::Horizontal).toString(),
-                 QStringLiteral("Diameter\n(Inches)"));
+        // The unit stands under the caption: the header is two lines high, and the column
+        // narrower than the caption on one line.
+        QHeaderView* header = sawlog->horizontalHeader();
+        QVERIFY2(header->height() >= 2 * header->fontMetrics().height(),
+                 qPrintable(QString::number(header->height())));
+        QVERIFY2(header->sectionSize(7) <
+                     header->fontMetrics().horizontalAdvance(QStringLiteral("Diameter (Inches)")),
+                 qPrintable(QString::number(header->sectionSize(7))));
         QCOMPARE(
             headersOf(lumber),
             QStringList({QStringLiteral("Tag"), QStringLiteral("Total Weight"),

@@ -87,12 +87,13 @@ private slots:
         program.tally().show();
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
         const QString seen = readOverTheBus(QStringLiteral("Kerfwise! Tally *"));
-        // A column's unit stands on a line of its own under its caption, and is read so.
+        // A column's unit stands on a line of its own under its caption, but is read on one
+        // line with it, as a name.
         const QStringList expected{
             QStringLiteral("\ttable\tSawlog lines of the tally\ttable 2x14\n\tcolumns: Tag | "
                            "Total Weight | Doyle | International | Scribner | Rule | Total Cost | "
-                           "Diameter\\n(Inches) | Length\\n(Feet) | Form Class | "
-                           "Weight/C.F.\\n(Lbs.) | Quantity\\n(Ea.) | Price/MBF\\n($) | Species\n"
+                           "Diameter (Inches) | Length (Feet) | Form Class | "
+                           "Weight/C.F. (Lbs.) | Quantity (Ea.) | Price/MBF ($) | Species\n"
                            "\trow 0: log 1 | 3,303 | 400 | 425 | 400 |  |  | 24 | 16 | 78 | 40 | 1 "
                            "|  | \n"
                            "\trow 1: total (1 row) | 3,303 | 400 | 425 | 400 |  |  |  |  |  |  |  "
