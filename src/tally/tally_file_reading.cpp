@@ -136,9 +136,14 @@ private:
             columns_->mode ? columns_->modes[static_cast<std::size_t>(line.mode)] : *columns_;
         for (const scale::LoadColumns* columns : readers(own)) {
             const auto& inputs = engine::modeRow(columns->kind).inputs;
-            for (std::size_t i = 0; i < columns->inputs.size() && i < inputs.size(); ++i)
-                if (const std::string* text = cell(columns->inputs[i]))
+            for (std::size_t i = 0; i < columns->inputs.size() && i < inputs.size(); ++i) {
+                // An input the file leaves out was worked out from its starting text, and is
+                // saved so.
+                if (columns == &own && own.inputs[i] == own.width)
+                    line.input(inputs[i]) = engine::inputRow(inputs[i]).startText;
+                else if (const std::string* text = cell(columns->inputs[i]))
                     line.input(inputs[i]) = *text;
+            }
             if (const std::string* price = cell(columns->price))
                 line.input(engine::Input::Price) = *price;
         }

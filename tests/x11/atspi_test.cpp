@@ -3,11 +3,13 @@
 // their roles and names, on each of 20 openings, the text of a help box, and the tally window's
 // tables with their rows and totals.
 #include "kerfwise_fixture.h"
+#include "reference/tally_tables.h"
 #include "window_test.h"
 
 #include <QProcess>
 
 using namespace kerfwise::testing;
+namespace ref = kerfwise::reference;
 
 namespace {
 
@@ -89,17 +91,39 @@ private slots:
         const QString seen = readOverTheBus(QStringLiteral("Kerfwise! Tally *"));
         // A column's unit stands on a line of its own under its caption, but is read on one
         // line with it, as a name.
+        const auto table = [](ref::Mode mode, int rows) {
+            const auto columns = ref::windowColumns(mode);
+            QStringList captions;
+            for (const std::string& caption : ref::captionsOf(columns))
+                captions << QString::fromStdString(caption);
+            return QStringLiteral("\ttable\t%1 lines of the tally\ttable %2x%3\n\tcolumns: %4\n")
+                .arg(QString::fromStdString(std::string(ref::modeOf(mode).caption)))
+                .arg(rows)
+                .arg(columns.size())
+                .arg(captions.join(QStringLiteral(" | ")));
+        };
+        const auto row = [](int at, const std::vector<std::string>& cells) {
+            QStringList texts;
+            for (const std::string& cell : cells)
+                texts << QString::fromStdString(cell);
+            return QStringLiteral("\trow %1: %2\n").arg(at).arg(texts.join(QStringLiteral(" | ")));
+        };
+        const auto sawlog = ref::windowColumns(ref::Mode::Sawlog);
+        const auto lumber = ref::windowColumns(ref::Mode::Lumber);
         const QStringList expected{
-            QStringLiteral("\ttable\tSawlog lines of the tally\ttable 2x14\n\tcolumns: Tag | "
-                           "Total Weight | Doyle | International | Scribner | Rule | Total Cost | "
-                           "Diameter (Inches) | Length (Feet) | Form Class | "
-                           "Weight/C.F. (Lbs.) | Quantity (Ea.) | Price/MBF ($) | Species\n"
-                           "\trow 0: log 1 | 3,303 | 400 | 425 | 400 |  |  | 24 | 16 | 78 | 40 | 1 "
-                           "|  | \n"
-                           "\trow 1: total (1 row) | 3,303 | 400 | 425 | 400 |  |  |  |  |  |  |  "
-                           "|  | \n"),
-            QStringLiteral("\ttable\tLumber lines of the tally\ttable 2x12\n"),
-            QStringLiteral("\trow 1: total (1 row) | 36 | 10.67 | 21.34 | .59 |"),
+            table(ref::Mode::Sawlog, 2) +
+                row(0, ref::rowOf(sawlog, {ref::Mode::Sawlog, "log 1", {}, {}})) +
+                row(1, ref::totalRow(sawlog, "total (1 row)",
+                                     {{"total_weight", "3,303"},
+                                      {"doyle", "400"},
+                                      {"international", "425"},
+                                      {"scribner", "400"}})),
+            table(ref::Mode::Lumber, 2),
+            row(1, ref::totalRow(lumber, "total (1 row)",
+                                 {{"total_weight", "36"},
+                                  {"board_feet", "10.67"},
+                                  {"cost", "21.34"},
+                                  {"cost_per_lb", ".59"}})),
         };
         for (const QString& part : expected)
             QVERIFY2(seen.contains(part), qPrintable(seen));
