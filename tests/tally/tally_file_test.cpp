@@ -237,11 +237,10 @@ constexpr std::string_view kClerksTally = "Tag,Notes,Diameter,Length,Form Class,
                                           "A4,split,18,8,78,40,1,MK,late,x\n";
 
 // A sawlog line's results as the file writes them: total weight (in quotes, for its thousands
-// mark), Doyle, International, Scribner.
-std::string SawlogResults(const std::string& diameter, const std::string& length) {
-    const auto r = reference::sawlogScale({diameter, length, "78", "40", "1"});
-    return "\"" + r.totalWeight + "\"," + r.doyle + "," + r.international + "," + r.scribner;
-}
+// mark), Doyle, International, Scribner; worked out by hand from the rules' tables, a form class
+// of 78 and 40 pounds a cubic foot.
+constexpr std::string_view kResults24By16 = "\"3,303\",400,425,400";
+constexpr std::string_view kResults30By16 = "\"5,161\",676,675,650";
 
 TEST(TallyFile, ColumnsTheTallyDoesNotKnowAreKeptInTheirPlacesAndWrittenBack) {
     OpenedTally opened = ReadTallyText(kClerksTally);
@@ -256,19 +255,19 @@ TEST(TallyFile, ColumnsTheTallyDoesNotKnowAreKeptInTheirPlacesAndWrittenBack) {
     EXPECT_EQ(opened.lines[3].beyond, (std::vector<std::string>{"late", "x"}));
 
     // A line added in the window has no cells of its own there; one is deleted.
-    opened.lines.push_back(SawlogLine("B1", "30", "16", "78", "40", "1"));
+    opened.lines.push_back(LineOf({ref::Mode::Sawlog, "B1", {{Field::Diameter, "30"}}, {}}));
     opened.lines.erase(opened.lines.begin() + 1);
     const std::string saved = TallyFileText(opened.lines, opened.kept);
     const std::string header = "tag,Notes,species,diameter,length,form_class,weight,quantity,"
                                "Scaler,total_weight,doyle,international,scribner,error\n";
     ASSERT_EQ(saved.substr(0, header.size()), header) << saved;
     const std::string rows =
-        "A1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,JB," + SawlogResults("24", "16") +
+        "A1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,JB," + std::string(kResults24By16) +
         ",\n"
         "A3,rot,,x,16,78,40,1,MK,,,,,\"Diameter (Inches): \"\"x\"\" is not a number.\"\n"
         "A4,split,,18,8,78,40,1,MK,,,,,The row has 10 fields where the header has 8.,late,x\n"
         "B1,,,30,16,78,40,1,," +
-        SawlogResults("30", "16") + ",\n";
+        std::string(kResults30By16) + ",\n";
     EXPECT_EQ(saved.substr(header.size(), rows.size()), rows) << saved;
 
     // Opened again, the kept cells are where they were, and kerfwise-scale passes them through.
@@ -291,7 +290,7 @@ TEST(TallyFile, AKeptColumnNamedAsALaterModesInputHoldsItsCellsThere) {
     OpenedTally opened = ReadTallyText("tag,diameter,length,form_class,weight,quantity,width\n"
                                        "A,24,16,78,40,1,wide\n");
     ASSERT_EQ(opened.kept.size(), 1u);
-    opened.lines.push_back(LumberLine("P1", "2", "4", "16", "40", "1", "200"));
+    opened.lines.push_back(LineOf({ref::Mode::Lumber, "P1", {}, {}}));
     const std::string saved = TallyFileText(opened.lines, opened.kept);
     EXPECT_EQ(saved.substr(0, saved.find('\n')),
               "mode,tag,species,diameter,length,form_class,weight,quantity,thickness,width,price,"

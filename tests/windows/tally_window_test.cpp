@@ -126,41 +126,16 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), program.mainWindow());
         QTableView* sawlog = tableOf(program, "sawlogTable");
         QTableView* lumber = tableOf(program, "lumberTable");
-<<<<<<< HEAD
-        QCOMPARE(headersOf(sawlog), kSawlogHeaders);
+        QCOMPARE(headersOf(sawlog), headersOf(ref::Mode::Sawlog));
         // The unit stands under the caption: the header is two lines high, and the column
         // narrower than the caption on one line.
+        const int diameter = int(headersOf(ref::Mode::Sawlog).indexOf("Diameter (Inches)"));
         QHeaderView* header = sawlog->horizontalHeader();
         QVERIFY2(header->height() >= 2 * header->fontMetrics().height(),
                  qPrintable(QString::number(header->height())));
-        QVERIFY2(header->sectionSize(7) <
+        QVERIFY2(header->sectionSize(diameter) <
                      header->fontMetrics().horizontalAdvance(QStringLiteral("Diameter (Inches)")),
-                 qPrintable(QString::number(header->sectionSize(7))));
-        QCOMPARE(
-            headersOf(lumber),
-            QStringList({QStringLiteral("Tag"), QStringLiteral("Total Weight"),
-                         QStringLiteral("Actual"), QStringLiteral("Total Cost"),
-                         QStringLiteral("Cost/Lb."), QStringLiteral("Thickness (Inches)"),
-                         QStringLiteral("Width (Inches)"), QStringLiteral("Length (Feet)"),
-                         QStringLiteral("Weight/C.F. (Lbs.)"), QStringLiteral("Quantity (Ea.)"),
-                         QString::fromUtf8("Price/B.F. (\u00a2)"), QStringLiteral("Species")}));
-        QCOMPARE(rowsOf(sawlog),
-                 QStringList({"log 1 | 3,303 | 400 | 425 | 400 |  |  | 24 | 16 | 78 | 40 | 1 |  | ",
-                              "log 2 | 2,294 | 256 | 290 | 270 | Scribner | 54.00 | 20 | 16 | 78 | "
-                              "40 | 1 | 200 | ",
-                              "log 3 | 4,496 | 576 | 585 | 560 |  |  | 28 | 16 | 78 | 40 | 1 |  | ",
-                              "total (3 rows) | 10,093 | 1,232 | 1,300 | 1,230 |  | 54.00 |  |  |  "
-                              "|  |  |  | "}));
-        QCOMPARE(rowsOf(lumber),
-                 QStringList({"boards a | 36 | 10.67 | 21.34 | .59 | 2 | 4 | 16 | 40 | 1 | 200 | ",
-                              "boards b | 53 | 16. | 32.00 | .60 | 2 | 6 | 16 | 40 | 1 | 200 | ",
-                              "total (2 rows) | 89 | 26.67 | 53.34 | .60 |  |  |  |  |  |  | "}));
-=======
-        QCOMPARE(headersOf(sawlog), headersOf(ref::Mode::Sawlog));
-        // The unit stands under the caption.
-        const int diameter = int(headersOf(ref::Mode::Sawlog).indexOf("Diameter (Inches)"));
-        QCOMPARE(sawlog->model()->headerData(diameter, Qt::Horizontal).toString(),
-                 QStringLiteral("Diameter\n(Inches)"));
+                 qPrintable(QString::number(header->sectionSize(diameter))));
         QCOMPARE(headersOf(lumber), headersOf(ref::Mode::Lumber));
         // Worked by hand: 3,303 + 2,294 + 4,496 pounds; 400 + 256 + 576 Doyle; 425 + 290 + 585
         // International; 400 + 270 + 560 Scribner; 270 Scribner at $200 a thousand, 54.00.
@@ -180,7 +155,6 @@ private slots:
                                                        {"board_feet", "26.67"},
                                                        {"cost", "53.34"},
                                                        {"cost_per_lb", ".60"}})}));
->>>>>>> main
         QCOMPARE(sawlog->model()->index(3, 0).data(Qt::FontRole).value<QFont>().bold(), true);
         QCOMPARE(sawlog->model()->index(2, 0).data(Qt::FontRole).isValid(), false);
         QVERIFY(program.unexpectedBoxes().empty());
