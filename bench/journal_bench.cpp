@@ -33,8 +33,8 @@ constexpr std::string_view kUsage =
     "slower than 1/1.5 of appending to the tally of 100, or not 4 times as fast as writing it\n"
     "whole; 2 when a write fails.\n";
 
-constexpr double kSizeGoal = 1.5;  // at most: adds/s at 100 lines over adds/s at N lines
-constexpr double kWholeGoal = 4;   // at least: appended adds/s over whole-rewrite adds/s
+constexpr double kSizeGoal = 1.5; // at most: adds/s at 100 lines over adds/s at N lines
+constexpr double kWholeGoal = 4;  // at least: appended adds/s over whole-rewrite adds/s
 
 using Clock = std::chrono::steady_clock;
 
@@ -49,8 +49,7 @@ bool WriteWhole(const std::string& path, const std::string& text) {
     if (fd < 0) return false;
     const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written && synced &&
-           std::rename(beside.c_str(), path.c_str()) == 0;
+    return ::close(fd) == 0 && written && synced && std::rename(beside.c_str(), path.c_str()) == 0;
 }
 
 } // namespace
@@ -114,10 +113,11 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 2;
     }
-    std::printf("%zu adds appended: to a tally of 100 lines at %.0f adds/s (the tally written whole "
-                "%zu times among them), to a tally of %zu at %.0f adds/s (%zu times); %zu adds to "
-                "the tally of %zu each written whole at %.1f adds/s\n",
-                adds, small, smallWholes, count, appended, wholes, wholeAdds, count, rewritten);
+    std::printf(
+        "%zu adds appended: to a tally of 100 lines at %.0f adds/s (the tally written whole "
+        "%zu times among them), to a tally of %zu at %.0f adds/s (%zu times); %zu adds to "
+        "the tally of %zu each written whole at %.1f adds/s\n",
+        adds, small, smallWholes, count, appended, wholes, wholeAdds, count, rewritten);
     const double size = small / appended, whole = appended / rewritten;
     std::printf("appending at 100 lines against at %zu: %.2fx (goal at most %.1fx)%s\n", count,
                 size, kSizeGoal, size <= kSizeGoal ? "" : "  MISSED");

@@ -1,6 +1,5 @@
 #include "scale/table_writer.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cerrno>

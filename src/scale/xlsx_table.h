@@ -5,8 +5,8 @@
 #include "scale/table_writer.h"
 
 #include <cstddef>
-#include <memory>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>

@@ -37,8 +37,8 @@ std::string LineFields(const Line& line) {
     Fields(out, line.inputs);
     for (const engine::OutputRow& row : engine::kOutputRows)
         Field(out, line.results[row.id]);
-    for (const std::string* text : {&line.rule, &line.species, &line.tag, &line.error,
-                                    &line.modeCell})
+    for (const std::string* text :
+         {&line.rule, &line.species, &line.tag, &line.error, &line.modeCell})
         Field(out, *text);
     Fields(out, line.cells);
     Fields(out, line.kept);
@@ -112,8 +112,9 @@ public:
 
     std::string text() {
         const auto colon = fields_.find(':');
-        const auto size =
-            colon == std::string_view::npos ? std::nullopt : Reading::number(fields_.substr(0, colon));
+        const auto size = colon == std::string_view::npos
+                              ? std::nullopt
+                              : Reading::number(fields_.substr(0, colon));
         if (!ok_ || !size || fields_.size() - colon - 1 < *size) {
             ok_ = false;
             return {};

@@ -234,7 +234,7 @@ private:
     scale::CsvReader reader_;
     std::optional<scale::LoadColumns> columns_;
     std::optional<std::size_t> tag_, species_;
-    std::vector<std::size_t> kept_; // where each kept column stands
+    std::vector<std::size_t> kept_;                      // where each kept column stands
     std::vector<std::optional<engine::Output>> results_; // of each result column
     scale::RowResult result_;
     OpenedTally opened_;

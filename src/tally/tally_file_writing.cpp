@@ -76,9 +76,8 @@ struct FileColumns {
                 if (Holds(column.after, keys[at])) place = at + 1;
             keptPlace.push_back(place);
             const auto same = std::find(keys.begin(), keys.end(), scale::HeaderKey(column.name));
-            keptIn.push_back(same == keys.end()
-                                 ? std::nullopt
-                                 : std::optional<std::size_t>(same - keys.begin()));
+            keptIn.push_back(same == keys.end() ? std::nullopt
+                                                : std::optional<std::size_t>(same - keys.begin()));
         }
     }
 

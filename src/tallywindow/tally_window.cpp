@@ -125,8 +125,8 @@ bool TallyWindow::saveAs() {
 }
 
 bool TallyWindow::saveTo(const std::string& path) {
-    if (const auto failure = toolkit::writeWholeFile(
-            path, tally::TallyFileText(tally_.lines(), tally_.kept()))) {
+    if (const auto failure =
+            toolkit::writeWholeFile(path, tally::TallyFileText(tally_.lines(), tally_.kept()))) {
         toolkit::showMessage("The tally could not be saved as " + path + ":\r\r      " + *failure +
                                  ".\r\rA file that was there is as it was.",
                              toolkit::MessageIcon::Warning);

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(JournalTest, EachChangeIsAppendedAndMadeAgainInTurn) {
     JournalFile journal(path());
-    EXPECT_TRUE(journal.wholeDue()); // nothing written yet
+    EXPECT_TRUE(journal.wholeDue());              // nothing written yet
     EXPECT_FALSE(journal.added(Tagged("never"))); // no journal to append to
     const std::vector<Line> lines{Tagged("A"), Tagged("B")};
     ASSERT_TRUE(journal.write(lines, {}));
@@ -130,8 +130,8 @@ TEST_F(JournalTest, ALineComesBackWhole) {
         EXPECT_EQ(back.mode, line.mode);
         EXPECT_EQ(back.inputs, line.inputs);
         EXPECT_EQ(back.results, line.results);
-        for (const auto field : {&Line::rule, &Line::species, &Line::tag, &Line::error,
-                                 &Line::modeCell})
+        for (const auto field :
+             {&Line::rule, &Line::species, &Line::tag, &Line::error, &Line::modeCell})
             EXPECT_EQ(back.*field, line.*field);
         EXPECT_EQ(back.cells, line.cells);
         EXPECT_EQ(back.kept, line.kept);
