@@ -96,6 +96,14 @@ void addALoad(Program& program) {
     }
 }
 
+// Writes `bytes` to a file of that name in the folder; gives its path.
+QString writeFile(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
+}
+
 // The total rows kerfwise-scale writes for a file: its last lines that begin "total".
 QStringList scaleTotals(const QString& file) {
     QProcess scale;
@@ -218,6 +226,94 @@ private slots:
             QVERIFY2(totals[0].contains(figure), qPrintable(totals[0] + " / " + shown));
         QCOMPARE(program.tallyWindow()->windowTitle(),
                  QStringLiteral("Kerfwise! Tally - yard.csv"));
+    }
+
+    // A file that cannot be a tally is not opened: the window says why and stays as it was.
+    void aFileThatCannotBeATallyIsNotOpened() {
+        QTemporaryDir folder;
+        const QString fruit = writeFile(folder, "fruit.csv", "tag,diameter,width\n1,2,3\n");
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        auto box = program.expectBox([&] {
+            QVERIFY(answerFileDialog([] { press(Qt::Key_O, Qt::ControlModifier); }, fruit));
+        });
+        QVERIFY(box);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        QCOMPARE(box->text, QStringLiteral("The tally could not be opened.\n\n      line 1: the "
+                                           "header has no columns length, form_class, weight and "
+                                           "quantity"));
+        QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally"));
+        QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), 0);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A ticket that cannot be written where the user chose says so, and why.
+    void aTicketThatCannotBeWrittenSaysWhy() {
+        QTemporaryDir folder;
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        ReadOnlyFolder readOnly(folder.path());
+        QVERIFY(readOnly.made());
+        const QString pdf = folder.filePath(QStringLiteral("ticket.pdf"));
+        const auto box = program.expectBox([&] {
+            QVERIFY(answerFileDialog([&] { click(program.tallyWidget("ticketButton")); }, pdf));
+        });
+        QVERIFY(box);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        const QString reason = geteuid() == 0 ? QStringLiteral("Operation not permitted")
+                                              : QStringLiteral("Permission denied");
+        QCOMPARE(box->text, QStringLiteral("The ticket could not be written as ") + pdf +
+                                QStringLiteral(":\n\n      cannot write ") + pdf +
+                                QStringLiteral(": ") + reason);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Save As asks for a name though the tally has one, and the tally then goes by the new one.
+    void saveAsWritesUnderANewName() {
+        QTemporaryDir folder;
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        const QString first = folder.filePath(QStringLiteral("first.csv"));
+        const QString second = folder.filePath(QStringLiteral("second.csv"));
+        QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); }, first));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QVERIFY(answerFileDialog([&] { click(program.tallyWidget("saveAsButton")); }, second));
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - second.csv"));
+        QFile a(first), b(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Closing one of the two windows asks nothing while the other stays open; closing the last
+    // with unsaved lines asks, and Cancel keeps it open.
+    void onlyTheLastWindowClosedAsksForTheLines_data() {
+        addTwoWays("tallyFirst", "main window first", "tally window first");
+    }
+    void onlyTheLastWindowClosedAsksForTheLines() {
+        QFETCH(bool, tallyFirst);
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QTRY_VERIFY(program.tallyWindow());
+        toolkit::Window& first = tallyFirst ? program.tally().window() : program.input().window();
+        toolkit::Window& last = tallyFirst ? program.input().window() : program.tally().window();
+        QWidget* lastWidget = tallyFirst ? program.mainWindow() : program.tallyWindow();
+        QVERIFY((tallyFirst ? program.tallyWindow() : program.mainWindow())->close());
+        QVERIFY(!first.loaded());
+        QVERIFY(program.unexpectedBoxes().empty());
+        const auto box =
+            program.expectBox([&] { QVERIFY(!lastWidget->close()); }, {}, QMessageBox::Cancel);
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("The tally has lines that are not saved.\n\n      Save "
+                                           "them before Kerfwise closes?"));
+        QVERIFY(last.loaded());
     }
 
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
