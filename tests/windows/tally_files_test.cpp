@@ -96,6 +96,22 @@ void addALoad(Program& program) {
     }
 }
 
+// A state folder of its own while this lives, so that the tally's journal can be looked at.
+class StateFolder {
+public:
+    StateFolder() : earlier_(qgetenv("XDG_STATE_HOME")) {
+        qputenv("XDG_STATE_HOME", folder_.path().toLocal8Bit());
+    }
+    ~StateFolder() { qputenv("XDG_STATE_HOME", earlier_); }
+    QString journal() const {
+        return folder_.filePath(QStringLiteral("kerfwise/tally-journal.csv"));
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray earlier_;
+};
+
 // Writes `bytes` to a file of that name in the folder; gives its path.
 QString writeFile(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
     const QString path = folder.filePath(QString::fromLatin1(name));
@@ -314,6 +330,97 @@ private slots:
         QCOMPARE(box->text, QStringLiteral("The tally has lines that are not saved.\n\n      Save "
                                            "them before Kerfwise closes?"));
         QVERIFY(last.loaded());
+    }
+
+    // Yes to the question saves the lines through the dialog, and Kerfwise then ends; No gives
+    // them up, and their journal with them.
+    void yesSavesTheLinesAndNoGivesThemUp() {
+        QTemporaryDir folder;
+        StateFolder state;
+        {
+            Program program;
+            click(program.widget("calculateButton"));
+            click(program.widget("addToTallyButton"));
+            const QString path = folder.filePath(QStringLiteral("kept.csv"));
+            std::optional<SeenBox> box;
+            QVERIFY(answerFileDialog(
+                [&] {
+                    box = program.expectBox([&] { click(program.widget("exitButton")); }, {},
+                                            QMessageBox::Yes);
+                },
+                path));
+            QVERIFY(box);
+            QVERIFY(QFile::exists(path));
+            QVERIFY(!program.input().window().loaded());
+        }
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QVERIFY(QFile::exists(state.journal()));
+        QVERIFY(
+            program.expectBox([&] { click(program.widget("exitButton")); }, {}, QMessageBox::No));
+        QVERIFY(!program.input().window().loaded());
+        QVERIFY(!QFile::exists(state.journal()));
+    }
+
+    // Lines that are saved, or a tally whose lines were all deleted, lose nothing: Exit asks
+    // nothing.
+    void nothingToLoseAsksNothing_data() { addTwoWays("saved", "all deleted", "saved"); }
+    void nothingToLoseAsksNothing() {
+        QFETCH(bool, saved);
+        QTemporaryDir folder;
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        if (saved)
+            QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); },
+                                     folder.filePath(QStringLiteral("load.csv"))));
+        else {
+            click(program.tallyWidget("deleteButton"));
+        }
+        QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), saved ? 2 : 0);
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 saved ? QStringLiteral("Kerfwise! Tally - load.csv")
+                       : QStringLiteral("Kerfwise! Tally *"));
+        click(program.widget("exitButton"));
+        QVERIFY(!program.input().window().loaded());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A tally opened as Kerfwise starts (its file named on the command line) shows its window;
+    // over unsaved lines it asks first, and Cancel keeps them.
+    void aTallyOpenedAtTheStartShowsItsWindow() {
+        QTemporaryDir folder;
+        const QString empty =
+            writeFile(folder, "empty.csv", "tag,diameter,length,form_class,weight,quantity\n");
+        const QString one = writeFile(folder, "one.csv",
+                                      "tag,diameter,length,form_class,weight,quantity\n"
+                                      "A,24,16,78,40,1\n");
+        Program program;
+        QVERIFY(program.tally().open(empty.toStdString()));
+        QTRY_VERIFY(program.tallyWindow());
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - empty.csv"));
+        QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), 0);
+        QVERIFY(program.tally().open(one.toStdString()));
+        QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally - one.csv"));
+        QCOMPARE(totalRow(tableOf(program, "sawlogTable")).section(" | ", 0, 0),
+                 QStringLiteral("total (1 row)"));
+        QVERIFY(program.unexpectedBoxes().empty());
+
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        bool opened = true;
+        const auto box = program.expectBox(
+            [&] { opened = program.tally().open(empty.toStdString()); }, {}, QMessageBox::Cancel);
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("The tally has lines that are not saved.\n\n      Save "
+                                           "them before another tally is opened?"));
+        QVERIFY(!opened);
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - one.csv *"));
     }
 
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
