@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -36,7 +38,8 @@ QString totalRow(QTableView* table) {
 // Runs `action`, which opens a file dialog; chooses `path` in it and clicks its Open or Save
 // button. False when no dialog appeared. (Typing into it would open its completer, a popup that
 // Qt's offscreen platform cannot give the keyboard to; tests/x11 types into the real one.)
-bool answerFileDialog(const std::function<void()>& action, const QString& path) {
+bool answerFileDialog(const std::function<void()>& action, const QString& path,
+                      QString* suggested = nullptr) {
     bool seen = false;
     QTimer reader;
     reader.setInterval(20);
@@ -46,6 +49,7 @@ bool answerFileDialog(const std::function<void()>& action, const QString& path) 
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name) return;
         seen = true;
+        if (suggested) *suggested = name->text();
         name->setText(path);
         auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         QAbstractButton* accept = buttons ? buttons->buttons().value(0) : nullptr;
@@ -296,9 +300,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
         const QString first = folder.filePath(QStringLiteral("first.csv"));
         const QString second = folder.filePath(QStringLiteral("second.csv"));
-        QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); }, first));
+        QString suggested;
+        QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); }, first, &suggested));
+        QCOMPARE(suggested, QStringLiteral("tally.csv"));
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
-        QVERIFY(answerFileDialog([&] { click(program.tallyWidget("saveAsButton")); }, second));
+        QVERIFY(answerFileDialog([&] { click(program.tallyWidget("saveAsButton")); }, second,
+                                 &suggested));
+        QCOMPARE(suggested, QStringLiteral("first.csv"));
         QCOMPARE(program.tallyWindow()->windowTitle(),
                  QStringLiteral("Kerfwise! Tally - second.csv"));
         QFile a(first), b(second);
@@ -351,6 +359,7 @@ private slots:
                 path));
             QVERIFY(box);
             QVERIFY(QFile::exists(path));
+            QVERIFY(!QFile::exists(state.journal()));
             QVERIFY(!program.input().window().loaded());
         }
         Program program;
@@ -421,6 +430,64 @@ private slots:
         QVERIFY(!opened);
         QCOMPARE(program.tallyWindow()->windowTitle(),
                  QStringLiteral("Kerfwise! Tally - one.csv *"));
+    }
+
+    // Print asks where to print, with the system's print dialog.
+    void printAsksWhereToPrint() {
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        bool asked = false;
+        QTimer reader;
+        reader.setInterval(20);
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        reader.start();
+        click(program.tallyWidget("printButton"));
+        QVERIFY(asked);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Lines that a Kerfwise which ended unsaved left behind are offered back at the next start:
+    // Yes takes them back unsaved, No gives them up, Cancel keeps them for the start after.
+    void linesLeftBehindAreOfferedBack_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("one, Yes") << 1 << int(QMessageBox::Yes);
+        QTest::newRow("two, Yes") << 2 << int(QMessageBox::Yes);
+        QTest::newRow("one, No") << 1 << int(QMessageBox::No);
+        QTest::newRow("two, Cancel") << 2 << int(QMessageBox::Cancel);
+    }
+    void linesLeftBehindAreOfferedBack() {
+        QFETCH(int, lines);
+        QFETCH(int, answer);
+        StateFolder state;
+        QVERIFY(QDir().mkpath(QFileInfo(state.journal()).path()));
+        QFile journal(state.journal());
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("tag,diameter,length,form_class,weight,quantity\nA,24,16,78,40,1\n");
+        if (lines == 2) journal.write("B,20,16,78,40,1\n");
+        journal.close();
+        Program program;
+        const auto box = program.expectBox([&] { program.tally().offerLeftBehind(); }, {},
+                                           static_cast<QMessageBox::StandardButton>(answer));
+        QVERIFY(box);
+        QCOMPARE(box->text,
+                 QStringLiteral("Kerfwise ended before the tally was saved.\n\n      "
+                                "Take back its ") +
+                     (lines == 1 ? QStringLiteral("1 line?") : QStringLiteral("2 lines?")));
+        QCOMPARE(program.tally().window().loaded(), answer == QMessageBox::Yes);
+        QCOMPARE(QFile::exists(state.journal()), answer != QMessageBox::No);
+        if (answer != QMessageBox::Yes) return;
+        QTRY_VERIFY(program.tallyWindow());
+        QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally *"));
+        QCOMPARE(totalRow(tableOf(program, "sawlogTable")).section(" | ", 0, 0),
+                 lines == 1 ? QStringLiteral("total (1 row)") : QStringLiteral("total (2 rows)"));
     }
 
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
