@@ -1,10 +1,11 @@
 // SawlogScale (the first five texts), LumberTally (all six) and CostOfScale (the first two) on
 // texts cut from the input at each "|", judged by the reference model of tests/reference: every
 // display text equals the reference's, or both fail, on the same field and its text or on the
-// same step too large. A display text is also one that TextToNumber reads back, the empty text
-// of a zero board-foot count aside.
+// same step too large, told in the reference's words. A display text is also one that TextToNumber
+// reads back, the empty text of a zero board-foot count aside.
 #include "engine/engine.h"
 #include "engine/inputs.h"
+#include "engine/modes.h"
 #include "fuzz_check.h"
 #include "reference/inputs_and_modes.h"
 #include "reference/reference.h"
@@ -34,11 +35,12 @@ std::optional<reference::Field> FieldOf(const engine::Failure& failure) {
     return std::nullopt;
 }
 
-// Whether both succeeded; a failure of either must be the same failure in the other.
+// Whether both succeeded; a failure of either must be the same failure in the other, and the
+// engine's message for it in `mode` the words the reference tells it in.
 template <typename T>
 bool BothSucceeded(const engine::Result<T>& result,
-                   const std::optional<reference::Failure>& expected,
-                   std::string_view calculation) {
+                   const std::optional<reference::Failure>& expected, std::string_view calculation,
+                   engine::Mode mode, reference::Mode statedMode) {
     if (!expected) {
         Require(static_cast<bool>(result), "the engine fails where the reference does not",
                 {calculation, input, result ? "" : result.error().text + result.error().step});
@@ -58,6 +60,10 @@ bool BothSucceeded(const engine::Result<T>& result,
                 "the failure names the step the reference names",
                 {calculation, input, expected->step, failure.step});
     }
+    const std::string message = engine::FailureMessage(failure, engine::modeRow(mode).priceUnit);
+    Require(reference::tellsFailure(message, *expected, statedMode),
+            "the failure is told in the reference's words",
+            {calculation, input, reference::failureMessage(*expected, statedMode), message});
     return false;
 }
 
@@ -76,7 +82,9 @@ void CheckSawlogScale(const std::array<std::string_view, 6>& t) {
                                              {Input::Weight, t[3]},
                                              {Input::Quantity, t[4]}});
     const auto expected = reference::sawlogScale({t[0], t[1], t[2], t[3], t[4]});
-    if (!BothSucceeded(result, expected.failure, "SawlogScale")) return;
+    if (!BothSucceeded(result, expected.failure, "SawlogScale", engine::Mode::Sawlog,
+                       reference::Mode::Sawlog))
+        return;
     RequireSame((*result)[Output::TotalWeight], expected.totalWeight, "the total weight");
     RequireSame((*result)[Output::Scribner], expected.scribner, "the Scribner board feet");
     RequireSame((*result)[Output::International], expected.international,
@@ -94,7 +102,9 @@ void CheckLumberTally(const std::array<std::string_view, 6>& t) {
                                              {Input::Quantity, t[4]},
                                              {Input::Price, t[5]}});
     const auto expected = reference::lumberTally({t[0], t[1], t[2], t[3], t[4], t[5]});
-    if (!BothSucceeded(result, expected.failure, "LumberTally")) return;
+    if (!BothSucceeded(result, expected.failure, "LumberTally", engine::Mode::Lumber,
+                       reference::Mode::Lumber))
+        return;
     RequireSame((*result)[Output::TotalWeight], expected.totalWeight, "the total weight");
     RequireSame((*result)[Output::BoardFeet], expected.boardFeet, "the actual board feet");
     RequireSame((*result)[Output::Cost], expected.cost, "the total cost");
@@ -104,7 +114,10 @@ void CheckLumberTally(const std::array<std::string_view, 6>& t) {
 void CheckCostOfScale(const std::array<std::string_view, 6>& t) {
     const auto result = engine::CostOfScale(t[0], t[1]);
     const auto expected = reference::costOfScale(t[0], t[1]);
-    if (!BothSucceeded(result, expected.failure, "CostOfScale")) return;
+    // The board feet of a Sawlog box, priced in dollars a thousand.
+    if (!BothSucceeded(result, expected.failure, "CostOfScale", engine::Mode::Sawlog,
+                       reference::Mode::Sawlog))
+        return;
     RequireSame(*result, expected.cost, "the cost of the box");
 }
 

@@ -37,8 +37,9 @@ class Suite:
 
 # The engine's, the load tool's and the tally's suites judge their own files (the tally reads
 # and totals through the load tool's code); everything else is the window layer's. The per-test
-# timeout turns a mutant that loops for ever into a kill.
-ENGINE_SUITE = Suite("engine, scale and tally", ("engine", "scale", "tally"), 20, 2)
+# timeout turns a mutant that loops for ever into a kill; the suite's limit is the slowest test's
+# own (the million-row sheet), so that a loaded machine's slow test is no kill.
+ENGINE_SUITE = Suite("engine, scale and tally", ("engine", "scale", "tally"), 900, 2)
 # The offscreen window tests first; the slower ones on a real X server only for a mutant that
 # they let pass.
 WINDOW_SUITE = Suite("offscreen windows", ("gui", "texts"), 300, 1)

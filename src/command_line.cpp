@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "engine/modes.h"
+#include "scale/help_prose.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,16 +14,26 @@
 namespace kerfwise {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: kerfwise [OPTION] [TALLY.csv]\n"
-    "A calculator for people who buy and sell logs and sawn lumber: the green weight and the\n"
-    "board feet of sawlogs by the Doyle, International 1/4-inch and Scribner Decimal C rules,\n"
-    "and the weight, board feet and cost of sawn lumber. A tally file named opens beside it.\n"
-    "\n"
+// The help's first paragraph is wrapped to this width.
+constexpr std::size_t kUsageWidth = 88;
+
+constexpr std::string_view kOptions =
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
     "      --ticket OUT.pdf FILE\n"
     "                 write the scale ticket of the tally FILE as a PDF, with no window\n";
+
+// What each mode gives comes from its row, so that a new mode is in the help with its row.
+std::string UsageText() {
+    const std::string gives = scale::Listed(
+        engine::modeRows(), [](const engine::ModeRow& mode) { return mode.gives; }, ", ", ", and ");
+    return "Usage: kerfwise [OPTION] [TALLY.csv]\n" +
+           scale::Wrapped("", "",
+                          "A calculator for people who buy and sell logs and sawn lumber: " +
+                              gives + ". A tally file named opens beside it.",
+                          kUsageWidth) +
+           "\n" + std::string(kOptions);
+}
 
 constexpr std::string_view kTicketOption = "--ticket";
 
@@ -90,7 +103,7 @@ std::optional<int> handleOptions(const std::vector<std::string_view>& arguments)
     bool fileSeen = false;
     for (std::string_view argument : arguments) {
         if (argument == "-h" || argument == "--help") {
-            std::fputs(kUsage.data(), stdout);
+            std::fputs(UsageText().c_str(), stdout);
             return 0;
         }
         if (argument == "--version") {

@@ -75,6 +75,8 @@ struct ModeRow {
     Mode mode;
     std::string_view caption; // of the option that chooses it
     std::string_view command; // kerfwise-scale's first argument
+    // What it works out, in the words of kerfwise's help: "the weight ... of sawn lumber".
+    std::string_view gives;
     // What its calculation reads, in the order it reads them: the first that is not a number
     // is the one a failure names.
     std::span<const Input> inputs;
@@ -87,7 +89,7 @@ struct ModeRow {
     std::string_view picture; // a picture file beside the program
     Result<OutputTexts> (*calculate)(const InputTexts& texts);
     // The same on the numbers of the inputs, which kerfwise-scale reads from its cells.
-    Result<OutputValues> (*calculateNumbers)(const InputNumbers& numbers);
+    std::optional<Failure> (*calculateNumbers)(const InputNumbers& numbers, OutputValues& shown);
 };
 
 namespace mode_lists {
@@ -105,6 +107,8 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
     {.mode = Mode::Sawlog,
      .caption = "Sawlog",
      .command = "sawlog",
+     .gives = "the green weight and the board feet of sawlogs by the Doyle, International "
+              "1/4-inch and Scribner Decimal C rules",
      .inputs = mode_lists::kSawlogInputs,
      .results = mode_lists::kSawlogResults,
      .priceUnit = PriceUnit::DollarsPerThousand,
@@ -115,6 +119,7 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
     {.mode = Mode::Lumber,
      .caption = "Lumber",
      .command = "lumber",
+     .gives = "the weight, board feet and cost of sawn lumber",
      .inputs = mode_lists::kLumberInputs,
      .results = mode_lists::kLumberResults,
      .priceUnit = PriceUnit::CentsPerBoardFoot,
@@ -127,6 +132,16 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
 static_assert(kModeRows.size() == kModeCount &&
                   detail::InIdOrder(kModeRows, [](const ModeRow& r) { return r.mode; }),
               "one row for each mode, in the order of Mode");
+
+namespace detail {
+consteval bool EveryModeSaysWhatItGives() {
+    for (const auto& row : kModeRows)
+        if (row.gives.empty()) return false;
+    return true;
+}
+} // namespace detail
+static_assert(detail::EveryModeSaysWhatItGives(),
+              "every mode row says what it gives, for kerfwise's help (.gives)");
 
 constexpr std::span<const ModeRow> modeRows() {
     return kModeRows;

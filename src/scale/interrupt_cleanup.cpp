@@ -21,6 +21,11 @@ std::atomic<bool> gProgressShown{false};
 
 constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
 
+#ifdef KERFWISE_COVERAGE
+// The coverage build writes its line counts at exit, which a death by the signal never reaches.
+extern "C" void __gcov_dump();
+#endif
+
 void OnInterrupt(int signal) {
     for (Noted& noted : gNoted)
         if (noted.set.load()) ::unlink(noted.path.data());
@@ -29,6 +34,9 @@ void OnInterrupt(int signal) {
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kClear, sizeof kClear - 1);
     }
     std::signal(signal, SIG_DFL);
+#ifdef KERFWISE_COVERAGE
+    __gcov_dump();
+#endif
     std::raise(signal);
 }
 

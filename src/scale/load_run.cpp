@@ -21,13 +21,18 @@
 namespace kerfwise::scale {
 namespace {
 
-// What a thread works out at a time: a block of lines of about kBlockBytes, or rows read here
-// one at a time until they reach kBatchRows or kBlockBytes. Enough that handing them over costs
-// little, few enough that the batches in flight take little memory.
+// What one thread reads a block of lines at a time in: enough that a call costs little.
 constexpr std::size_t kBlockBytes = 64 * 1024;
+// What many threads work out at a time: a block of lines, or rows read here one at a time until
+// they reach kBatchRows or the block's bytes. The batches in flight for each thread, so that a
+// thread seldom waits for the one before.
 constexpr std::size_t kBatchRows = 4096;
-// The batches in flight for each thread, so that a thread seldom waits for the one before.
 constexpr unsigned kBatchesPerJob = 4;
+// The input bytes of all the batches in flight at once, whatever the number of threads (their
+// rows as written take a few times as much): memory stays flat with more threads, and a batch
+// still holds enough rows that handing it over costs little.
+constexpr std::size_t kBytesInFlight = 128 * 1024;
+constexpr std::size_t kLeastBatchBytes = 4 * 1024;
 
 std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
@@ -59,6 +64,8 @@ public:
                   std::string_view encoding);
     // Takes back every batch, the last one too.
     void finish();
+    // The most input bytes a batch holds.
+    std::size_t batchBytes() const { return batchBytes_; }
 
 private:
     struct Slot {
@@ -68,19 +75,21 @@ private:
     };
     void submit();
     void submitWhenFull();
+    void takeBackHalf();
     void takeBackOldest();
     void stop();
 
     LoadRun& run_;
+    std::size_t batchBytes_;
     std::vector<std::unique_ptr<RowWorker>> workers_;
     std::vector<Slot> slots_;
     std::mutex mutex_;
     std::condition_variable work_, ready_;
     std::size_t submitted_ = 0, taken_ = 0, takenBack_ = 0;
-    // Threads waiting for a batch, and whether this one waits for a batch to be done: a signal
+    // Threads waiting for a batch, and the batch this one waits for, while it waits: a signal
     // goes only to one that waits.
     unsigned idle_ = 0;
-    bool awaiting_ = false;
+    std::optional<std::size_t> awaited_;
     bool quit_ = false;
     std::vector<std::thread> threads_;
 };
@@ -395,7 +404,8 @@ private:
         } else {
             worker_ = makeWorker(true);
         }
-        if (!columns_->ownOutput) reader_.giveBlocks(kBlockBytes);
+        if (!columns_->ownOutput)
+            reader_.giveBlocks(pipeline_ ? pipeline_->batchBytes() : kBlockBytes);
         return true;
     }
 
@@ -457,7 +467,10 @@ private:
     bool stopped_ = false;
 };
 
-Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(kBatchesPerJob * jobs) {
+Pipeline::Pipeline(LoadRun& run, unsigned jobs)
+    : run_(run), batchBytes_(std::clamp(kBytesInFlight / (kBatchesPerJob * jobs), kLeastBatchBytes,
+                                        kBlockBytes)),
+      slots_(kBatchesPerJob * jobs) {
     // The threads' allocations are small and mostly reused; one heap for all of them keeps the
     // memory of many threads as flat as that of one.
     mallopt(M_ARENA_MAX, 1);
@@ -471,12 +484,13 @@ Pipeline::Pipeline(LoadRun& run, unsigned jobs) : run_(run), slots_(kBatchesPerJ
                 work_.wait(lock, [&] { return quit_ || taken_ < submitted_; });
                 --idle_;
                 if (taken_ == submitted_) return; // stopped, and nothing is left
-                Slot& slot = slots_[taken_++ % slots_.size()];
+                const std::size_t batch = taken_++;
+                Slot& slot = slots_[batch % slots_.size()];
                 lock.unlock();
                 worker->work(slot.rows, slot.done);
                 lock.lock();
                 slot.ready = true;
-                if (awaiting_) ready_.notify_one();
+                if (awaited_ == batch) ready_.notify_one();
             }
         });
 }
@@ -502,7 +516,7 @@ void Pipeline::addBlock(const Record& block, char delimiter, FilePlaces places,
 
 void Pipeline::submitWhenFull() {
     const PackedRows& rows = slots_[submitted_ % slots_.size()].rows;
-    if (rows.size() == kBatchRows || rows.bytes() >= kBlockBytes) submit();
+    if (rows.size() == kBatchRows || rows.bytes() >= batchBytes_) submit();
 }
 
 void Pipeline::submit() {
@@ -514,16 +528,31 @@ void Pipeline::submit() {
     }
     if (wake) work_.notify_one();
     // The next slot is filled only when its last batch has been taken back.
-    if (submitted_ - takenBack_ == slots_.size()) takeBackOldest();
+    if (submitted_ - takenBack_ == slots_.size()) takeBackHalf();
+}
+
+// The older half of the batches in flight taken back at once, when the last of them is done:
+// this thread sleeps and wakes once for many batches, not for each, while the threads work on
+// the newer half.
+void Pipeline::takeBackHalf() {
+    const std::size_t last = takenBack_ + slots_.size() / 2;
+    {
+        std::unique_lock lock(mutex_);
+        awaited_ = last;
+        ready_.wait(lock, [&] { return slots_[last % slots_.size()].ready; });
+        awaited_.reset();
+    }
+    while (takenBack_ <= last)
+        takeBackOldest();
 }
 
 void Pipeline::takeBackOldest() {
     Slot& slot = slots_[takenBack_ % slots_.size()];
     {
         std::unique_lock lock(mutex_);
-        awaiting_ = true;
+        awaited_ = takenBack_;
         ready_.wait(lock, [&] { return slot.ready; });
-        awaiting_ = false;
+        awaited_.reset();
         slot.ready = false;
     }
     ++takenBack_;

@@ -1,5 +1,6 @@
 #include "scale/usage_text.h"
 
+#include "scale/help_prose.h"
 #include "scale/load_columns.h"
 
 #include <algorithm>
@@ -27,40 +28,6 @@ consteval bool PriceToolTipsSayTheirUnit() {
 }
 static_assert(PriceToolTipsSayTheirUnit(),
               "a price unit's tooltip reads \"Price per <quantity> in <money>\"");
-
-// `text` wrapped at spaces to kWidth, its first line after `first`, the others after `indent`.
-std::string Wrapped(std::string_view first, std::string_view indent, std::string_view text) {
-    std::string out(first);
-    std::size_t lineStart = 0;
-    bool lineHasWord = false;
-    while (!text.empty()) {
-        const auto space = text.find(' ');
-        const std::string_view word = text.substr(0, space);
-        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
-        if (lineHasWord && out.size() - lineStart + 1 + word.size() > kWidth) {
-            out += '\n';
-            lineStart = out.size();
-            out += indent;
-            lineHasWord = false;
-        }
-        if (lineHasWord) out += ' ';
-        out += word;
-        lineHasWord = true;
-    }
-    return out + '\n';
-}
-
-template <typename Items, typename Name>
-std::string Listed(const Items& items, Name name, std::string_view between, std::string_view last) {
-    std::string text;
-    std::size_t at = 0;
-    for (const auto& item : items) {
-        if (at > 0) text += at + 1 == std::size(items) ? last : between;
-        text += name(item);
-        ++at;
-    }
-    return text;
-}
 
 constexpr std::string_view kIntroduction =
     "Works out a load given as CSV or as a spreadsheet (.xlsx or .ods) with a header row,\n"
@@ -144,12 +111,13 @@ std::string UsageText() {
     for (const auto& mode : engine::modeRows()) {
         std::string first = "  " + std::string(mode.command);
         first.resize(indent.size(), ' ');
-        text += Wrapped(first, indent, ModeColumns(mode));
+        text += Wrapped(first, indent, ModeColumns(mode), kWidth);
     }
     text += Wrapped("  ", "  ",
                     "Headers may also be the window's captions, with or without the unit. A " +
                         std::string(kModeColumn) + " column (" + KindsOfLoad() +
-                        ") works each row in its own mode, an empty cell in the one named.");
+                        ") works each row in its own mode, an empty cell in the one named.",
+                    kWidth);
     text += '\n';
     text += kOptions;
     return text;

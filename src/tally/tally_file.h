@@ -5,8 +5,8 @@
 // The columns: "mode" when the tally holds both modes (so kerfwise-scale works each row in its
 // own) or an error line whose mode cell named none, "tag", "species", the inputs of the modes
 // present in the order their rows read them, "price" and "rule" where a rule was priced, then the
-// results of the modes present and "error", as kerfwise-scale writes them, and a total row per
-// mode.
+// result columns kerfwise-scale writes after those (with a mode column, those of every mode whose
+// columns they hold, a line of it or not) and "error", and a total row per mode present.
 #pragma once
 
 #include "scale/csv_reader.h"

@@ -133,8 +133,13 @@ private:
         const scale::LoadColumns& own =
             columns_->mode ? columns_->modes[static_cast<std::size_t>(line.mode)] : *columns_;
         const auto& inputs = engine::modeRow(line.mode).inputs;
-        for (std::size_t i = 0; i < own.inputs.size() && i < inputs.size(); ++i)
-            if (const std::string* text = cell(own.inputs[i])) line.input(inputs[i]) = *text;
+        for (std::size_t i = 0; i < own.inputs.size() && i < inputs.size(); ++i) {
+            // An input the file leaves out was worked out from its starting text, and is saved so.
+            if (own.inputs[i] == own.width)
+                line.input(inputs[i]) = engine::inputRow(inputs[i]).startText;
+            else if (const std::string* text = cell(own.inputs[i]))
+                line.input(inputs[i]) = *text;
+        }
         if (const std::string* price = cell(own.price)) line.input(engine::Input::Price) = *price;
         if (const std::string* rule = cell(own.rule)) {
             const std::string key = scale::HeaderKey(*rule);

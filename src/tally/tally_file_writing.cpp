@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
 
 namespace kerfwise::tally {
 namespace {
@@ -43,10 +44,16 @@ struct FileColumns {
             if (row.pricesBoardFeet && priced) rule = true;
         }
         if (rule && !Holds(inputs, engine::Input::Price)) inputs.push_back(engine::Input::Price);
-        for (const engine::OutputRow& output : engine::kOutputRows)
-            for (const auto& own : shown)
-                if (Holds(own, output.id) && !Holds(results, output.id))
-                    results.push_back(output.id);
+        // The results are those kerfwise-scale writes after these columns, as it decides them
+        // (with a mode column, those of every mode the columns give), so that the file is what
+        // it writes for the file's rows. The columns of the modes present always give a load.
+        const engine::Mode first = static_cast<engine::Mode>(
+            std::find(present.begin(), present.end(), true) - present.begin());
+        const auto load = scale::MatchHeader(first, names());
+        if (const auto* columns = std::get_if<scale::LoadColumns>(&load))
+            for (const scale::ResultColumn& column : columns->results)
+                for (const engine::OutputRow& output : engine::kOutputRows)
+                    if (output.column == column.name) results.push_back(output.id);
     }
 
     bool isPresent(engine::Mode m) const { return present[static_cast<std::size_t>(m)]; }

@@ -32,11 +32,19 @@ check() {
 no_display=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent)
 args=(--version)
 check "--version" 0 "kerfwise $version" "" -- "${no_display[@]}"
+usage="Usage: kerfwise [OPTION] [TALLY.csv]
+A calculator for people who buy and sell logs and sawn lumber: the green weight and the
+board feet of sawlogs by the Doyle, International 1/4-inch and Scribner Decimal C rules,
+and the weight, board feet and cost of sawn lumber. A tally file named opens beside it.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+      --ticket OUT.pdf FILE
+                 write the scale ticket of the tally FILE as a PDF, with no window"
 args=(--help)
-check "--help" 0 "*" "" -- "${no_display[@]}"
-grep -q '^Usage: kerfwise' "$out" || { echo "FAIL --help: no usage line"; failures=$((failures + 1)); }
+check "--help" 0 "$usage" "" -- "${no_display[@]}"
 args=(-h)
-check "-h" 0 "*" "" -- "${no_display[@]}"
+check "-h" 0 "$usage" "" -- "${no_display[@]}"
 args=(--frobnicate)
 check "unknown option" 2 "" "kerfwise: unknown option '--frobnicate'
 Try 'kerfwise --help' for more information." -- "${no_display[@]}"

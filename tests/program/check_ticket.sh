@@ -103,8 +103,8 @@ check "no such tally" 2 "kerfwise: cannot open $work/none.csv: No such file or d
 check "no such folder" 2 "kerfwise: cannot write $work/no/x.pdf: No such file or directory" \
     --ticket "$work/no/x.pdf" "$work/load.csv"
 check "no file named" 2 "kerfwise: --ticket takes OUT.pdf and FILE" --ticket "$work/x.pdf"
-printf 'tag,diameter,width\n1,2,3\n' >"$work/no.csv"
-check "a file that is no tally" 2 "kerfwise: $work/no.csv: line 1: the header has no columns length, form_class, weight and quantity" \
+printf 'tag,diameter,length,form_class,weight\n1,2,3,4,5\n' >"$work/no.csv"
+check "a file that is no tally" 2 "kerfwise: $work/no.csv: line 1: the header has no column quantity" \
     --ticket "$work/x.pdf" "$work/no.csv"
 # A line that cannot be worked out is on the ticket, named, and told.
 printf 'tag,diameter,length,form_class,weight,quantity\nA,24,16,78,40,1\nB,24a,16,78,40,1\n' >"$work/bad.csv"

@@ -76,7 +76,8 @@ struct Input {
     std::string_view column;    // its column in a load for kerfwise-scale
     Cell cell;
     int perUnit = 1;
-    bool zeroAllowed = false; // kerfwise-scale takes 0 as a value; else it must be more than 0
+    bool zeroAllowed = false;  // kerfwise-scale takes 0 as a value; else it must be more than 0
+    bool loadsMayOmit = false; // a load may leave its column out: its rows read the start text
 };
 
 // The text a field shows for its slider at `position`: "2.5" for 25 in tenths, "3" for 30.

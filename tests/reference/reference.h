@@ -35,9 +35,11 @@
 
 #include "reference/inputs_and_modes.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kerfwise::reference {
 
@@ -45,6 +47,9 @@ std::optional<double> readNumber(std::string_view text);
 double leadingValue(std::string_view text);
 std::optional<int> roundToInt16(double value);
 std::optional<int> sliderValue(std::string_view fieldText);
+
+// The named fields' texts, and the others' as the window starts.
+FieldTexts withStartTexts(std::initializer_list<std::pair<Field, std::string_view>> named);
 
 // The texts of the fields that Sawlog mode's Calculate reads; the others as they start.
 struct SawlogFields {
@@ -65,6 +70,16 @@ struct LumberResult {
     std::string costPerLb; // empty when the weight shows 0
 };
 LumberResult lumberTally(const LumberFields& fields);
+
+// The words a failure is told in, by Calculate and by kerfwise-scale alike: "Too large to
+// calculate: total weight.", "Diameter (Inches) is empty. Please enter a number.", "Diameter
+// (Inches): \"24a\" is not a number.", the field named by its caption in `mode` and its text
+// quoted without the blanks, tabs, CRs and LFs around it.
+std::string failureMessage(const Failure& failure, Mode mode);
+// Whether `message` tells `failure`: it is failureMessage, or, for a text that is not plain
+// (printable ASCII, at most 20 characters once trimmed), which the program quotes shortened and
+// on one line, it begins and ends as failureMessage does around the quoted text.
+bool tellsFailure(std::string_view message, const Failure& failure, Mode mode);
 
 struct CostResult {
     std::optional<Failure> failure;

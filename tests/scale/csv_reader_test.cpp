@@ -45,9 +45,9 @@ struct Reading {
     char delimiter = 0;
 };
 
-// `piece` 0: the text in one read.
+// `piece` 0: the text in one read. No read runs across `cut`, when it is given.
 Reading Read(const std::string& text, std::size_t piece, char delimiter = 0,
-             std::size_t expectCells = 0, bool lines = false) {
+             std::size_t expectCells = 0, bool lines = false, std::size_t cut = 0) {
     CsvReader reader(delimiter);
     if (expectCells != 0) reader.expectCells(expectCells);
     if (lines) reader.giveLines();
@@ -55,7 +55,8 @@ Reading Read(const std::string& text, std::size_t piece, char delimiter = 0,
     Reading reading;
     const auto problem = reader.read(
         [&](char* buffer, std::size_t size) {
-            const std::size_t count = std::min({size, text.size() - at, piece ? piece : size});
+            std::size_t count = std::min({size, text.size() - at, piece ? piece : size});
+            if (at < cut) count = std::min(count, cut - at);
             std::memcpy(buffer, text.data() + at, count);
             at += count;
             return static_cast<long>(count);
@@ -171,6 +172,10 @@ TEST(CsvReader, ExpectedCellsTellARecordOverLinesAndGiveLinesAsTheyAre) {
          "\xC3,b\n",
          true,
          {"1-1 @0 not text line 1 @0:|\xEF\xBF\xBD|b"}},
+        {"a line whose one byte beyond ASCII is the lowest that cannot begin a character",
+         "a\x80,b\n",
+         true,
+         {"1-1 @0 not text line 1 @1:|a\xEF\xBF\xBD|b"}},
         {"a line with a NUL byte",
          std::string("a\0,b\n", 5),
          true,
@@ -181,6 +186,13 @@ TEST(CsvReader, ExpectedCellsTellARecordOverLinesAndGiveLinesAsTheyAre) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             EXPECT_EQ(Read(c.text, piece, ',', 2, c.lines).records, c.records);
         }
+}
+
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
 }
 
 TEST(CsvReader, TheLimitsOfARecord) {
@@ -207,6 +219,12 @@ TEST(CsvReader, TheLimitsOfARecord) {
          "a\n\"" + limit + "\n\"\nb\n",
          {"1-1 @0:|a", "2-2 @2 too long line 2:|1048576 bytes from \"",
           "3-3 @1048580 open quote line 3:|\"", "4-4 @1048582:|b"}},
+        {"a line of empty quoted cells longer than twice the limit",
+         "\"\"" + Repeated(",\"\"", 799'999) + "\nb\n",
+         {"1-1 @0 too long line 1:" + Repeated("|\"\"", kMaxFields), "2-2 @2400000:|b"}},
+        {"a line of three times the limit, its end beyond what one look reads",
+         std::string(3 * kMaxRecordBytes, 'x') + "\nb\n",
+         {"1-1 @0 too long line 1:|1048576 bytes from x", "2-2 @3145729:|b"}},
         {"the most cells",
          cells + "\nb\n",
          {"1-1 @0:" + std::string(kMaxFields, '|'), "2-2 @16384:|b"}},
@@ -216,6 +234,15 @@ TEST(CsvReader, TheLimitsOfARecord) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             EXPECT_EQ(Read(c.text, piece, ',').records, c.records);
         }
+    // However the input comes in, a record of the limit is read: even when a read ends just
+    // before the byte after its closing quote, or just after it.
+    const std::string everyByteAQuote = "\"" + std::string(2 * kMaxRecordBytes, '"') + "\"\nb\n";
+    for (const std::size_t cut : {2 * kMaxRecordBytes + 1, 2 * kMaxRecordBytes + 2,
+                                  2 * kMaxRecordBytes + 3}) {
+        SCOPED_TRACE("a read ending at " + std::to_string(cut));
+        EXPECT_EQ(Read(everyByteAQuote, 0, ',', 0, false, cut).records,
+                  (std::vector<std::string>{"1-1 @0:|1048576 bytes from \"", "2-2 @2097155:|b"}));
+    }
     const std::vector<std::string> tooMany = Read(cells + ",\nb\n", 0, ',').records;
     ASSERT_EQ(tooMany.size(), 2u);
     EXPECT_EQ(tooMany[0], "1-1 @0 cells:" + std::string(kMaxFields, '|'));
@@ -255,6 +282,26 @@ TEST(CsvReader, AReadThatFailsStopsTheReadingAndSaysWhy) {
         },
         [&](const Record&) { return ++taken < 1; }));
     EXPECT_EQ(taken, 1u);
+}
+
+} // namespace
+} // namespace kerfwise::scale
+
+namespace kerfwise::scale {
+namespace {
+
+TEST(CsvReader, LinesEndAtALineFeedACarriageReturnAndLineFeedOrACarriageReturnAlone) {
+    const std::string text = "a\nb\r\nc\rd\r\r\n\n";
+    const struct {
+        std::size_t length;
+        std::size_t lines;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {4, 2}, {5, 2}, {7, 3}, {9, 4}, {10, 5}, {11, 5}, {12, 6}};
+    for (const auto& c : cases) {
+        // A carriage return that ends the text ends its line, though a line feed follows it in
+        // the bytes beyond the text.
+        SCOPED_TRACE(std::string(text, 0, c.length));
+        EXPECT_EQ(CountLineEnds(std::string_view(text).substr(0, c.length)), c.lines);
+    }
 }
 
 } // namespace

@@ -19,18 +19,6 @@ namespace ref = kerfwise::reference;
 
 constexpr std::size_t kRows = 10'000;
 
-// The message for a failure; the texts this batch refuses are short and plain, so quoting one
-// only trims its blanks.
-std::string Message(const ref::Failure& failure, ref::Mode mode) {
-    if (failure.kind == ref::Failure::Kind::TooLarge)
-        return "Too large to calculate: " + failure.step + ".";
-    const std::string caption(ref::captionOf(failure.field, mode));
-    const auto first = failure.text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return caption + " is empty. Please enter a number.";
-    const auto last = failure.text.find_last_not_of(" \t\r\n");
-    return caption + ": \"" + failure.text.substr(first, last - first + 1) + "\" is not a number.";
-}
-
 // Field texts as a user's load might hold them: mostly whole numbers within the sliders'
 // ranges, some fractions, grouped or padded texts, values far outside the ranges and texts that
 // are not numbers.
@@ -113,7 +101,7 @@ TEST_P(ScaleReferenceBatch, EveryRowShowsTheReferenceTexts) {
         const ref::ResultTexts expected = mode.calculate(fields);
         std::string cost, error;
         if (expected.failure) {
-            error = Message(*expected.failure, mode.mode);
+            error = ref::failureMessage(*expected.failure, mode.mode);
         } else if (mode.pricesBoardFeet && !row.back().empty()) {
             // The rule names a result by its column, in any case.
             std::string rule = row.back();
@@ -124,7 +112,7 @@ TEST_P(ScaleReferenceBatch, EveryRowShowsTheReferenceTexts) {
                 const ref::CostResult priced =
                     ref::costOfScale(expected.texts[r], fields[ref::at(ref::Field::Price)]);
                 if (priced.failure)
-                    error = Message(*priced.failure, mode.mode);
+                    error = ref::failureMessage(*priced.failure, mode.mode);
                 else
                     cost = priced.cost;
             }

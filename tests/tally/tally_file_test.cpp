@@ -1,11 +1,13 @@
 // A tally saved as kerfwise-scale's CSV and read back: kerfwise-scale gives the same rows and the
 // same totals, and a file typed in a spreadsheet opens too.
+#include "batch_lines.h"
 #include "engine/modes.h"
-#include "reference/reference.h"
-#include "scale/run_scale.h"
+#include "reference/written_columns.h"
+#include "scale/table_cells.h"
 #include "tally/tally_file.h"
 #include "tally/totals.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kerfwise::tally {
@@ -17,84 +19,96 @@ using engine::Output;
 using scale::testing::RunScale;
 using scale::testing::TempFile;
 
-// A sawlog batch as the window adds it, its results from the reference; priced by `rule` at $250.
-Line SawlogLine(std::string tag, std::string diameter, std::string length, std::string formClass,
-                std::string weight, std::string quantity, std::string rule = {}) {
-    Line line;
-    line.mode = Mode::Sawlog;
-    line.tag = std::move(tag);
-    line.input(Input::Diameter) = diameter;
-    line.input(Input::Length) = length;
-    line.input(Input::FormClass) = formClass;
-    line.input(Input::Weight) = weight;
-    line.input(Input::Quantity) = quantity;
-    line.input(Input::Price) = rule.empty() ? "200\r\n" : "250";
-    const auto r = reference::sawlogScale({diameter, length, formClass, weight, quantity});
-    line.results = {{Output::TotalWeight, r.totalWeight},
-                    {Output::Doyle, r.doyle},
-                    {Output::International, r.international},
-                    {Output::Scribner, r.scribner}};
-    if (!rule.empty()) line.results[Output::Cost] = reference::costOfScale(r.doyle, "250").cost;
-    line.rule = std::move(rule);
-    return line;
-}
+using reference::Batch;
+using reference::Field;
+using testing::LineOf;
+namespace ref = kerfwise::reference;
 
-Line LumberLine(std::string tag, std::string thickness, std::string width, std::string length,
-                std::string weight, std::string quantity, std::string price,
-                std::string species = {}) {
-    Line line;
-    line.mode = Mode::Lumber;
-    line.tag = std::move(tag);
-    line.species = std::move(species);
-    line.input(Input::Thickness) = thickness;
-    line.input(Input::Width) = width;
-    line.input(Input::Length) = length;
-    line.input(Input::Weight) = weight;
-    line.input(Input::Quantity) = quantity;
-    line.input(Input::Price) = price;
-    const auto r = reference::lumberTally({thickness, width, length, weight, quantity, price});
-    line.results = {{Output::TotalWeight, r.totalWeight},
-                    {Output::BoardFeet, r.boardFeet},
-                    {Output::Cost, r.cost},
-                    {Output::CostPerPound, r.costPerLb}};
-    return line;
-}
-
+// Three sawlog batches, the last priced by Doyle at $250 a thousand, and two lumber batches.
 std::vector<Line> ThreeSawlogsTwoLumber() {
-    return {SawlogLine("log 1", "24", "16", "78", "40", "1"),
-            LumberLine("B-1", "2\r\n", "4", "16", "40", "1", "200\r\n"),
-            SawlogLine("log 2", "16", "12", "78", "40", "3"),
-            SawlogLine("log, 3", "30", "16", "80", "45", "2", "doyle"),
-            LumberLine("B-2", "1", "6", "8", "35", "10", "150", "Red Oak")};
+    return {LineOf({ref::Mode::Sawlog, "log 1", {}, {}}),
+            LineOf({ref::Mode::Lumber, "B-1", {}, {}}),
+            LineOf({ref::Mode::Sawlog,
+                    "log 2",
+                    {{Field::Diameter, "16"}, {Field::Length, "12"}, {Field::Quantity, "3"}},
+                    {}}),
+            LineOf({ref::Mode::Sawlog,
+                    "log, 3",
+                    {{Field::Diameter, "30"},
+                     {Field::FormClass, "80"},
+                     {Field::Weight, "45"},
+                     {Field::Quantity, "2"},
+                     {Field::Price, "250"}},
+                    "doyle"}),
+            LineOf({ref::Mode::Lumber,
+                    "B-2",
+                    {{Field::Thickness, "1"},
+                     {Field::Width, "6"},
+                     {Field::Length, "8"},
+                     {Field::Weight, "35"},
+                     {Field::Quantity, "10"},
+                     {Field::Price, "150"}},
+                    {}},
+                   "Red Oak")};
+}
+
+// The file's rows as cells under its header; the total rows last.
+scale::testing::Table TableOf(const std::string& file) {
+    return scale::testing::Table(file);
+}
+
+// Each result column of `table` in row `row` holds the text `cells` gives it, or none.
+void ExpectResults(const scale::testing::Table& table, std::size_t row,
+                   const std::vector<std::pair<std::string_view, std::string>>& cells) {
+    for (const std::string& column : ref::resultOrder()) {
+        const auto& header = table.header();
+        if (std::find(header.begin(), header.end(), column) == header.end()) continue;
+        std::string expected;
+        for (const auto& [key, text] : cells)
+            if (key == column) expected = text;
+        EXPECT_EQ(table.cell(row, column), expected) << "row " << row << ", " << column;
+    }
 }
 
 // Worked by hand from the rows' texts: 3,303 + 3,303 + 11,039 pounds; 400 + 324 + 1,352 Doyle;
 // 425 + 405 + 1,350 International; 400 + 360 + 1,300 Scribner; 1,352 Doyle at $250 a thousand.
 // 36 + 117 pounds, 10.67 + 40. board feet, 21.34 + 60.00, and 81.34 / 153 = .5316 a pound.
-const std::string kHeader = "mode,tag,species,diameter,length,form_class,weight,quantity,"
-                            "thickness,width,price,rule,total_weight,doyle,international,"
-                            "scribner,board_feet,cost,cost_per_lb,error\n";
-const std::string kTotalRows =
-    "sawlog,total (3 rows),,,,,,,,,,,\"17,645\",\"2,076\",\"2,180\",\"2,060\",,338.00,,\n"
-    "lumber,total (2 rows),,,,,,,,,,,153,,,,50.67,81.34,.53,\n";
-
-std::string Tail(const std::string& text, std::size_t lines) {
-    std::size_t at = text.size() - 1;
-    for (std::size_t n = 0; n < lines; ++n)
-        at = text.rfind('\n', at - 1);
-    return text.substr(at + 1);
-}
+const std::vector<std::pair<std::string_view, std::string>> kSawlogTotals{
+    {"total_weight", "17,645"},
+    {"doyle", "2,076"},
+    {"international", "2,180"},
+    {"scribner", "2,060"},
+    {"cost", "338.00"}};
+const std::vector<std::pair<std::string_view, std::string>> kLumberTotals{
+    {"total_weight", "153"}, {"board_feet", "50.67"}, {"cost", "81.34"}, {"cost_per_lb", ".53"}};
 
 TEST(TallyFile, ASavedTallyIsWhatKerfwiseScaleWritesForItsRowsWithTheSameTotals) {
     const std::vector<Line> lines = ThreeSawlogsTwoLumber();
     const std::string saved = TallyFileText(lines);
-    EXPECT_TRUE(saved.starts_with(kHeader)) << saved;
-    EXPECT_EQ(Tail(saved, 2), kTotalRows);
-    EXPECT_NE(
-        saved.find("\nlumber,B-1,,,16,,40,1,\"2\r\n\",4,\"200\r\n\",,36,,,,10.67,21.34,.59,\n"),
-        std::string::npos)
-        << saved;
+    const std::vector<std::string> header =
+        ref::tallyColumns({{ref::Mode::Sawlog, ref::Mode::Lumber}, true, false});
+    EXPECT_TRUE(saved.starts_with(ref::csvLine(header))) << saved;
+    const auto table = TableOf(saved);
+    ASSERT_EQ(table.rows(), 7u) << saved;
+    // The lumber batch of the starting fields keeps their texts, line breaks and all.
+    EXPECT_EQ(table.cell(1, "mode"), "lumber");
+    EXPECT_EQ(table.cell(1, "tag"), "B-1");
+    EXPECT_EQ(table.cell(1, "thickness"), "2\r\n");
+    EXPECT_EQ(table.cell(1, "price"), "200\r\n");
+    EXPECT_EQ(table.cell(1, "diameter"), "");
+    ExpectResults(table, 1, ref::resultsOf({ref::Mode::Lumber, "B-1", {}, {}}));
+    EXPECT_EQ(table.cell(3, "tag"), "log, 3");
+    EXPECT_EQ(table.cell(3, "rule"), "doyle");
+    EXPECT_EQ(table.cell(3, "cost"), "338.00");
+    EXPECT_EQ(table.cell(4, "species"), "Red Oak");
+    EXPECT_EQ(table.cell(5, "mode"), "sawlog");
+    EXPECT_EQ(table.cell(5, "tag"), "total (3 rows)");
+    ExpectResults(table, 5, kSawlogTotals);
+    EXPECT_EQ(table.cell(6, "mode"), "lumber");
+    EXPECT_EQ(table.cell(6, "tag"), "total (2 rows)");
+    ExpectResults(table, 6, kLumberTotals);
 
+    // kerfwise-scale writes the same columns, rows and totals for it, in either mode.
     const TempFile file(saved);
     for (const char* mode : {"sawlog", "lumber"}) {
         const auto run = RunScale({mode, file.path()});
@@ -107,6 +121,28 @@ TEST(TallyFile, ASavedTallyIsWhatKerfwiseScaleWritesForItsRowsWithTheSameTotals)
     EXPECT_EQ(sawlog.texts[Output::TotalWeight], "17,645");
     EXPECT_EQ(sawlog.texts[Output::Cost], "338.00");
     EXPECT_EQ(TotalTexts(lines, Mode::Lumber).texts[Output::CostPerPound], ".53");
+}
+
+// A tally of one mode has no mode column, and kerfwise-scale reads it as a load of that mode;
+// one whose lines priced no rule has no price or rule column either.
+TEST(TallyFile, ATallyOfOneModeIsALoadOfThatMode) {
+    const std::vector<Line> lines{LineOf({ref::Mode::Sawlog, "log 1", {}, {}}),
+                                  LineOf({ref::Mode::Sawlog, "log 2", {}, {}})};
+    const std::string saved = TallyFileText(lines);
+    const std::vector<std::string> header = ref::tallyColumns({{ref::Mode::Sawlog}, false, false});
+    EXPECT_TRUE(saved.starts_with(ref::csvLine(header))) << saved;
+    const TempFile file(saved);
+    const auto run = RunScale({"sawlog", file.path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, saved);
+    const auto table = TableOf(saved);
+    ASSERT_EQ(table.rows(), 3u) << saved;
+    EXPECT_EQ(table.cell(2, "tag"), "total (2 rows)");
+    ExpectResults(table, 2,
+                  {{"total_weight", "6,606"},
+                   {"doyle", "800"},
+                   {"international", "850"},
+                   {"scribner", "800"}});
 }
 
 TEST(TallyFile, ASavedTallyReadsBackLineForLine) {
@@ -158,18 +194,37 @@ TEST(TallyFile, AWindows1252SemicolonFileFromASpreadsheetOpensWithTheSameTotals)
     EXPECT_EQ(totals.texts[Output::Cost], "81.34");
     EXPECT_EQ(totals.texts[Output::CostPerPound], ".53");
 
+    const std::vector<std::pair<std::string_view, std::string>> totalTexts{{"total_weight", "153"},
+                                                                           {"board_feet", "50.67"},
+                                                                           {"cost", "81.34"},
+                                                                           {"cost_per_lb", ".53"}};
     const TempFile file(kSpreadsheetTally);
     const auto run = RunScale({"lumber", file.path()});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(Tail(run.out, 1), "total (2 of 3 rows),,,,,,,,153,50.67,81.34,.53,\n");
+    const auto scaled = TableOf(run.out);
+    ASSERT_EQ(scaled.rows(), 4u) << run.out;
+    EXPECT_EQ(scaled.cell(3, "Tag"), "total (2 of 3 rows)");
+    ExpectResults(scaled, 3, totalTexts);
 
     // Saved, the error line keeps its cells and its fault, and the totals stand.
     const std::string saved = TallyFileText(opened.lines);
-    EXPECT_NE(saved.find("\nP3,Fr\u00eane,2,x,8,35,10,150,,,,,\"Width (Inches): \"\"x\"\" is "
-                         "not a number.\"\n"),
-              std::string::npos)
-        << saved;
-    EXPECT_EQ(Tail(saved, 1), "total (2 of 3 rows),,,,,,,,153,50.67,81.34,.53,\n");
+    const auto table = TableOf(saved);
+    ASSERT_EQ(table.rows(), 4u) << saved;
+    const std::pair<const char*, const char*> errorLine[] = {
+        {"tag", "P3"},
+        {"species", "Fr\u00eane"},
+        {"thickness", "2"},
+        {"width", "x"},
+        {"length", "8"},
+        {"weight", "35"},
+        {"quantity", "10"},
+        {"price", "150"},
+        {"error", "Width (Inches): \"x\" is not a number."}};
+    for (const auto& [column, text] : errorLine)
+        EXPECT_EQ(table.cell(2, column), text) << column;
+    ExpectResults(table, 2, {});
+    EXPECT_EQ(table.cell(3, "tag"), "total (2 of 3 rows)");
+    ExpectResults(table, 3, totalTexts);
 }
 
 TEST(TallyFile, AModeCellThatNamesNoModeIsSavedAsItStands) {
@@ -178,14 +233,50 @@ TEST(TallyFile, AModeCellThatNamesNoModeIsSavedAsItStands) {
                              "sawlgo,B,24,16,78,40,1\n";
     const OpenedTally opened = ReadTallyText(file);
     ASSERT_EQ(opened.lines.size(), 2u);
-    EXPECT_EQ(opened.lines[1].error, "line 3: Mode must be sawlog or lumber.");
+    EXPECT_EQ(opened.lines[1].error, "line 3: " + ref::modeMustBe());
     EXPECT_EQ(opened.lines[1].modeCell, "sawlgo");
     EXPECT_EQ(opened.lines[1].mode, Mode::Sawlog);
     const std::string saved = TallyFileText(opened.lines);
-    EXPECT_NE(saved.find("\nsawlgo,B,,24,16,78,40,1,,,,,Mode must be sawlog or lumber.\n"),
-              std::string::npos)
+    EXPECT_TRUE(
+        saved.starts_with(ref::csvLine(ref::tallyColumns({{ref::Mode::Sawlog}, false, true}))))
         << saved;
+    const auto table = TableOf(saved);
+    ASSERT_EQ(table.rows(), 3u) << saved;
+    const std::pair<const char*, std::string> errorLine[] = {
+        {"mode", "sawlgo"}, {"tag", "B"},      {"species", ""},
+        {"diameter", "24"}, {"length", "16"},  {"form_class", "78"},
+        {"weight", "40"},   {"quantity", "1"}, {"error", ref::modeMustBe()}};
+    for (const auto& [column, text] : errorLine)
+        EXPECT_EQ(table.cell(1, column), text) << column;
+    ExpectResults(table, 1, {});
     EXPECT_EQ(ReadTallyText(saved).lines[1].modeCell, "sawlgo");
+}
+
+// A load of only the columns no load may leave out opens: each line holds the starting text of
+// an input its load left out, as kerfwise-scale worked the row out, and saved, it reads back.
+TEST(TallyFile, AnInputTheFileLeavesOutIsItsStartingText) {
+    std::vector<std::string> header;
+    std::vector<std::string> row;
+    for (const std::string& column : ref::readColumns(ref::Mode::Sawlog))
+        for (const ref::Input& input : ref::kInputs)
+            if (input.column == column && !input.loadsMayOmit) {
+                header.push_back(column);
+                row.emplace_back(input.startText);
+            }
+    const OpenedTally opened = ReadTallyText(ref::csvLine(header) + ref::csvLine(row));
+    EXPECT_EQ(opened.problem, "");
+    ASSERT_EQ(opened.lines.size(), 1u);
+    const Line expected = LineOf({ref::Mode::Sawlog, "", {}, {}});
+    const auto same = [&](const Line& line) {
+        EXPECT_EQ(line.error, "");
+        EXPECT_TRUE(line.results == expected.results);
+        for (const Input input : engine::modeRow(Mode::Sawlog).inputs)
+            EXPECT_EQ(line.input(input), expected.input(input)) << engine::inputRow(input).column;
+    };
+    same(opened.lines[0]);
+    const OpenedTally again = ReadTallyText(TallyFileText(opened.lines));
+    ASSERT_EQ(again.lines.size(), 1u);
+    same(again.lines[0]);
 }
 
 TEST(TallyFile, AFileThatCannotBeATallySaysWhy) {
@@ -195,8 +286,9 @@ TEST(TallyFile, AFileThatCannotBeATallySaysWhy) {
         const char* problem;
     } cases[] = {
         {"empty", "", "the file is empty: it needs a header row that names its columns"},
-        {"no mode's columns", "tag,diameter,width\n1,2,3\n",
-         "line 1: the header has no columns length, form_class, weight and quantity"},
+        // Of the modes' reasons, the one that names the fewest columns.
+        {"no mode's columns", "tag,diameter,length,form_class,weight\n1,2,3,4,5\n",
+         "line 1: the header has no column quantity"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // The scale ticket's page as the tally describes it: its tables in the window's texts and the
 // bars of board feet by 2-inch diameter class.
+#include "batch_lines.h"
 #include "tally/ticket.h"
 
 #include <gtest/gtest.h>
@@ -56,28 +57,30 @@ TEST(Ticket, TheBarsCountTheRuleEveryPricedLinePriced) {
 }
 
 TEST(Ticket, ATableInTheWindowsTextsWithItsTotalAndItsErrorLines) {
-    Line bad = Log("x", "", "");
-    bad.tag = "P3";
+    namespace ref = kerfwise::reference;
+    const ref::Batch priced{ref::Mode::Sawlog,
+                            "log 1",
+                            {{ref::Field::Diameter, "24\r\n"}, {ref::Field::Price, "200\r\n"}},
+                            "doyle"};
+    Line bad = testing::LineOf({ref::Mode::Sawlog, "P3", {{ref::Field::Diameter, "x"}}, {}});
     bad.error = "line 4: Diameter (Inches): \"x\" is not a number.";
-    Line good = Log("24\r\n", "400", "400", "doyle");
-    good.tag = "log 1";
-    good.input(Input::Price) = "200\r\n";
-    const std::vector<Line> lines{good, bad};
+    const std::vector<Line> lines{testing::LineOf(priced), bad};
     const TicketPage page = MakeTicket(lines, {}, "");
     ASSERT_EQ(page.tables.size(), 1u);
     const TicketTable& table = page.tables[0];
     EXPECT_EQ(table.title, "Sawlog");
     EXPECT_EQ(table.continuedTitle, "Sawlog (continued)");
-    EXPECT_EQ(table.columns,
-              (std::vector<std::string>{"Tag", "Species", "Diameter (Inches)", "Length (Feet)",
-                                        "Form Class", "Weight/C.F. (Lbs.)", "Quantity (Ea.)",
-                                        "Price/MBF ($)", "Rule", "Total Weight", "Doyle",
-                                        "International", "Scribner", "Total Cost"}));
+    const auto columns = ref::ticketColumns(ref::Mode::Sawlog);
+    EXPECT_EQ(table.columns, ref::captionsOf(columns));
     ASSERT_EQ(table.rows.size(), 1u);
-    EXPECT_EQ(table.rows[0], (std::vector<std::string>{"log 1", "", "24", "16", "", "", "", "200",
-                                                       "Doyle", "1", "400", "1", "400", "1.00"}));
-    EXPECT_EQ(table.total, (std::vector<std::string>{"total (1 of 2 rows)", "", "", "", "", "", "",
-                                                     "", "", "1", "400", "1", "400", "1.00"}));
+    EXPECT_EQ(table.rows[0], ref::rowOf(columns, priced));
+    // 400 Doyle board feet at $200 a thousand.
+    EXPECT_EQ(table.total, ref::totalRow(columns, "total (1 of 2 rows)",
+                                         {{"total_weight", "3,303"},
+                                          {"doyle", "400"},
+                                          {"international", "425"},
+                                          {"scribner", "400"},
+                                          {"cost", "80.00"}}));
     EXPECT_EQ(table.errors, (std::vector<std::string>{
                                 "Not worked out: P3: line 4: Diameter (Inches): \"x\" is not a "
                                 "number."}));

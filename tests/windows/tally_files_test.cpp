@@ -2,6 +2,7 @@
 // a save that fails keeping the file that was there, kerfwise-scale giving the totals the window
 // shows, a Windows-1252 file with ";" opened, and the question before unsaved lines are lost.
 #include "kerfwise_fixture.h"
+#include "reference/tally_tables.h"
 #include "window_test.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,17 @@ QString totalRow(QTableView* table) {
     const int last = table->model()->rowCount() - 1;
     for (int c = 0; c < table->model()->columnCount(); ++c)
         cells << table->model()->index(last, c).data().toString();
+    return cells.join(QStringLiteral(" | "));
+}
+
+namespace ref = kerfwise::reference;
+
+// A total row as the window shows it: `totals` under their result columns, the others empty.
+QString totalOf(ref::Mode mode, std::string_view label,
+                std::initializer_list<std::pair<std::string_view, std::string_view>> totals) {
+    QStringList cells;
+    for (const std::string& cell : ref::totalRow(ref::windowColumns(mode), label, totals))
+        cells << QString::fromStdString(cell);
     return cells.join(QStringLiteral(" | "));
 }
 
@@ -155,11 +167,21 @@ private slots:
         QVERIFY(QFile::exists(path));
         QCOMPARE(program.tallyWindow()->windowTitle(),
                  QStringLiteral("Kerfwise! Tally - load.csv"));
+        // Three times 3,303 pounds, 400 Doyle, 425 International and 400 Scribner, 400 Scribner
+        // at $200 a thousand; twice 36 pounds, 10.67 board feet and 21.34 at 200 cents.
         QCOMPARE(totalRow(tableOf(program, "sawlogTable")),
-                 QStringLiteral("total (3 rows) | 9,909 | 1,200 | 1,275 | 1,200 |  | 80.00 |  |  | "
-                                " |  |  |  | "));
+                 totalOf(ref::Mode::Sawlog, "total (3 rows)",
+                         {{"total_weight", "9,909"},
+                          {"doyle", "1,200"},
+                          {"international", "1,275"},
+                          {"scribner", "1,200"},
+                          {"cost", "80.00"}}));
         QCOMPARE(totalRow(tableOf(program, "lumberTable")),
-                 QStringLiteral("total (2 rows) | 72 | 21.34 | 42.68 | .59 |  |  |  |  |  |  | "));
+                 totalOf(ref::Mode::Lumber, "total (2 rows)",
+                         {{"total_weight", "72"},
+                          {"board_feet", "21.34"},
+                          {"cost", "42.68"},
+                          {"cost_per_lb", ".59"}}));
         const QStringList totals = scaleTotals(path);
         QCOMPARE(totals.size(), 2);
         for (const QString& total : {QStringLiteral("9,909"), QStringLiteral("1,275"),

@@ -3,6 +3,7 @@
 // taken back, all by keys and clicks.
 #include "kerfwise_fixture.h"
 #include "reference/inputs_and_modes.h"
+#include "reference/tally_tables.h"
 #include "window_test.h"
 
 #include <QAbstractItemModel>
@@ -68,20 +69,35 @@ void addTheLoad(Program& program) {
     calculateAndAdd(program, QStringLiteral("boards b"));
 }
 
-const QStringList kSawlogHeaders{QStringLiteral("Tag"),
-                                 QStringLiteral("Total Weight"),
-                                 QStringLiteral("Doyle"),
-                                 QStringLiteral("International"),
-                                 QStringLiteral("Scribner"),
-                                 QStringLiteral("Rule"),
-                                 QStringLiteral("Total Cost"),
-                                 QStringLiteral("Diameter (Inches)"),
-                                 QStringLiteral("Length (Feet)"),
-                                 QStringLiteral("Form Class"),
-                                 QStringLiteral("Weight/C.F. (Lbs.)"),
-                                 QStringLiteral("Quantity (Ea.)"),
-                                 QStringLiteral("Price/MBF ($)"),
-                                 QStringLiteral("Species")};
+namespace ref = kerfwise::reference;
+
+QStringList joined(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+QString rowText(const std::vector<std::string>& cells) {
+    return joined(cells).join(QStringLiteral(" | "));
+}
+QStringList headersOf(ref::Mode mode) {
+    return joined(ref::captionsOf(ref::windowColumns(mode)));
+}
+// The row of a batch in its mode's table.
+QString rowOf(const ref::Batch& batch) {
+    return rowText(ref::rowOf(ref::windowColumns(batch.mode), batch));
+}
+QString totalOf(ref::Mode mode, std::string_view label,
+                std::initializer_list<std::pair<std::string_view, std::string_view>> totals) {
+    return rowText(ref::totalRow(ref::windowColumns(mode), label, totals));
+}
+
+// The batches of addTheLoad().
+const ref::Batch kLog1{ref::Mode::Sawlog, "log 1", {}, {}};
+const ref::Batch kLog2{ref::Mode::Sawlog, "log 2", {{ref::Field::Diameter, "20"}}, "scribner"};
+const ref::Batch kLog3{ref::Mode::Sawlog, "log 3", {{ref::Field::Diameter, "28"}}, {}};
+const ref::Batch kBoardsA{ref::Mode::Lumber, "boards a", {}, {}};
+const ref::Batch kBoardsB{ref::Mode::Lumber, "boards b", {{ref::Field::Width, "6"}}, {}};
 
 } // namespace
 
@@ -140,29 +156,30 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), program.mainWindow());
         QTableView* sawlog = tableOf(program, "sawlogTable");
         QTableView* lumber = tableOf(program, "lumberTable");
-        QCOMPARE(headersOf(sawlog), kSawlogHeaders);
+        QCOMPARE(headersOf(sawlog), headersOf(ref::Mode::Sawlog));
         // The unit stands under the caption.
-        QCOMPARE(sawlog->model()->headerData(7, Qt::Horizontal).toString(),
+        const int diameter = int(headersOf(ref::Mode::Sawlog).indexOf("Diameter (Inches)"));
+        QCOMPARE(sawlog->model()->headerData(diameter, Qt::Horizontal).toString(),
                  QStringLiteral("Diameter\n(Inches)"));
-        QCOMPARE(
-            headersOf(lumber),
-            QStringList({QStringLiteral("Tag"), QStringLiteral("Total Weight"),
-                         QStringLiteral("Actual"), QStringLiteral("Total Cost"),
-                         QStringLiteral("Cost/Lb."), QStringLiteral("Thickness (Inches)"),
-                         QStringLiteral("Width (Inches)"), QStringLiteral("Length (Feet)"),
-                         QStringLiteral("Weight/C.F. (Lbs.)"), QStringLiteral("Quantity (Ea.)"),
-                         QString::fromUtf8("Price/B.F. (\u00a2)"), QStringLiteral("Species")}));
-        QCOMPARE(rowsOf(sawlog),
-                 QStringList({"log 1 | 3,303 | 400 | 425 | 400 |  |  | 24 | 16 | 78 | 40 | 1 |  | ",
-                              "log 2 | 2,294 | 256 | 290 | 270 | Scribner | 54.00 | 20 | 16 | 78 | "
-                              "40 | 1 | 200 | ",
-                              "log 3 | 4,496 | 576 | 585 | 560 |  |  | 28 | 16 | 78 | 40 | 1 |  | ",
-                              "total (3 rows) | 10,093 | 1,232 | 1,300 | 1,230 |  | 54.00 |  |  |  "
-                              "|  |  |  | "}));
-        QCOMPARE(rowsOf(lumber),
-                 QStringList({"boards a | 36 | 10.67 | 21.34 | .59 | 2 | 4 | 16 | 40 | 1 | 200 | ",
-                              "boards b | 53 | 16. | 32.00 | .60 | 2 | 6 | 16 | 40 | 1 | 200 | ",
-                              "total (2 rows) | 89 | 26.67 | 53.34 | .60 |  |  |  |  |  |  | "}));
+        QCOMPARE(headersOf(lumber), headersOf(ref::Mode::Lumber));
+        // Worked by hand: 3,303 + 2,294 + 4,496 pounds; 400 + 256 + 576 Doyle; 425 + 290 + 585
+        // International; 400 + 270 + 560 Scribner; 270 Scribner at $200 a thousand, 54.00.
+        QCOMPARE(rowsOf(sawlog), QStringList({rowOf(kLog1), rowOf(kLog2), rowOf(kLog3),
+                                              totalOf(ref::Mode::Sawlog, "total (3 rows)",
+                                                      {{"total_weight", "10,093"},
+                                                       {"doyle", "1,232"},
+                                                       {"international", "1,300"},
+                                                       {"scribner", "1,230"},
+                                                       {"cost", "54.00"}})}));
+        QVERIFY(rowsOf(sawlog)[1].startsWith(
+            QStringLiteral("log 2 | 2,294 | 256 | 290 | 270 | Scribner | 54.00 | 20 | 16 | ")));
+        // 36 + 53 pounds, 10.67 + 16. board feet, 21.34 + 32.00, and 53.34 / 89 = .599 a pound.
+        QCOMPARE(rowsOf(lumber), QStringList({rowOf(kBoardsA), rowOf(kBoardsB),
+                                              totalOf(ref::Mode::Lumber, "total (2 rows)",
+                                                      {{"total_weight", "89"},
+                                                       {"board_feet", "26.67"},
+                                                       {"cost", "53.34"},
+                                                       {"cost_per_lb", ".60"}})}));
         QCOMPARE(sawlog->model()->index(3, 0).data(Qt::FontRole).value<QFont>().bold(), true);
         QCOMPARE(sawlog->model()->index(2, 0).data(Qt::FontRole).isValid(), false);
         QVERIFY(program.unexpectedBoxes().empty());
@@ -182,9 +199,11 @@ private slots:
         press(Qt::Key_Delete);
         QCOMPARE(rowsOf(sawlog).size(), 3);
         QVERIFY(rowsOf(sawlog)[1].startsWith(QStringLiteral("log 3 |")));
-        QCOMPARE(rowsOf(sawlog)[2],
-                 QStringLiteral(
-                     "total (2 rows) | 7,799 | 976 | 1,010 | 960 |  |  |  |  |  |  |  |  | "));
+        QCOMPARE(rowsOf(sawlog)[2], totalOf(ref::Mode::Sawlog, "total (2 rows)",
+                                            {{"total_weight", "7,799"},
+                                             {"doyle", "976"},
+                                             {"international", "1,010"},
+                                             {"scribner", "960"}}));
         click(program.tallyWidget("deleteButton"));
         QCOMPARE(rowsOf(sawlog).size(), 2);
         press(Qt::Key_Z, Qt::ControlModifier);
@@ -260,9 +279,7 @@ private slots:
         QCOMPARE(program.text("tagField"), QStringLiteral("log 2"));
         calculateAndAdd(program, QStringLiteral("log 2 again"));
         const QStringList rows = rowsOf(tableOf(program, "sawlogTable"));
-        QCOMPARE(rows[3],
-                 QStringLiteral(
-                     "log 2 again | 2,294 | 256 | 290 | 270 |  |  | 20 | 16 | 78 | 40 | 1 |  | "));
+        QCOMPARE(rows[3], rowOf({ref::Mode::Sawlog, "log 2 again", kLog2.fields, {}}));
     }
 
     // Everything from the keyboard: Tab reaches both tables and every button, the arrows move
@@ -314,7 +331,7 @@ private slots:
         QAccessibleTableInterface* cells = table->tableInterface();
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 4);
-        QCOMPARE(cells->columnCount(), 14);
+        QCOMPARE(cells->columnCount(), int(headersOf(ref::Mode::Sawlog).size()));
         QCOMPARE(cells->columnDescription(2), QStringLiteral("Doyle"));
         QCOMPARE(cells->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("total (3 rows)"));
         QCOMPARE(cells->cellAt(3, 2)->text(QAccessible::Name), QStringLiteral("1,232"));

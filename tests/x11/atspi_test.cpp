@@ -1,13 +1,17 @@
 // A screen reader's view of the windows on the real accessibility bus: a separate client
 // (atspi_reader, through libatspi) reads the Change Value dialog's children by index, with
-// their roles and names, on each of 20 openings, the text of a help box, and the tally window's
-// tables with their rows and totals.
+// their roles and names, on each of 20 openings, the text of a help box, each slider's value in
+// its input's units, and the tally window's tables with their rows and totals.
 #include "kerfwise_fixture.h"
+#include "reference/inputs_and_modes.h"
+#include "reference/tally_tables.h"
 #include "window_test.h"
 
 #include <QProcess>
+#include <string>
 
 using namespace kerfwise::testing;
+namespace ref = kerfwise::reference;
 
 namespace {
 
@@ -74,6 +78,37 @@ private slots:
         QVERIFY2(seen.startsWith(QStringLiteral("children 3\n")), qPrintable(seen));
     }
 
+    // Each slider of the mode shown is read as its input's value, its range and its step in the
+    // input's units (a slider in tenths at position 25 is 2.5, from 0 to 3 by 0.1), never as its
+    // count of positions; after a move, as its new value.
+    void slidersAreReadInTheirInputsUnits() {
+        Program program;
+        for (const ref::ModeStatement& mode : ref::kModes) {
+            click(program.widget(mode.option.data()));
+            QString seen = readOverTheBus(QStringLiteral("Kerfwise!"));
+            for (const ref::Field field : mode.inputs) {
+                const ref::Input& input = ref::inputOf(field);
+                const double perUnit = input.perUnit;
+                const QString line =
+                    QStringLiteral("\tscroll bar\t%1\tvalue: %2 from %3 to %4 by %5\n")
+                        .arg(QString::fromUtf8(ref::captionOf(field, mode.mode)))
+                        .arg(input.start / perUnit)
+                        .arg(input.min / perUnit)
+                        .arg(input.max / perUnit)
+                        .arg(1 / perUnit);
+                QVERIFY2(seen.contains(line), qPrintable(line + QStringLiteral(" in\n") + seen));
+            }
+        }
+        // The first input of the mode shown, one step right of its start, is read one step on.
+        const ref::Input& first = ref::inputOf(ref::kModes.back().inputs[0]);
+        tabTo((std::string(first.name) + "Slider").c_str());
+        press(Qt::Key_Right);
+        const QString moved =
+            QStringLiteral("\tvalue: %1 from").arg((first.start + 1.0) / first.perUnit);
+        const QString seen = readOverTheBus(QStringLiteral("Kerfwise!"));
+        QVERIFY2(seen.contains(moved), qPrintable(moved + QStringLiteral(" in\n") + seen));
+    }
+
     // Each table of the tally window by its name, its column headers as captioned, each line's
     // cells and the total row, as a screen reader reads them off the bus.
     void tallyTablesAndTheirTotals() {
@@ -88,17 +123,40 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
         const QString seen = readOverTheBus(QStringLiteral("Kerfwise! Tally *"));
         // A column's unit stands on a line of its own under its caption, and is read so.
+        const auto table = [](ref::Mode mode, int rows) {
+            const auto columns = ref::windowColumns(mode);
+            QStringList captions;
+            for (const std::string& caption : ref::captionsOf(columns))
+                captions << QString::fromStdString(caption).replace(QStringLiteral(" ("),
+                                                                    QStringLiteral("\\n("));
+            return QStringLiteral("\ttable\t%1 lines of the tally\ttable %2x%3\n\tcolumns: %4\n")
+                .arg(QString::fromStdString(std::string(ref::modeOf(mode).caption)))
+                .arg(rows)
+                .arg(columns.size())
+                .arg(captions.join(QStringLiteral(" | ")));
+        };
+        const auto row = [](int at, const std::vector<std::string>& cells) {
+            QStringList texts;
+            for (const std::string& cell : cells)
+                texts << QString::fromStdString(cell);
+            return QStringLiteral("\trow %1: %2\n").arg(at).arg(texts.join(QStringLiteral(" | ")));
+        };
+        const auto sawlog = ref::windowColumns(ref::Mode::Sawlog);
+        const auto lumber = ref::windowColumns(ref::Mode::Lumber);
         const QStringList expected{
-            QStringLiteral("\ttable\tSawlog lines of the tally\ttable 2x14\n\tcolumns: Tag | "
-                           "Total Weight | Doyle | International | Scribner | Rule | Total Cost | "
-                           "Diameter\\n(Inches) | Length\\n(Feet) | Form Class | "
-                           "Weight/C.F.\\n(Lbs.) | Quantity\\n(Ea.) | Price/MBF\\n($) | Species\n"
-                           "\trow 0: log 1 | 3,303 | 400 | 425 | 400 |  |  | 24 | 16 | 78 | 40 | 1 "
-                           "|  | \n"
-                           "\trow 1: total (1 row) | 3,303 | 400 | 425 | 400 |  |  |  |  |  |  |  "
-                           "|  | \n"),
-            QStringLiteral("\ttable\tLumber lines of the tally\ttable 2x12\n"),
-            QStringLiteral("\trow 1: total (1 row) | 36 | 10.67 | 21.34 | .59 |"),
+            table(ref::Mode::Sawlog, 2) +
+                row(0, ref::rowOf(sawlog, {ref::Mode::Sawlog, "log 1", {}, {}})) +
+                row(1, ref::totalRow(sawlog, "total (1 row)",
+                                     {{"total_weight", "3,303"},
+                                      {"doyle", "400"},
+                                      {"international", "425"},
+                                      {"scribner", "400"}})),
+            table(ref::Mode::Lumber, 2),
+            row(1, ref::totalRow(lumber, "total (1 row)",
+                                 {{"total_weight", "36"},
+                                  {"board_feet", "10.67"},
+                                  {"cost", "21.34"},
+                                  {"cost_per_lb", ".59"}})),
         };
         for (const QString& part : expected)
             QVERIFY2(seen.contains(part), qPrintable(seen));

@@ -50,23 +50,9 @@ QString lines(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-// Whether `shown` is the message the reference's failure names. A field's text is quoted in
-// full when it is short and printable; a longer one only by the message's frame.
+// Whether `shown` is the message the reference's failure names.
 bool namesFailure(const QString& shown, const reference::Failure& failure, Mode mode) {
-    if (failure.kind == reference::Failure::Kind::TooLarge)
-        return shown == QStringLiteral("Too large to calculate: %1.")
-                            .arg(QString::fromStdString(failure.step));
-    const QString caption = qstring(reference::captionOf(failure.field, mode));
-    const QString text = QString::fromStdString(failure.text).trimmed();
-    if (text.isEmpty())
-        return shown == caption + QStringLiteral(" is empty. Please enter a number.");
-    const bool plain = text.size() <= 20 && std::all_of(text.begin(), text.end(), [](QChar c) {
-                           return c.unicode() >= 32 && c.unicode() < 127;
-                       });
-    const QString frameStart = caption + QStringLiteral(": \"");
-    const QString frameEnd = QStringLiteral("\" is not a number.");
-    if (plain) return shown == frameStart + text + frameEnd;
-    return shown.startsWith(frameStart) && shown.endsWith(frameEnd);
+    return reference::tellsFailure(shown.toStdString(), failure, mode);
 }
 
 std::string readableText(const std::string& text) {
