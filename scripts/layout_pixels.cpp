@@ -15,6 +15,12 @@
 #include <cstdio>
 #include <string>
 
+// A setting added to a row must be printed too, or a mutant of it would pass for one that
+// changes nothing: these sizes change with the rows' settings, and then so must print() below.
+static_assert(sizeof(toolkit::ControlRow) == 176 && sizeof(toolkit::SliderRange) == 20 &&
+                  sizeof(toolkit::WindowLayout) == 72,
+              "a setting was added to the layout rows: print it in print(), then state the sizes");
+
 namespace {
 
 using kerfwise::engine::kInputRows;
@@ -27,15 +33,15 @@ std::string text(std::string_view view) {
 void print(const toolkit::ControlRow& row) {
     const QRect place = toolkit::qt::pixelRect(row.place);
     std::printf("  %d %s at %d,%d %dx%d text %s font %d %.17g %d tip %s visible %d name %s "
-                "widest %s range %d %d %d %d readOnly %d multiLine %d maxLength %d sorted %d "
+                "widest %s range %d %d %d %d %d readOnly %d multiLine %d maxLength %d sorted %d "
                 "selected %d centred %d shortcut %d\n",
                 static_cast<int>(row.kind), text(row.name).c_str(), place.left(), place.top(),
                 place.width(), place.height(), text(row.text).c_str(),
                 static_cast<int>(row.font.role), row.font.points, row.font.bold,
                 text(row.toolTip).c_str(), row.visible, text(row.accessibleName).c_str(),
                 text(row.widestText).c_str(), row.range.min, row.range.max, row.range.largeChange,
-                row.range.value, row.readOnly, row.multiLine, row.maxLength, row.sorted,
-                row.selected, row.centred, static_cast<int>(row.shortcut));
+                row.range.value, row.range.perUnit, row.readOnly, row.multiLine, row.maxLength,
+                row.sorted, row.selected, row.centred, static_cast<int>(row.shortcut));
 }
 
 void print(const toolkit::WindowLayout& layout) {

@@ -10,9 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -119,9 +117,7 @@ public:
         qputenv("XDG_STATE_HOME", folder_.path().toLocal8Bit());
     }
     ~StateFolder() { qputenv("XDG_STATE_HOME", earlier_); }
-    QString journal() const {
-        return folder_.filePath(QStringLiteral("kerfwise/tally-journal.csv"));
-    }
+    QString journal() const { return folder_.filePath(QStringLiteral("kerfwise/tally-journal")); }
 
 private:
     QTemporaryDir folder_;
@@ -268,6 +264,72 @@ private slots:
             QVERIFY2(totals[0].contains(figure), qPrintable(totals[0] + " / " + shown));
         QCOMPARE(program.tallyWindow()->windowTitle(),
                  QStringLiteral("Kerfwise! Tally - yard.csv"));
+    }
+
+    // A clerk's file with a notes column the tally does not know: a line deleted, one added
+    // from the main window, and saved, each note is where it was, byte for byte, and the new
+    // line's is empty.
+    void columnsTheTallyDoesNotKnowAreSavedBack() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("clerk.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Tag,Notes,Diameter,Length,Form Class,Weight,Quantity\n"
+                   "A1,\"crook, 2 \"\"ft\"\"\",24,16,78,40,1\n"
+                   "A2,sweep,20,12,78,40,2\n"
+                   "A3,\"rot\nat the butt\",x,16,78,40,1\n");
+        file.close();
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QVERIFY(answerFileDialog([] { press(Qt::Key_O, Qt::ControlModifier); }, path));
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        QCOMPARE(sawlog->model()->rowCount(), 4);
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        const QRect second = sawlog->visualRect(sawlog->model()->index(1, 0));
+        QTest::mouseClick(sawlog->viewport(), Qt::LeftButton, {}, second.center());
+        press(Qt::Key_Delete);
+        QCOMPARE(sawlog->model()->rowCount(), 3);
+        program.input().window().show();
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - clerk.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray("tag,Notes,species,diameter,length,form_class,weight,quantity,"
+                            "total_weight,doyle,international,scribner,error\n"
+                            "A1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,\"3,303\",400,425,400,\n"
+                            "A3,\"rot\nat the butt\",,x,16,78,40,1,,,,,\"Diameter (Inches): "
+                            "\"\"x\"\" is not a number.\"\n"
+                            ",,,24,16,78,40,1,\"3,303\",400,425,400,\n"
+                            "total (2 of 3 rows),,,,,,,,\"6,606\",800,850,800,\n"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Print Ticket asks for a printer with the system's print dialog, which the printing
+    // module brings only now; cancelled, it prints nothing and says nothing.
+    void printingAsksForAPrinter() {
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QString asked;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible() || !asked.isEmpty()) return;
+            asked = QString::fromLatin1(dialog->metaObject()->className());
+            QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+        });
+        answer.start();
+        click(program.tallyWidget("printButton"));
+        QCOMPARE(asked, QStringLiteral("QPrintDialog"));
+        QVERIFY(program.unexpectedBoxes().empty());
     }
 
     // A file that cannot be a tally is not opened: the window says why and stays as it was.
@@ -454,27 +516,6 @@ private slots:
                  QStringLiteral("Kerfwise! Tally - one.csv *"));
     }
 
-    // Print asks where to print, with the system's print dialog.
-    void printAsksWhereToPrint() {
-        Program program;
-        addALoad(program);
-        program.tally().show();
-        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
-        bool asked = false;
-        QTimer reader;
-        reader.setInterval(20);
-        QObject::connect(&reader, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-                asked = true;
-                dialog->reject();
-            }
-        });
-        reader.start();
-        click(program.tallyWidget("printButton"));
-        QVERIFY(asked);
-        QVERIFY(program.unexpectedBoxes().empty());
-    }
-
     // Lines that a Kerfwise which ended unsaved left behind are offered back at the next start:
     // Yes takes them back unsaved, No gives them up, Cancel keeps them for the start after.
     void linesLeftBehindAreOfferedBack_data() {
@@ -489,12 +530,14 @@ private slots:
         QFETCH(int, lines);
         QFETCH(int, answer);
         StateFolder state;
-        QVERIFY(QDir().mkpath(QFileInfo(state.journal()).path()));
-        QFile journal(state.journal());
-        QVERIFY(journal.open(QIODevice::WriteOnly));
-        journal.write("tag,diameter,length,form_class,weight,quantity\nA,24,16,78,40,1\n");
-        if (lines == 2) journal.write("B,20,16,78,40,1\n");
-        journal.close();
+        {
+            Program ended; // as a Kerfwise that ends without a word: its lines unsaved
+            for (int line = 0; line < lines; ++line) {
+                click(ended.widget("calculateButton"));
+                click(ended.widget("addToTallyButton"));
+            }
+        }
+        QVERIFY(QFile::exists(state.journal()));
         Program program;
         const auto box = program.expectBox([&] { program.tally().offerLeftBehind(); }, {},
                                            static_cast<QMessageBox::StandardButton>(answer));
