@@ -2,6 +2,7 @@
 // that a failed run leaves an earlier file as it was; a write that fails says why.
 #include "run_scale.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -64,6 +65,24 @@ TEST(ScaleOutput, AFailedRunLeavesAnEarlierFileUntouched) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(Contents(target), "earlier\n");
     EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+}
+
+TEST(ScaleOutput, ASpreadsheetWithNoRoomForItsTemporaryFileSaysWhyAndWritesNothing) {
+    const Folder folder;
+    const std::string target = folder.path + "/load-out.xlsx";
+    const char* const before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", (folder.path + "/no-such-folder").c_str(), 1);
+    const ScaleRun run = RunScale({"--format=xlsx", "-o", target, "sawlog"}, kLoad);
+    if (before)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kerfwise-scale: standard input: cannot make a temporary file for the "
+                       "spreadsheet: No such file or directory\n");
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+    EXPECT_EQ(NamesBeginning(folder.path, "load-out"), 0u);
 }
 
 TEST(ScaleOutput, ItWillNotWriteOverItsOwnInput) {
