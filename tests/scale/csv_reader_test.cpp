@@ -237,8 +237,8 @@ TEST(CsvReader, TheLimitsOfARecord) {
     // However the input comes in, a record of the limit is read: even when a read ends just
     // before the byte after its closing quote, or just after it.
     const std::string everyByteAQuote = "\"" + std::string(2 * kMaxRecordBytes, '"') + "\"\nb\n";
-    for (const std::size_t cut : {2 * kMaxRecordBytes + 1, 2 * kMaxRecordBytes + 2,
-                                  2 * kMaxRecordBytes + 3}) {
+    for (const std::size_t cut :
+         {2 * kMaxRecordBytes + 1, 2 * kMaxRecordBytes + 2, 2 * kMaxRecordBytes + 3}) {
         SCOPED_TRACE("a read ending at " + std::to_string(cut));
         EXPECT_EQ(Read(everyByteAQuote, 0, ',', 0, false, cut).records,
                   (std::vector<std::string>{"1-1 @0:|1048576 bytes from \"", "2-2 @2097155:|b"}));

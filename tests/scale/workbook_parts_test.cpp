@@ -255,6 +255,54 @@ TEST(ScaleWorkbookParts, AnOpenDocumentCellRepeatedBeyondTheLastColumn) {
     }
 }
 
+TEST(ScaleWorkbookParts, AWorkbookThatDoesNotHoldWhatItNamesSaysWhatIsWrong) {
+    const std::string workbook =
+        "<workbook " + kMain +
+        R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+        R"(<sheets><sheet name="Load" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const std::string relationships =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
+        "</Relationships>";
+    const std::string sheet =
+        "<worksheet " + kMain + "><sheetData>" + kHeader + "</sheetData></worksheet>";
+    const std::string strings =
+        "<sst " + kMain + "><si><t>tag</t></si><si><t>diameter</t></si></sst>";
+    const struct {
+        const char* name;
+        Parts parts;
+        std::string told;
+    } cases[] = {
+        {"a sheet its relationships do not place",
+         {{"xl/workbook.xml", workbook},
+          {"xl/_rels/workbook.xml.rels",
+           R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)"},
+          {"xl/worksheets/sheet1.xml", sheet}},
+         "the workbook does not say where sheet \"Load\" is kept"},
+        {"shared strings that are not sound XML",
+         {{"xl/workbook.xml", workbook},
+          {"xl/_rels/workbook.xml.rels", relationships},
+          {"xl/sharedStrings.xml", "<sst " + kMain + ">\n<si><t>tag</si></sst>"},
+          {"xl/worksheets/sheet1.xml", sheet}},
+         "xl/sharedStrings.xml in the workbook is not sound XML: mismatched tag at its line 2"},
+        {"a sheet that is not sound XML",
+         {{"xl/workbook.xml", workbook},
+          {"xl/_rels/workbook.xml.rels", relationships},
+          {"xl/sharedStrings.xml", strings},
+          {"xl/worksheets/sheet1.xml", "<worksheet " + kMain + "><sheetData>\n\n<row>"}},
+         "cannot read the input: xl/worksheets/sheet1.xml in the workbook is not sound XML: no "
+         "element found at its line 3"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TempFile book(Archive(each.parts));
+        const ScaleRun run = RunScale({"sawlog", book.path()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "kerfwise-scale: " + book.path() + ": " + each.told + "\n");
+    }
+}
+
 TEST(ScaleWorkbookParts, AnOpenDocumentTextIsNoSpreadsheet) {
     const TempFile text(Ods("", "application/vnd.oasis.opendocument.text"));
     const ScaleRun run = RunScale({"sawlog", text.path()});
