@@ -203,6 +203,39 @@ TEST(ScaleWorkbookParts, AnOpenDocumentRowWrittenOnceForSeveralAndTheSecondOfTwo
         << chosen.err;
 }
 
+TEST(ScaleWorkbookParts, AnOpenDocumentTruthValueAndARowTooLongForMemory) {
+    std::string names;
+    for (const char* name : {"diameter", "length", "form_class", "weight", "quantity", "paid"})
+        names += OdsText(std::string("<text:p>") + name + "</text:p>");
+    const std::string log =
+        OdsNumber("24") + OdsNumber("16") + OdsNumber("78") + OdsNumber("40") + OdsNumber("1");
+    const auto truth = [](const char* value) {
+        return std::string(R"(<table:table-cell office:value-type="boolean" )") +
+               R"(office:boolean-value=")" + value + R"("><text:p>shown</text:p></table:table-cell>)";
+    };
+    const TempFile truths(Ods(R"(<table:table table:name="Load">)" + OdsRow(names) +
+                              OdsRow(log + truth("true")) + OdsRow(log + truth("false")) +
+                              "</table:table>"));
+    const ScaleRun run = RunScale({"--no-total", "sawlog", truths.path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].at(5), "TRUE");
+    EXPECT_EQ(rows[2].at(5), "FALSE");
+
+    const std::string huge = OdsText("<text:p>" + std::string(600000, 'x') + "</text:p>");
+    const TempFile longRow(Ods(R"(<table:table table:name="Load">)" + OdsRow(names) +
+                               OdsRow(log) + OdsRow(huge + huge) + OdsRow(log) +
+                               "</table:table>"));
+    const ScaleRun cut = RunScale({"--no-total", "sawlog", longRow.path()});
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_EQ(CsvRows(cut.out).size(), 2u);
+    EXPECT_EQ(cut.err, "kerfwise-scale: " + longRow.path() +
+                           ": sheet row 3: cannot read the input: the row holds more than "
+                           "1048576 bytes; the rows before it are written\n" +
+                           "kerfwise-scale: " + longRow.path() + ": 1 row: 1 calculated\n");
+}
+
 TEST(ScaleWorkbookParts, AFirstSheetThatHoldsNoLoadSuggestsNamingAnother) {
     const std::string load = R"(<table:table table:name="Load">)" +
                              OdsRow(OdsText("<text:p>diameter</text:p>")) + "</table:table>";
