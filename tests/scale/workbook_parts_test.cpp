@@ -211,7 +211,8 @@ TEST(ScaleWorkbookParts, AnOpenDocumentTruthValueAndARowTooLongForMemory) {
         OdsNumber("24") + OdsNumber("16") + OdsNumber("78") + OdsNumber("40") + OdsNumber("1");
     const auto truth = [](const char* value) {
         return std::string(R"(<table:table-cell office:value-type="boolean" )") +
-               R"(office:boolean-value=")" + value + R"("><text:p>shown</text:p></table:table-cell>)";
+               R"(office:boolean-value=")" + value +
+               R"("><text:p>shown</text:p></table:table-cell>)";
     };
     const TempFile truths(Ods(R"(<table:table table:name="Load">)" + OdsRow(names) +
                               OdsRow(log + truth("true")) + OdsRow(log + truth("false")) +
@@ -224,9 +225,8 @@ TEST(ScaleWorkbookParts, AnOpenDocumentTruthValueAndARowTooLongForMemory) {
     EXPECT_EQ(rows[2].at(5), "FALSE");
 
     const std::string huge = OdsText("<text:p>" + std::string(600000, 'x') + "</text:p>");
-    const TempFile longRow(Ods(R"(<table:table table:name="Load">)" + OdsRow(names) +
-                               OdsRow(log) + OdsRow(huge + huge) + OdsRow(log) +
-                               "</table:table>"));
+    const TempFile longRow(Ods(R"(<table:table table:name="Load">)" + OdsRow(names) + OdsRow(log) +
+                               OdsRow(huge + huge) + OdsRow(log) + "</table:table>"));
     const ScaleRun cut = RunScale({"--no-total", "sawlog", longRow.path()});
     EXPECT_EQ(cut.status, 2);
     EXPECT_EQ(CsvRows(cut.out).size(), 2u);
@@ -305,34 +305,53 @@ TEST(ScaleWorkbookParts, AWorkbookThatDoesNotHoldWhatItNamesSaysWhatIsWrong) {
     const struct {
         const char* name;
         Parts parts;
-        std::string told;
+        std::vector<std::string> told;
     } cases[] = {
         {"a sheet its relationships do not place",
          {{"xl/workbook.xml", workbook},
           {"xl/_rels/workbook.xml.rels",
            R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)"},
           {"xl/worksheets/sheet1.xml", sheet}},
-         "the workbook does not say where sheet \"Load\" is kept"},
+         {"the workbook does not say where sheet \"Load\" is kept"}},
         {"shared strings that are not sound XML",
          {{"xl/workbook.xml", workbook},
           {"xl/_rels/workbook.xml.rels", relationships},
           {"xl/sharedStrings.xml", "<sst " + kMain + ">\n<si><t>tag</si></sst>"},
           {"xl/worksheets/sheet1.xml", sheet}},
-         "xl/sharedStrings.xml in the workbook is not sound XML: mismatched tag at its line 2"},
+         {"xl/sharedStrings.xml in the workbook is not sound XML: mismatched tag at its line 2"}},
         {"a sheet that is not sound XML",
          {{"xl/workbook.xml", workbook},
           {"xl/_rels/workbook.xml.rels", relationships},
           {"xl/sharedStrings.xml", strings},
-          {"xl/worksheets/sheet1.xml", "<worksheet " + kMain + "><sheetData>\n\n<row>"}},
-         "cannot read the input: xl/worksheets/sheet1.xml in the workbook is not sound XML: no "
-         "element found at its line 3"},
+          {"xl/worksheets/sheet1.xml",
+           "<worksheet " + kMain + "><sheetData>" + kHeader + "\n\n<row r=\"2\">"}},
+         {"sheet row 2: cannot read the input: xl/worksheets/sheet1.xml in the workbook is not "
+          "sound XML: no element found at its line 3; the rows before it are written",
+          "0 rows: 0 calculated"}},
+        {"an OpenDocument content that is not sound XML",
+         {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+          {"content.xml",
+           R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+           R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+           R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body>)"
+           R"(<office:spreadsheet><table:table table:name="Load">)" +
+               OdsRow(OdsText("<text:p>diameter</text:p>") + OdsText("<text:p>length</text:p>") +
+                      OdsText("<text:p>form_class</text:p>") + OdsText("<text:p>weight</text:p>") +
+                      OdsText("<text:p>quantity</text:p>")) +
+               "\n<table:table-row>"}},
+         {"sheet row 2: cannot read the input: content.xml in the workbook is not sound XML: no "
+          "element found at its line 2; the rows before it are written",
+          "0 rows: 0 calculated"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         const TempFile book(Archive(each.parts));
         const ScaleRun run = RunScale({"sawlog", book.path()});
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "kerfwise-scale: " + book.path() + ": " + each.told + "\n");
+        std::string told;
+        for (const std::string& line : each.told)
+            told += "kerfwise-scale: " + book.path() + ": " + line + "\n";
+        EXPECT_EQ(run.err, told);
     }
 }
 
