@@ -2,9 +2,11 @@
 // gnumeric do not: cells without their reference or left out, a workbook counting its days
 // from 1904, phonetic guides, escaped characters, true and false, errors, a cell beyond the
 // last column, a row written once for several, and archives that are no spreadsheet.
+#include "scale/workbook.h"
 #include "table_cells.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -353,6 +355,49 @@ TEST(ScaleWorkbookParts, AWorkbookThatDoesNotHoldWhatItNamesSaysWhatIsWrong) {
             told += "kerfwise-scale: " + book.path() + ": " + line + "\n";
         EXPECT_EQ(run.err, told);
     }
+}
+
+// How far the reading of a workbook has come, as the progress line shows it: nothing before
+// its sheet is read, the whole file once it is.
+TEST(ScaleWorkbookParts, TheShareReadIsNothingBeforeTheSheetAndTheWholeFileAfterIt) {
+    std::string names;
+    for (const char* name : {"diameter", "length", "form_class", "weight", "quantity"})
+        names += OdsText(std::string("<text:p>") + name + "</text:p>");
+    const struct {
+        const char* name;
+        std::string file;
+    } books[] = {
+        {"Excel", Xlsx(kHeader)},
+        {"OpenDocument", Ods(R"(<table:table table:name="Load">)" + OdsRow(names) +
+                             OdsRow(OdsNumber("24")) + "</table:table>")},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.name);
+        const TempFile file(book.file);
+        Workbook workbook;
+        ASSERT_EQ(workbook.open(::open(file.path().c_str(), O_RDONLY)), "");
+        EXPECT_EQ(workbook.bytesRead(), 0u);
+        std::size_t records = 0;
+        EXPECT_FALSE(workbook.read("", [&](const Record&) { return ++records > 0; }));
+        EXPECT_GT(records, 0u);
+        EXPECT_EQ(workbook.bytesRead(), book.file.size());
+    }
+    // A sheet of many rows is read a part at a time: at its first row, a share of the file.
+    std::string rows;
+    for (int row = 0; row < 5000; ++row)
+        rows += kHeader;
+    const std::string many = Xlsx(rows);
+    const TempFile file(many);
+    Workbook workbook;
+    ASSERT_EQ(workbook.open(::open(file.path().c_str(), O_RDONLY)), "");
+    std::uint64_t atFirstRow = 0;
+    EXPECT_FALSE(workbook.read("", [&](const Record&) {
+        if (atFirstRow == 0) atFirstRow = workbook.bytesRead();
+        return true;
+    }));
+    EXPECT_GT(atFirstRow, 0u);
+    EXPECT_LT(atFirstRow, many.size());
+    EXPECT_EQ(workbook.bytesRead(), many.size());
 }
 
 TEST(ScaleWorkbookParts, AnOpenDocumentTextIsNoSpreadsheet) {
