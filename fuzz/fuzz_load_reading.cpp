@@ -20,9 +20,10 @@ namespace {
 using kerfwise::fuzz::Require;
 namespace scale = kerfwise::scale;
 
-// The records of a CSV text that the program accepted: its non-empty lines, where a line ends
-// at a carriage return or line feed outside double quotes.
+// The records of a CSV text that the program accepted, after its byte order mark: its non-empty
+// lines, where a line ends at a carriage return or line feed outside double quotes.
 std::size_t CountRecords(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::size_t records = 0;
     bool quoted = false, content = false;
     for (const char c : text) {

@@ -129,6 +129,10 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
      .calculateNumbers = &LumberTally},
 });
 
+static_assert(kModeRows.size() == kModeCount &&
+                  detail::InIdOrder(kModeRows, [](const ModeRow& r) { return r.mode; }),
+              "one row for each mode, in the order of Mode");
+
 namespace detail {
 consteval bool EveryModeSaysWhatItGives() {
     for (const auto& row : kModeRows)
@@ -138,10 +142,6 @@ consteval bool EveryModeSaysWhatItGives() {
 } // namespace detail
 static_assert(detail::EveryModeSaysWhatItGives(),
               "every mode row says what it gives, for kerfwise's help (.gives)");
-
-static_assert(kModeRows.size() == kModeCount &&
-                  detail::InIdOrder(kModeRows, [](const ModeRow& r) { return r.mode; }),
-              "one row for each mode, in the order of Mode");
 
 constexpr std::span<const ModeRow> modeRows() {
     return kModeRows;

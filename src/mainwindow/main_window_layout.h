@@ -160,7 +160,8 @@ inline constexpr auto kControls = [] {
                                  .visible = visible,
                                  .accessibleName = caption,
                                  .range = {input.range.minimum, input.range.maximum,
-                                           input.range.largeChange, input.range.start}};
+                                           input.range.largeChange, input.range.start,
+                                           static_cast<int>(input.step)}};
     }
     return rows;
 }();

@@ -52,6 +52,9 @@ struct SliderRange {
     int max = 100;
     int largeChange = 1;
     int value = 0;
+    // Positions to one unit of what the slider stands for (10: tenths); a screen reader hears
+    // the value in units, position 25 as 2.5.
+    int perUnit = 1;
 };
 
 // One control of a window. Settings that do not apply to a kind are left at their defaults.

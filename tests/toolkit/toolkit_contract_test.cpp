@@ -3,6 +3,8 @@
 #include "kerfwise_fixture.h"
 #include "toolkit/window.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QListWidget>
 #include <initializer_list>
@@ -121,6 +123,16 @@ constexpr auto kStackedControls = std::to_array<ControlRow>({
 constexpr toolkit::WindowLayout kStackedLayout =
     testWindow("stackedWindow", "Stacked", kStackedControls, {});
 
+// A slider whose positions are tenths of its value, and one in whole units.
+// clang-format off
+constexpr auto kUnitsControls = std::to_array<ControlRow>({
+    {.kind = Kind::Slider, .name = "tenthsSlider", .place = {120, 120, 1800, 276}, .text = "", .accessibleName = "Bark (Inches)", .range = {0, 30, 5, 25, 10}},
+    {.kind = Kind::Slider, .name = "wholeSlider", .place = {120, 600, 1800, 276}, .text = "", .accessibleName = "Length (Feet)", .range = {1, 40, 2, 16}},
+});
+// clang-format on
+constexpr toolkit::WindowLayout kUnitsLayout =
+    testWindow("unitsWindow", "Units", kUnitsControls, {});
+
 QWidget* childOf(const char* window, const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(window))
@@ -180,6 +192,41 @@ private slots:
         w.log.push_back("set returned");
         QCOMPARE(w.log, (Log{"field change 7\r\n", "field change 9", "slider change 9",
                              "field change done", "set returned"}));
+    }
+
+    // A screen reader hears a slider in tenths in units: position 25 as 2.5, its range 0 to 3
+    // by 0.1; setting 1.5 through the reader moves it to position 15, raising its Change. A
+    // slider in whole units is read by its positions, as Qt reads it.
+    void aSliderInTenthsIsReadInUnits() {
+        toolkit::Window window(kUnitsLayout);
+        auto& tenths = window.slider("tenthsSlider");
+        Log log;
+        tenths.onChange = [&] { log.push_back("change " + std::to_string(tenths.value())); };
+        window.show();
+        QWidget* bar = childOf("unitsWindow", "tenthsSlider");
+        QVERIFY(bar);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(reader && reader->valueInterface());
+        QCOMPARE(reader->role(), QAccessible::ScrollBar);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Bark (Inches)"));
+        QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("2.5"));
+        QAccessibleValueInterface& value = *reader->valueInterface();
+        QCOMPARE(value.currentValue().toDouble(), 2.5);
+        QCOMPARE(value.minimumValue().toDouble(), 0.0);
+        QCOMPARE(value.maximumValue().toDouble(), 3.0);
+        QCOMPARE(value.minimumStepSize().toDouble(), 0.1);
+        value.setCurrentValue(1.5);
+        QCOMPARE(tenths.value(), 15);
+        QCOMPARE(log, (Log{"change 15"}));
+        QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("1.5"));
+
+        QAccessibleInterface* whole =
+            QAccessible::queryAccessibleInterface(childOf("unitsWindow", "wholeSlider"));
+        QVERIFY(whole && whole->valueInterface());
+        QCOMPARE(whole->text(QAccessible::Value), QStringLiteral("16"));
+        QCOMPARE(whole->valueInterface()->currentValue().toDouble(), 16.0);
+        QCOMPARE(whole->valueInterface()->maximumValue().toDouble(), 40.0);
+        window.unload();
     }
 
     // A slider refuses a value outside its range, changing nothing and raising nothing.

@@ -5,10 +5,11 @@
  * PROGRAM is the application's name on the bus, WINDOW the name (title) of one of its windows.
  * Prints "children N", then one line per child: "INDEX<TAB>ROLE<TAB>NAME", followed by
  * "<TAB>text: TEXT" for a child with a text (line breaks as \n), or "INDEX<TAB>missing" for a
- * child the bus does not give. A child that is a table is followed by "<TAB>table ROWSxCOLUMNS"
- * and a line "<TAB>row R: CELL | CELL..." for each row, its cells' names as a reader speaks
- * them, after a line "<TAB>columns: HEADER | HEADER...". Exits 1 when the program or the window is not found (after
- * looking for a few seconds), 2 on wrong usage. */
+ * child the bus does not give; one with a value (a slider) is followed by "<TAB>value: V from MIN
+ * to MAX by STEP", as a screen reader reads it. A child that is a table is followed by "<TAB>table
+ * ROWSxCOLUMNS" and a line "<TAB>row R: CELL | CELL..." for each row, its cells' names as a reader
+ * speaks them, after a line "<TAB>columns: HEADER | HEADER...". Exits 1 when the program or the
+ * window is not found (after looking for a few seconds), 2 on wrong usage. */
 #include <atspi/atspi.h>
 #include <stdio.h>
 #include <string.h>
@@ -59,6 +60,14 @@ static void print_child(AtspiAccessible* window, gint index) {
         print_escaped(content ? content : "");
         g_free(content);
         g_object_unref(text);
+    }
+    AtspiValue* value = atspi_accessible_get_value_iface(child);
+    if (value) {
+        printf("\tvalue: %g from %g to %g by %g", atspi_value_get_current_value(value, NULL),
+               atspi_value_get_minimum_value(value, NULL),
+               atspi_value_get_maximum_value(value, NULL),
+               atspi_value_get_minimum_increment(value, NULL));
+        g_object_unref(value);
     }
     AtspiTable* table = atspi_accessible_get_table_iface(child);
     if (table) {

@@ -1,12 +1,14 @@
 // A screen reader's view of the windows on the real accessibility bus: a separate client
 // (atspi_reader, through libatspi) reads the Change Value dialog's children by index, with
-// their roles and names, on each of 20 openings, the text of a help box, and the tally window's
-// tables with their rows and totals.
+// their roles and names, on each of 20 openings, the text of a help box, each slider's value in
+// its input's units, and the tally window's tables with their rows and totals.
 #include "kerfwise_fixture.h"
+#include "reference/inputs_and_modes.h"
 #include "reference/tally_tables.h"
 #include "window_test.h"
 
 #include <QProcess>
+#include <string>
 
 using namespace kerfwise::testing;
 namespace ref = kerfwise::reference;
@@ -74,6 +76,37 @@ private slots:
         QVERIFY2(seen.contains(QStringLiteral("\tlabel\t") + escaped + QLatin1Char('\n')),
                  qPrintable(seen));
         QVERIFY2(seen.startsWith(QStringLiteral("children 3\n")), qPrintable(seen));
+    }
+
+    // Each slider of the mode shown is read as its input's value, its range and its step in the
+    // input's units (a slider in tenths at position 25 is 2.5, from 0 to 3 by 0.1), never as its
+    // count of positions; after a move, as its new value.
+    void slidersAreReadInTheirInputsUnits() {
+        Program program;
+        for (const ref::ModeStatement& mode : ref::kModes) {
+            click(program.widget(mode.option.data()));
+            QString seen = readOverTheBus(QStringLiteral("Kerfwise!"));
+            for (const ref::Field field : mode.inputs) {
+                const ref::Input& input = ref::inputOf(field);
+                const double perUnit = input.perUnit;
+                const QString line =
+                    QStringLiteral("\tscroll bar\t%1\tvalue: %2 from %3 to %4 by %5\n")
+                        .arg(QString::fromUtf8(ref::captionOf(field, mode.mode)))
+                        .arg(input.start / perUnit)
+                        .arg(input.min / perUnit)
+                        .arg(input.max / perUnit)
+                        .arg(1 / perUnit);
+                QVERIFY2(seen.contains(line), qPrintable(line + QStringLiteral(" in\n") + seen));
+            }
+        }
+        // The first input of the mode shown, one step right of its start, is read one step on.
+        const ref::Input& first = ref::inputOf(ref::kModes.back().inputs[0]);
+        tabTo((std::string(first.name) + "Slider").c_str());
+        press(Qt::Key_Right);
+        const QString moved =
+            QStringLiteral("\tvalue: %1 from").arg((first.start + 1.0) / first.perUnit);
+        const QString seen = readOverTheBus(QStringLiteral("Kerfwise!"));
+        QVERIFY2(seen.contains(moved), qPrintable(moved + QStringLiteral(" in\n") + seen));
     }
 
     // Each table of the tally window by its name, its column headers as captioned, each line's

@@ -4,6 +4,7 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/picture_files.h"
 #include "toolkit/qt/qstring.h"
+#include "toolkit/qt/slider_value.h"
 #include "toolkit/qt/table_view.h"
 #include "toolkit/text_lines.h"
 
@@ -425,6 +426,7 @@ void setUpLineEdit(LineEdit& edit, Native& native, Control& control, const Contr
 }
 
 void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const ControlRow& row) {
+    speakValueInUnits(bar, row.range.perUnit);
     bar.setOrientation(Qt::Horizontal);
     bar.setRange(row.range.min, row.range.max);
     bar.setSingleStep(1);
