@@ -400,6 +400,26 @@ TEST(ScaleWorkbookParts, TheShareReadIsNothingBeforeTheSheetAndTheWholeFileAfter
     EXPECT_EQ(workbook.bytesRead(), many.size());
 }
 
+TEST(ScaleWorkbookParts, ASheetWhoseBytesAreDamagedInTheArchiveSaysItCannotBeInflated) {
+    std::string rows;
+    for (int row = 0; row < 5000; ++row)
+        rows += kHeader;
+    std::string book = Xlsx(rows);
+    // The sheet's compressed bytes follow its name in its own header; its name stands again in
+    // the archive's directory at the end.
+    const std::string name = "xl/worksheets/sheet1.xml";
+    const std::size_t data = book.find(name) + name.size();
+    ASSERT_LT(data + 200, book.rfind(name));
+    for (std::size_t at = data + 100; at < data + 200; ++at)
+        book[at] = static_cast<char>(~book[at]);
+    const TempFile damaged(book);
+    const ScaleRun run = RunScale({"sawlog", damaged.path()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kerfwise-scale: " + damaged.path() +
+                           ": cannot inflate xl/worksheets/sheet1.xml in the workbook: Zlib error: "
+                           "data error\n");
+}
+
 TEST(ScaleWorkbookParts, AnOpenDocumentTextIsNoSpreadsheet) {
     const TempFile text(Ods("", "application/vnd.oasis.opendocument.text"));
     const ScaleRun run = RunScale({"sawlog", text.path()});
