@@ -105,6 +105,23 @@ TEST(ScaleOutput, AReadOnlyFileIsRefusedAsTheShellRefusesIt) {
     EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
 }
 
+TEST(ScaleOutput, SymbolicLinksInALoopAreRefusedAsTheShellRefusesThem) {
+    const Folder folder;
+    const std::string first = folder.path + "/first.csv", second = folder.path + "/second.csv";
+    ASSERT_EQ(symlink(second.c_str(), first.c_str()), 0);
+    ASSERT_EQ(symlink(first.c_str(), second.c_str()), 0);
+    const ScaleRun run = RunScale({"-o", first, "sawlog"}, kLoad);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "kerfwise-scale: cannot write " + first + ": Too many levels of symbolic links\n");
+    for (const std::string& link : {first, second}) {
+        struct stat status {};
+        ASSERT_EQ(lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode)) << link;
+    }
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+}
+
 TEST(ScaleOutput, ASymbolicLinkIsWrittenThroughToItsTarget) {
     const Folder folder;
     ASSERT_EQ(mkdir((folder.path + "/kept").c_str(), 0755), 0);
