@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kerfwise::scale::testing {
@@ -82,6 +83,27 @@ TEST(ScaleOutput, ASpreadsheetWithNoRoomForItsTemporaryFileSaysWhyAndWritesNothi
     EXPECT_EQ(run.err, "kerfwise-scale: standard input: cannot make a temporary file for the "
                        "spreadsheet: No such file or directory\n");
     EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+    EXPECT_EQ(NamesBeginning(folder.path, "load-out"), 0u);
+}
+
+TEST(ScaleOutput, ASpreadsheetThatCannotBeWrittenWholeSaysWhyAndLeavesNothing) {
+    // Files here may not grow beyond 2 KiB, and a spreadsheet of one row is larger.
+    const Folder folder;
+    const TempFile load(kLoad), err("");
+    const std::string target = folder.path + "/load-out.xlsx";
+    const std::string command = "ulimit -f 4; trap '' XFSZ; TMPDIR='" + folder.path +
+                                "' exec '" KERFWISE_SCALE_PROGRAM "' --format=xlsx -o '" + target +
+                                "' sawlog < '" + load.path() + "' 2>'" + err.path() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    // The library that writes it tells its own errors first.
+    const std::string told = Contents(err.path());
+    const std::string why = "kerfwise-scale: standard input: cannot write the spreadsheet: Zip "
+                            "generic error ZIP_ERRNO while creating the xlsx file.\n";
+    EXPECT_TRUE(told.ends_with(why)) << told;
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+    EXPECT_EQ(NamesBeginning(folder.path, "kerfwise-scale-"), 0u);
     EXPECT_EQ(NamesBeginning(folder.path, "load-out"), 0u);
 }
 
