@@ -97,11 +97,13 @@ TEST(ScaleOutput, ASpreadsheetThatCannotBeWrittenWholeSaysWhyAndLeavesNothing) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    // The library that writes it tells its own errors first.
+    // The library that writes it tells its own errors first (and a coverage build's counts,
+    // which cannot be written either, are told after).
     const std::string told = Contents(err.path());
-    const std::string why = "kerfwise-scale: standard input: cannot write the spreadsheet: Zip "
-                            "generic error ZIP_ERRNO while creating the xlsx file.\n";
-    EXPECT_TRUE(told.ends_with(why)) << told;
+    EXPECT_NE(told.find("\nkerfwise-scale: standard input: cannot write the spreadsheet: Zip "
+                        "generic error ZIP_ERRNO while creating the xlsx file.\n"),
+              std::string::npos)
+        << told;
     EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
     EXPECT_EQ(NamesBeginning(folder.path, "kerfwise-scale-"), 0u);
     EXPECT_EQ(NamesBeginning(folder.path, "load-out"), 0u);

@@ -208,7 +208,9 @@ TEST(ScaleSpreadsheets, AWorkbookThroughAPipeThatCannotBeKeptInAFileSaysWhy) {
         ThroughAPipe(Contents(kSheets + "/load_libreoffice.xlsx"), "ulimit -f 4; trap '' XFSZ;");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "kerfwise-scale: cannot read standard input: File too large\n");
+    // (A coverage build's counts, which cannot be written either, are told after.)
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "kerfwise-scale: cannot read standard input: File too large\n");
 }
 
 TEST(ScaleSpreadsheets, AnOldExcelWorkbookIsNamedWithWhatToDo) {
