@@ -1,24 +1,14 @@
 // The man page of kerfwise-scale names the modes and the columns each one writes; these lists
 // must follow the rows of the modes. A failure gives the line to write, to be copied in.
-#include "engine/modes.h"
-
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "doc_lines.h"
 
 namespace {
 
 namespace engine = kerfwise::engine;
+using namespace kerfwise::doc_lines;
 
 std::vector<std::string> ManPageLines() {
-    std::ifstream file(KERFWISE_SCALE_MAN_PAGE);
-    EXPECT_TRUE(file) << "cannot read " << KERFWISE_SCALE_MAN_PAGE;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
+    return LinesOf(KERFWISE_SCALE_MAN_PAGE);
 }
 
 // Names as the man page sets them in bold: a "," b " or " c.
@@ -32,21 +22,9 @@ std::string Bold(const Names& names, std::string_view between, std::string_view 
     return text;
 }
 
-std::vector<std::string_view> Commands() {
-    std::vector<std::string_view> commands;
-    for (const auto& mode : engine::modeRows())
-        commands.push_back(mode.command);
-    return commands;
-}
-
 void ExpectLineStartingWith(const std::vector<std::string>& lines, const std::string& wanted,
                             std::string_view what) {
-    bool found = false;
-    for (const auto& line : lines)
-        found = found || line.starts_with(wanted);
-    EXPECT_TRUE(found) << KERFWISE_SCALE_MAN_PAGE << ": " << what
-                       << " are not as the rows say; write this line:\n"
-                       << wanted;
+    ExpectLine(lines, wanted, Match::Start, KERFWISE_SCALE_MAN_PAGE, what);
 }
 
 TEST(ManPageLists, TheSynopsisNamesEveryMode) {
@@ -70,6 +48,34 @@ TEST(ManPageLists, EachModeNamesTheColumnsItWrites) {
             columns.push_back(engine::outputRow(result).column);
         ExpectLineStartingWith(lines, ".BR " + Bold(columns, ", ", " and "),
                                std::string(mode.command) + "'s written columns");
+    }
+}
+
+// Each mode's entry (".TP", ".B sawlog", up to the next paragraph) names in bold every column its
+// rows read, with words of its own about each: what it is and its unit.
+TEST(ManPageLists, EachModeNamesTheColumnsItReads) {
+    const auto lines = ManPageLines();
+    for (const auto& mode : engine::modeRows()) {
+        const std::string heading = ".B " + std::string(mode.command);
+        auto at = std::ranges::find(lines, heading);
+        ASSERT_NE(at, lines.end()) << KERFWISE_SCALE_MAN_PAGE << ": no entry for the mode "
+                                   << mode.command << "; write these lines:\n.TP\n"
+                                   << heading;
+        std::string entry;
+        for (++at; at != lines.end() && !at->starts_with(".TP") && !at->starts_with(".PP") &&
+                   !at->starts_with(".S");
+             ++at)
+            entry += *at + "\n";
+        for (const engine::Input input : mode.inputs) {
+            const std::string column(engine::inputRow(input).column);
+            const bool named = entry.find(".BR " + column + " ") != std::string::npos ||
+                               entry.find("\" " + column + " \"") != std::string::npos ||
+                               entry.find(".B " + column + "\n") != std::string::npos;
+            EXPECT_TRUE(named) << KERFWISE_SCALE_MAN_PAGE << ": the entry of " << mode.command
+                               << " does not name its column " << column
+                               << "; name it among the columns it reads, as\n.BR " << column
+                               << " \" (what it is, its unit), \"";
+        }
     }
 }
 
