@@ -258,6 +258,15 @@ TEST(ScaleWorkbookParts, AFirstSheetThatHoldsNoLoadSuggestsNamingAnother) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "kerfwise-scale: " + workbook.path() + ": " + each.told + "\n");
     }
+    // An Excel workbook's first sheet is named alike.
+    const TempFile excel(
+        Xlsx(R"(<row r="1"><c t="inlineStr"><is><t>Scierie Tremblay</t></is></c></row>)"));
+    const ScaleRun cover = RunScale({"sawlog", excel.path()});
+    EXPECT_EQ(cover.status, 2);
+    EXPECT_EQ(cover.err, "kerfwise-scale: " + excel.path() +
+                             ": sheet row 1: the header has no columns diameter, length, "
+                             "form_class, weight and quantity (this is the first sheet, \"Load\": "
+                             "name the load's with --sheet NAME)\n");
     // A sheet the user named is not second-guessed.
     const TempFile named(Ods(load));
     EXPECT_EQ(RunScale({"--sheet=Load", "sawlog", named.path()}).err,
