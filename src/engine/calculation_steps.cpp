@@ -18,27 +18,23 @@ Result<InputNumbers> ReadInputs(const InputTexts& texts, std::span<const Input> 
     return numbers;
 }
 
-std::optional<DisplayValue> Shown(double value, std::string_view pattern) {
+bool Shown(double value, std::string_view pattern, DisplayValue& shown) {
     // Every divisor of the calculations is a nonzero constant or a finite value read from a
     // text, so a step that overflows, divides by zero or is invalid leaves the result itself
     // infinite or NaN: testing the result catches them all.
-    if (!std::isfinite(value)) return std::nullopt;
+    if (!std::isfinite(value)) return false;
     // Only a magnitude this large can round to 15 digits that spell 1e15 or more. Exponent form
     // for a small magnitude is fine: the pattern rounds it to zero.
     constexpr double kNearExponentForm = 999'999'999'999'999.0;
     if (std::fabs(value) >= kNearExponentForm &&
         WriteNumberText(value).view().find('e') != std::string_view::npos)
-        return std::nullopt;
-    DisplayValue shown;
-    if (!FormatValue(value, pattern, shown)) return std::nullopt;
-    return shown;
+        return false;
+    return FormatValue(value, pattern, shown);
 }
 
 std::optional<Failure> Show(OutputValues& values, Output output, double value) {
     const OutputRow& row = outputRow(output);
-    const std::optional<DisplayValue> shown = Shown(value, row.pattern);
-    if (!shown) return TooLarge(row.step);
-    values[output] = *shown;
+    if (!Shown(value, row.pattern, values[output])) return TooLarge(row.step);
     return std::nullopt;
 }
 

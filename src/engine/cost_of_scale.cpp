@@ -22,10 +22,10 @@ Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pri
 
 Result<DisplayValue> CostOfScale(double boardFeet, double pricePerThousand) {
     const OutputRow& cost = outputRow(Output::Cost);
-    const std::optional<DisplayValue> shown =
-        detail::Shown((boardFeet * pricePerThousand) / 1000, cost.pattern);
-    if (!shown) return detail::TooLarge(cost.step);
-    return *shown;
+    DisplayValue shown;
+    if (!detail::Shown((boardFeet * pricePerThousand) / 1000, cost.pattern, shown))
+        return detail::TooLarge(cost.step);
+    return shown;
 }
 
 } // namespace kerfwise::engine

@@ -167,6 +167,9 @@ private:
 // Fails (gives nothing) on the empty text, blanks only, "24a", "+1", "1e5", "$5", "1,00", "."
 // and anything else that is not such a number, and on a value beyond the largest double.
 std::optional<double> TextToNumber(std::string_view text);
+// The same reading into `value`, false where TextToNumber gives nothing: for a loop that reads
+// millions of cells, since the optional comes back through memory.
+bool ReadNumber(std::string_view text, double& value);
 
 // Lenient reading of the start of a text: blanks, tabs and line feeds are passed over, then the
 // longest beginning that spells a number (optional "+" or "-", digits with at most one ".",
@@ -248,8 +251,9 @@ std::optional<std::int16_t> InternationalPerLog(double diameter, double length);
 Result<OutputTexts> SawlogScale(const InputTexts& texts);
 
 // The same calculation on the numbers of the fields, which the one above reads from their texts
-// and kerfwise-scale from its cells: one arithmetic for both. It fails only with TooLarge.
-Result<OutputValues> SawlogScale(const InputNumbers& numbers);
+// and kerfwise-scale from its cells: one arithmetic for both. Its results are written into
+// `shown` (the other entries left as they are), or it gives the failure, only ever TooLarge.
+std::optional<Failure> SawlogScale(const InputNumbers& numbers, OutputValues& shown);
 
 // ---------------------------------------------------------------------------------------------
 // Lumber tally
@@ -266,8 +270,9 @@ Result<OutputValues> SawlogScale(const InputNumbers& numbers);
 Result<OutputTexts> LumberTally(const InputTexts& texts);
 
 // The same on the numbers of the fields, the cost from the board feet as shown and the cost per
-// pound from the cost and weight as shown. It fails only with TooLarge.
-Result<OutputValues> LumberTally(const InputNumbers& numbers);
+// pound from the cost and weight as shown, into `shown` as SawlogScale does (a cost per pound
+// of no weight as the empty text). It fails only with TooLarge.
+std::optional<Failure> LumberTally(const InputNumbers& numbers, OutputValues& shown);
 
 // ---------------------------------------------------------------------------------------------
 // Cost of a chosen scale

@@ -120,7 +120,7 @@ struct FifteenDigits {
     int places;
 };
 
-std::optional<FifteenDigits> RoundToFifteenDigits(double magnitude) {
+bool RoundToFifteenDigits(double magnitude, FifteenDigits& rounded) {
     // magnitude = mantissa * 2^-shift exactly; every magnitude here is a normal number below
     // 2^50, so the shift is positive.
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -153,13 +153,16 @@ std::optional<FifteenDigits> RoundToFifteenDigits(double magnitude) {
         whole = kPowersOfTen[14];
         --places;
     }
-    if (places < 0) return std::nullopt;
-    return FifteenDigits{whole, places};
+    if (places < 0) return false;
+    rounded = {whole, places};
+    return true;
 }
 
-// The shapes of the program's own patterns, known by where their texts are, found without
-// reading them again; any other pattern is read.
-std::optional<Shape> ShapeOf(std::string_view pattern) {
+// The shape of a pattern into `shape`, false for one this path does not write. The program's
+// own patterns are known by where their texts are, found without reading them again; any other
+// pattern is read. (Out parameters here and below: an optional comes back through memory, and
+// every value shown passes this way.)
+bool ShapeOf(std::string_view pattern, Shape& shape) {
     static const std::array<std::pair<std::string_view, std::optional<Shape>>, 5> kKnown = [] {
         std::array<std::pair<std::string_view, std::optional<Shape>>, 5> known;
         const std::string_view patterns[] = {kWeightPattern, kScribnerPattern, kBoardFeetPattern,
@@ -168,67 +171,79 @@ std::optional<Shape> ShapeOf(std::string_view pattern) {
             known[i] = {patterns[i], ReadShape(patterns[i])};
         return known;
     }();
-    for (const auto& [text, shape] : kKnown)
-        if (pattern.data() == text.data() && pattern.size() == text.size()) return shape;
-    return ReadShape(pattern);
+    for (const auto& [text, known] : kKnown)
+        if (pattern.data() == text.data() && pattern.size() == text.size()) {
+            if (!known) return false;
+            shape = *known;
+            return true;
+        }
+    const std::optional<Shape> read = ReadShape(pattern);
+    if (!read) return false;
+    shape = *read;
+    return true;
 }
 
-// The value in units of the shape's last decimal, rounded as its number text rounds; nothing
-// where the rule's way must be taken: a magnitude of 1e15 or more, NaN, or one whose 15 digits
-// do not fit.
-std::optional<std::uint64_t> RoundedUnits(const Shape& shape, double magnitude) {
+// The value in units of the shape's last decimal, rounded as its number text rounds, into
+// `units`; false where the rule's way must be taken: a magnitude of 1e15 or more, NaN, or one
+// whose 15 digits do not fit.
+bool RoundedUnits(const Shape& shape, double magnitude, std::uint64_t& units) {
     // Below 1e-3 every value rounds to zero under two decimals or fewer, whatever form its
     // number text takes; NaN fails the comparison and goes the general way.
-    if (magnitude < 1e-3) return 0;
-    if (!(magnitude < 1e15)) return std::nullopt;
+    if (magnitude < 1e-3) {
+        units = 0;
+        return true;
+    }
+    if (!(magnitude < 1e15)) return false;
     // A whole number below 1e15 has at most 15 digits: its number text is exactly its digits.
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape.decimals)];
     if (const auto whole = static_cast<std::uint64_t>(magnitude);
-        static_cast<double>(whole) == magnitude)
-        return whole * scale;
-    const std::optional<FifteenDigits> rounded = RoundToFifteenDigits(magnitude);
-    if (!rounded) return std::nullopt;
+        static_cast<double>(whole) == magnitude) {
+        units = whole * scale;
+        return true;
+    }
+    FifteenDigits rounded{};
+    if (!RoundToFifteenDigits(magnitude, rounded)) return false;
 
     // Then to the pattern's decimals, on those digits: an exact half away from zero.
-    std::uint64_t units = rounded->digits;
-    if (rounded->places > shape.decimals) {
+    units = rounded.digits;
+    if (rounded.places > shape.decimals) {
         const std::uint64_t dropped =
-            kPowersOfTen[static_cast<std::size_t>(rounded->places - shape.decimals)];
+            kPowersOfTen[static_cast<std::size_t>(rounded.places - shape.decimals)];
         const std::uint64_t rest = units % dropped;
         units = units / dropped + (rest >= dropped / 2);
     } else {
-        units *= kPowersOfTen[static_cast<std::size_t>(shape.decimals - rounded->places)];
+        units *= kPowersOfTen[static_cast<std::size_t>(shape.decimals - rounded.places)];
     }
-    return units;
+    return true;
 }
 
 } // namespace
 
 std::string FormatValue(double value, std::string_view pattern) {
-    if (const std::optional<Shape> shape = ShapeOf(pattern))
-        if (const std::optional<std::uint64_t> units = RoundedUnits(*shape, std::fabs(value))) {
-            std::array<char, kWrittenRoom> out;
-            char* const end = out.data() + out.size();
-            return std::string(WriteBack(*shape, value < 0, *units, end), end);
-        }
+    Shape shape;
+    std::uint64_t units = 0;
+    if (ShapeOf(pattern, shape) && RoundedUnits(shape, std::fabs(value), units)) {
+        std::array<char, kWrittenRoom> out;
+        char* const end = out.data() + out.size();
+        return std::string(WriteBack(shape, value < 0, units, end), end);
+    }
     return FormatWithPattern(NumberToText(value), pattern);
 }
 
 bool FormatValue(double value, std::string_view pattern, DisplayValue& shown) {
-    const std::optional<Shape> shape = ShapeOf(pattern);
-    if (!shape) return false;
-    const std::optional<std::uint64_t> units = RoundedUnits(*shape, std::fabs(value));
-    if (!units) return false;
+    Shape shape;
+    std::uint64_t units = 0;
+    if (!ShapeOf(pattern, shape) || !RoundedUnits(shape, std::fabs(value), units)) return false;
     std::array<char, kWrittenRoom> out;
     char* const end = out.data() + out.size();
-    const char* const first = WriteBack(*shape, value < 0, *units, end);
+    const char* const first = WriteBack(shape, value < 0, units, end);
     const auto size = static_cast<std::size_t>(end - first);
     if (size > shown.chars.size()) return false;
     std::copy(first, static_cast<const char*>(end), shown.chars.begin());
     shown.size = static_cast<std::uint8_t>(size);
-    shown.decimals = static_cast<std::uint8_t>(shape->decimals);
+    shown.decimals = static_cast<std::uint8_t>(shape.decimals);
     // Below 1e15 with two decimals at most, the units stay below 1e17.
-    const auto magnitude = static_cast<std::int64_t>(*units);
+    const auto magnitude = static_cast<std::int64_t>(units);
     shown.units = value < 0 ? -magnitude : magnitude;
     return true;
 }

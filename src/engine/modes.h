@@ -89,7 +89,7 @@ struct ModeRow {
     std::string_view picture; // a picture file beside the program
     Result<OutputTexts> (*calculate)(const InputTexts& texts);
     // The same on the numbers of the inputs, which kerfwise-scale reads from its cells.
-    Result<OutputValues> (*calculateNumbers)(const InputNumbers& numbers);
+    std::optional<Failure> (*calculateNumbers)(const InputNumbers& numbers, OutputValues& shown);
 };
 
 namespace mode_lists {

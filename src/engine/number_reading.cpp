@@ -85,7 +85,13 @@ bool ReadPlain(std::string_view text, double& value) {
 } // namespace
 
 std::optional<double> TextToNumber(std::string_view text) {
-    if (double plain = 0; ReadPlain(text, plain)) return plain;
+    double value = 0;
+    if (!ReadNumber(text, value)) return std::nullopt;
+    return value;
+}
+
+bool ReadNumber(std::string_view text, double& value) {
+    if (ReadPlain(text, value)) return true;
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && IsStrictBlank(text[first]))
@@ -93,7 +99,7 @@ std::optional<double> TextToNumber(std::string_view text) {
     while (last > first && IsStrictBlank(text[last - 1]))
         --last;
     text = text.substr(first, last - first);
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) return false;
 
     std::size_t i = text.front() == '-' ? 1 : 0;
     const std::size_t integerStart = i;
@@ -106,11 +112,12 @@ std::optional<double> TextToNumber(std::string_view text) {
             ++i;
         hasDigit = hasDigit || i > fractionStart;
     }
-    if (i != text.size() || !hasDigit) return std::nullopt;
+    if (i != text.size() || !hasDigit) return false;
 
     const detail::RunValue read = detail::ReadDecimalRun(text);
-    if (read.overflow) return std::nullopt;
-    return read.value;
+    if (read.overflow) return false;
+    value = read.value;
+    return true;
 }
 
 double LeadingValue(std::string_view text) {

@@ -39,20 +39,58 @@ std::size_t CountLineEnds(std::string_view text) {
     return CountLineEnds(text.data(), text.data() + text.size());
 }
 
-bool IsPlainLine(std::string_view text, char delimiter, std::size_t cells) {
+namespace {
+
+// The bytes that keep a line from being plain, or that need a closer look: a quote, a line end,
+// NUL and every byte of a character beyond ASCII.
+constexpr std::array<bool, 256> kNotPlain = [] {
+    std::array<bool, 256> notPlain{};
+    for (std::size_t byte = 0x80; byte < 256; ++byte)
+        notPlain[byte] = true;
+    for (const char c : {'"', '\r', '\n', '\0'})
+        notPlain[static_cast<unsigned char>(c)] = true;
+    return notPlain;
+}();
+
+// Whether a line is plain (IsPlainLine), calling `atDelimiter(at)` for each delimiter on the
+// way: one pass over its bytes.
+template <typename AtDelimiter>
+bool ScanPlainLine(std::string_view text, char delimiter, std::size_t cells,
+                   AtDelimiter&& atDelimiter) {
     std::size_t count = 1;
     bool ascii = true; // and no NUL byte
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0 || byte >= 0x80) {
+    const char* const first = text.data();
+    for (const char* at = first; at != first + text.size(); ++at) {
+        const char c = *at;
+        if (c == delimiter) {
+            if (++count > cells) return false;
+            atDelimiter(at);
+        } else if (kNotPlain[static_cast<unsigned char>(c)]) {
+            if (c == '"' || c == '\r' || c == '\n') return false;
             ascii = false;
-        } else if (c == delimiter) {
-            ++count;
-        } else if (c == '"' || c == '\r' || c == '\n') {
-            return false;
         }
     }
     return count == cells && (ascii || !FindBadByte(text));
+}
+
+} // namespace
+
+bool IsPlainLine(std::string_view text, char delimiter, std::size_t cells) {
+    return ScanPlainLine(text, delimiter, cells, [](const char*) {});
+}
+
+bool CutPlainLine(std::string_view text, char delimiter, std::size_t cells,
+                  std::vector<std::string_view>& out) {
+    out.resize(cells);
+    std::string_view* cell = out.data();
+    const char* from = text.data();
+    const bool plain = ScanPlainLine(text, delimiter, cells, [&](const char* at) {
+        *cell++ = std::string_view(from, static_cast<std::size_t>(at - from));
+        from = at + 1;
+    });
+    if (plain)
+        *cell = std::string_view(from, static_cast<std::size_t>(text.data() + text.size() - from));
+    return plain;
 }
 
 void MakeText(std::string& cell) {
@@ -64,8 +102,8 @@ void MakeText(std::string& cell) {
     }
 }
 
-bool IsBlankRow(const std::vector<std::string>& fields) {
-    return std::all_of(fields.begin(), fields.end(), [](const std::string& cell) {
+bool IsBlankRow(std::span<const std::string_view> fields) {
+    return std::all_of(fields.begin(), fields.end(), [](std::string_view cell) {
         return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' ' || c == '\t'; });
     });
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,7 +141,7 @@ private:
 
 // Whether a record's cells hold nothing but blanks (spaces, tabs): the empty row of a
 // spreadsheet (",,,,"), or a line of spaces. Decided at the first cell for nearly every record.
-bool IsBlankRow(const std::vector<std::string>& fields);
+bool IsBlankRow(std::span<const std::string_view> fields);
 
 // The cells of a record as the writer shows them: a byte that is not UTF-8 text becomes U+FFFD.
 void MakeText(std::string& cell);
@@ -149,6 +150,10 @@ void MakeText(std::string& cell);
 // (Record::plainLine): no quote, no carriage return, every byte text, and `cells` cells between
 // `delimiter`s.
 bool IsPlainLine(std::string_view text, char delimiter, std::size_t cells);
+// The same, and the cells of a plain line into `out`, as views of `text`; `out` is left
+// undefined when the line is not plain.
+bool CutPlainLine(std::string_view text, char delimiter, std::size_t cells,
+                  std::vector<std::string_view>& out);
 
 // The lines a text ends: at a line feed, a carriage return and line feed, or a carriage return
 // alone.

@@ -250,6 +250,12 @@ std::variant<LoadColumns, std::string> MatchHeader(LoadKind kind,
 
 std::optional<engine::Mode> RowMode(const LoadColumns& columns,
                                     const std::vector<std::string>& fields) {
+    const std::vector<std::string_view> cells(fields.begin(), fields.end());
+    return RowMode(columns, cells);
+}
+
+std::optional<engine::Mode> RowMode(const LoadColumns& columns,
+                                    std::span<const std::string_view> fields) {
     if (!columns.mode || *columns.mode >= fields.size()) return columns.kind;
     const std::string key = ModeKey(fields[*columns.mode]);
     if (key.empty()) return columns.kind;

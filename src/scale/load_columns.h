@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -78,6 +79,8 @@ std::string HeaderKey(std::string_view name);
 
 // The mode a row is worked out in: the one its mode cell names, ignoring case and blanks around
 // it, or `columns.kind` where the cell is empty; nothing where it names none.
+std::optional<engine::Mode> RowMode(const LoadColumns& columns,
+                                    std::span<const std::string_view> fields);
 std::optional<engine::Mode> RowMode(const LoadColumns& columns,
                                     const std::vector<std::string>& fields);
 

@@ -28,9 +28,7 @@ std::size_t GroupMarkAt(std::string_view cell, std::size_t at) {
 
 std::string_view NumberText(std::string_view cell, bool decimalComma, std::string& scratch) {
     // Nearly every cell is plain digits: nothing to build.
-    // (A loop of its own: find_first_of looks for each of the marks at every byte.)
-    const bool marked = std::any_of(cell.begin(), cell.end(),
-                                    [](char c) { return c == '\'' || c == '\xC2' || c == '\xE2'; });
+    const bool marked = !HoldsNoGroupMark(cell);
     if (!marked && !decimalComma) return cell;
     scratch.clear();
     for (std::size_t at = 0; at < cell.size(); ++at) {

@@ -14,4 +14,12 @@ namespace kerfwise::scale {
 // otherwise the text is built in `scratch`.
 std::string_view NumberText(std::string_view cell, bool decimalComma, std::string& scratch);
 
+// Whether NumberText gives a cell back as it stands without a decimal comma: it holds no byte
+// that begins a group mark. Nearly every cell, told here without a call.
+inline bool HoldsNoGroupMark(std::string_view cell) {
+    for (const char c : cell)
+        if (c == '\'' || c == '\xC2' || c == '\xE2') return false;
+    return true;
+}
+
 } // namespace kerfwise::scale

@@ -71,85 +71,108 @@ std::string ModeMustBe() {
     return text + ".";
 }
 
+// The inputs a mode's rows read from its columns, with their sliders' ranges.
+RowScaler::Plan PlanOf(const LoadColumns& columns) {
+    RowScaler::Plan plan;
+    plan.columns = &columns;
+    const engine::ModeRow& mode = engine::modeRow(columns.kind);
+    const auto add = [&](engine::Input input, std::size_t column) {
+        const engine::InputRow& row = engine::inputRow(input);
+        plan.reads[plan.count++] = {input, column, engine::valueAt(row, row.range.minimum),
+                                    engine::valueAt(row, row.range.maximum)};
+    };
+    for (std::size_t i = 0; i < mode.inputs.size() && i < columns.inputs.size(); ++i)
+        if (columns.inputs[i] < columns.width) // one the load leaves out keeps its starting text
+            add(mode.inputs[i], columns.inputs[i]);
+    plan.calculationReads = plan.count;
+    if (columns.price) add(engine::Input::Price, *columns.price);
+    return plan;
+}
+
+} // namespace
+
+RowScaler::RowScaler(const LoadColumns& columns) : columns_(columns) {
+    if (!columns.mode) {
+        plan_ = PlanOf(columns);
+        return;
+    }
+    for (std::size_t kind = 0; kind < columns.modes.size() && kind < modePlans_.size(); ++kind)
+        if (columns.modes[kind].unusable.empty()) modePlans_[kind] = PlanOf(columns.modes[kind]);
+}
+
 // A row of one mode, read from the columns of that mode.
-void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
-                  const std::vector<std::string>& fields, RowResult& result) {
+void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fields,
+                          RowResult& result) const {
+    const LoadColumns& columns = *plan.columns;
+    const CellReading& reading = columns_.reading;
     result.values.resize(columns.results.size());
     result.texts.resize(columns.results.size());
     result.error.clear();
     result.outside.clear();
     const engine::ModeRow& mode = engine::modeRow(columns.kind);
-
-    // The inputs read, with the cells they are read from; the price last where a rule prices.
-    struct Read {
-        engine::Input input;
-        std::size_t column;
-    };
-    std::array<Read, engine::kFieldCount + 1> read{};
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < mode.inputs.size(); ++i)
-        if (columns.inputs[i] < columns.width) // one the load leaves out keeps its starting text
-            read[count++] = {mode.inputs[i], columns.inputs[i]};
-    const std::size_t calculationReads = count;
-    if (columns.price) read[count++] = {engine::Input::Price, *columns.price};
-    result.scratch.resize(count);
+    const std::span<const Read> read(plan.reads.data(), plan.count);
+    result.scratch.resize(read.size());
 
     // Each cell read into a number once; the calculation, the checks and the cost read those.
-    std::array<std::string_view, engine::kFieldCount + 1> cells{};
-    std::array<std::optional<double>, engine::kFieldCount + 1> values{};
+    std::array<double, engine::kFieldCount + 1> values{};
+    std::array<bool, engine::kFieldCount + 1> isNumber{};
     engine::InputNumbers numbers;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string& cell = fields[read[i].column];
-        cells[i] = NumberText(cell, reading.decimalComma, result.scratch[i]);
-        values[i] = engine::TextToNumber(cells[i]);
-        if (values[i]) numbers[read[i].input] = *values[i];
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::string_view cell = fields[read[i].column];
+        isNumber[i] =
+            engine::ReadNumber(!reading.decimalComma && HoldsNoGroupMark(cell)
+                                   ? cell
+                                   : NumberText(cell, reading.decimalComma, result.scratch[i]),
+                               values[i]);
+        if (isNumber[i]) numbers[read[i].input] = values[i];
     }
 
     // The first of the calculation's inputs that is not a number, quoted as the cell holds it.
-    for (std::size_t i = 0; i < calculationReads; ++i)
-        if (!values[i]) {
-            const std::string& cell = fields[read[i].column];
+    for (std::size_t i = 0; i < plan.calculationReads; ++i)
+        if (!isNumber[i]) {
+            const std::string_view cell = fields[read[i].column];
             std::string message = engine::FailureMessage(
-                {engine::Failure::Kind::NotANumber, read[i].input, cell, {}}, mode.priceUnit);
+                {engine::Failure::Kind::NotANumber, read[i].input, std::string(cell), {}},
+                mode.priceUnit);
             if (reading.commaHint && cell.find(',') != std::string::npos)
                 message += " With ';' between the cells, ',' may be the decimal mark: try "
                            "--decimal-comma.";
             return Fail(result, std::move(message));
         }
-    for (std::size_t i = 0; i < count && reading.rangeCheck; ++i)
-        if (const auto& value = values[i]) {
+    for (std::size_t i = 0; i < read.size() && reading.rangeCheck; ++i)
+        if (isNumber[i]) {
             std::string why =
-                Unreasonable(read[i].input, *value, fields[read[i].column], mode.priceUnit);
+                Unreasonable(read[i].input, values[i], fields[read[i].column], mode.priceUnit);
             if (!why.empty()) return Fail(result, std::move(why));
         }
-    const auto calculated = mode.calculateNumbers(numbers);
-    if (!calculated)
-        return Fail(result, engine::FailureMessage(calculated.error(), mode.priceUnit));
+    if (const auto failed = mode.calculateNumbers(numbers, result.shown))
+        return Fail(result, engine::FailureMessage(*failed, mode.priceUnit));
+    const engine::OutputValues& calculated = result.shown;
     for (std::size_t i = 0; i < mode.results.size(); ++i)
-        result.values[i] = (*calculated)[mode.results[i]];
+        result.values[i] = calculated[mode.results[i]];
 
     if (columns.price) {
         engine::DisplayValue& cost = result.values[mode.results.size()];
         cost = {};
-        const std::string& rule = fields[*columns.rule];
+        const std::string_view rule = fields[*columns.rule];
         if (!NamesRule(rule, "")) { // a price alone chooses no rule
             const engine::DisplayValue* boardFeet = nullptr;
             for (const engine::Output output : mode.results)
                 if (engine::outputRow(output).boardFeet &&
                     NamesRule(rule, engine::outputRow(output).column))
-                    boardFeet = &(*calculated)[output];
+                    boardFeet = &calculated[output];
             if (!boardFeet) return Fail(result, RuleMustBe(mode));
             // As in the window, a rule that shows no board feet has no cost; the board feet are
             // priced as shown, and a price that is not a number is quoted as the cell holds it.
             if (boardFeet->size != 0) {
-                const std::optional<double>& price = values[count - 1];
-                if (!price)
+                if (!isNumber[read.size() - 1])
                     return Fail(result, engine::FailureMessage({engine::Failure::Kind::NotANumber,
                                                                 engine::Input::Price,
-                                                                fields[*columns.price],
+                                                                std::string(fields[*columns.price]),
                                                                 {}},
                                                                mode.priceUnit));
-                const auto priced = engine::CostOfScale(engine::ShownValue(*boardFeet), *price);
+                const auto priced =
+                    engine::CostOfScale(engine::ShownValue(*boardFeet), values[read.size() - 1]);
                 if (!priced)
                     return Fail(result, engine::FailureMessage(priced.error(), mode.priceUnit));
                 cost = *priced;
@@ -160,46 +183,46 @@ void ScaleModeRow(const LoadColumns& columns, const CellReading& reading,
         result.texts[i] = result.values[i].text();
 
     // Beyond a slider's range is calculated, as the window calculates a typed value, and told.
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::optional<double>& value = values[i];
-        const engine::InputRow& row = engine::inputRow(read[i].input);
-        const double minimum = engine::valueAt(row, row.range.minimum);
-        const double maximum = engine::valueAt(row, row.range.maximum);
-        if (value && (*value < minimum || *value > maximum)) {
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (isNumber[i] && (values[i] < read[i].minimum || values[i] > read[i].maximum)) {
             result.outside = std::string(engine::Caption(read[i].input, mode.priceUnit)) + " " +
                              engine::QuotedFieldText(fields[read[i].column]) +
                              ", where the window's slider runs from " +
-                             engine::NumberToText(minimum) + " to " + engine::NumberToText(maximum);
+                             engine::NumberToText(read[i].minimum) + " to " +
+                             engine::NumberToText(read[i].maximum);
             break;
         }
     }
 }
 
-} // namespace
-
-void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
-              RowResult& result) {
-    result.kind = columns.kind;
-    if (!columns.mode) return ScaleModeRow(columns, columns.reading, fields, result);
-    const std::optional<engine::Mode> kind = RowMode(columns, fields);
-    result.values.resize(columns.results.size());
-    result.texts.resize(columns.results.size());
+void RowScaler::scale(std::span<const std::string_view> fields, RowResult& result) const {
+    result.kind = columns_.kind;
+    if (!columns_.mode) return scaleMode(plan_, fields, result);
+    const std::optional<engine::Mode> kind = RowMode(columns_, fields);
+    result.values.resize(columns_.results.size());
+    result.texts.resize(columns_.results.size());
     result.error.clear();
     result.outside.clear();
     if (!kind) return Fail(result, ModeMustBe());
     result.kind = *kind;
-    const LoadColumns& own = columns.modes[static_cast<std::size_t>(*kind)];
+    const LoadColumns& own = columns_.modes[static_cast<std::size_t>(*kind)];
     if (!own.unusable.empty())
         return Fail(result, std::string(engine::modeRow(*kind).caption) +
                                 " rows cannot be worked out: " + own.unusable + ".");
-    ScaleModeRow(own, columns.reading, fields, result);
+    scaleMode(modePlans_[static_cast<std::size_t>(*kind)], fields, result);
     result.ownValues.swap(result.values);
-    result.values.assign(columns.results.size(), {});
+    result.values.assign(columns_.results.size(), {});
     for (std::size_t i = 0; i < own.placed.size(); ++i)
         result.values[own.placed[i]] = result.ownValues[i];
-    result.texts.resize(columns.results.size());
+    result.texts.resize(columns_.results.size());
     for (std::size_t i = 0; i < result.values.size(); ++i)
         result.texts[i] = result.values[i].text();
+}
+
+void ScaleRow(const LoadColumns& columns, const std::vector<std::string>& fields,
+              RowResult& result) {
+    const std::vector<std::string_view> cells(fields.begin(), fields.end());
+    RowScaler(columns).scale(cells, result);
 }
 
 } // namespace kerfwise::scale

@@ -6,6 +6,13 @@
 #include <span>
 
 namespace kerfwise::scale {
+namespace {
+
+// The fault of a sound record: none.
+const std::string kSound;
+
+} // namespace
+
 void PackedRows::add(const std::vector<std::string>& fields, std::size_t line,
                      const std::string& fault, bool badText) {
     rows_.push_back({cellEnds_.size(), fields.size(), line, 0, badText});
@@ -57,26 +64,19 @@ void PackedRows::clear() {
 void PackedRows::unpack(std::size_t i, std::vector<std::string>& fields) const {
     const Row& row = rows_[i];
     std::size_t begin = row.firstCell == 0 ? 0 : cellEnds_[row.firstCell - 1];
-    if (row.wholeLine) {
-        const std::string_view text =
-            std::string_view(text_).substr(begin, cellEnds_[row.firstCell] - begin);
-        std::size_t count = 0;
-        for (std::size_t from = 0;; ++count) {
-            const std::size_t to = std::min(text.find(delimiter_, from), text.size());
-            if (fields.size() <= count) fields.emplace_back();
-            fields[count].assign(text, from, to - from);
-            if (to == text.size()) break;
-            from = to + 1;
-        }
-        fields.resize(count + 1);
-        return;
-    }
     fields.resize(row.cells);
     for (std::size_t c = 0; c < row.cells; ++c) {
         const std::size_t end = cellEnds_[row.firstCell + c];
         fields[c].assign(text_, begin, end - begin);
         begin = end;
     }
+}
+
+std::string_view PackedRows::wholeLine(std::size_t i) const {
+    const Row& row = rows_[i];
+    if (!row.wholeLine) return {};
+    const std::size_t begin = row.firstCell == 0 ? 0 : cellEnds_[row.firstCell - 1];
+    return std::string_view(text_).substr(begin, cellEnds_[row.firstCell] - begin);
 }
 
 void RowsDone::clear() {
@@ -91,11 +91,11 @@ void RowsDone::clear() {
 
 RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, Format format,
                      const std::vector<std::string>& names, TableWriter* direct)
-    : columns_(columns), totals_(totals), own_(direct ? Format::Csv : format,
-                                               [this](std::string_view bytes) {
-                                                   done_->bytes += bytes;
-                                                   return true;
-                                               }),
+    : columns_(columns), scaler_(columns), totals_(totals), own_(direct ? Format::Csv : format,
+                                                                 [this](std::string_view bytes) {
+                                                                     done_->bytes += bytes;
+                                                                     return true;
+                                                                 }),
       writer_(direct ? *direct : own_) {
     passesFirst_ = true;
     for (std::size_t i = 0; i < columns_.passed.size(); ++i)
@@ -109,8 +109,8 @@ RowWorker::RowWorker(const LoadColumns& columns, const ColumnTotals& totals, For
 
 // The cells of the columns written again, from a record with at least the header's cells: the
 // first ones themselves when those are the columns, as they nearly always are.
-std::span<const std::string> RowWorker::passedCells(const std::vector<std::string>& fields) {
-    if (passesFirst_) return std::span<const std::string>(fields).first(columns_.passed.size());
+std::span<const std::string_view> RowWorker::passedCells(std::span<const std::string_view> fields) {
+    if (passesFirst_) return fields.first(columns_.passed.size());
     cells_.resize(columns_.passed.size());
     for (std::size_t i = 0; i < cells_.size(); ++i)
         cells_[i] = fields[columns_.passed[i]];
@@ -119,26 +119,31 @@ std::span<const std::string> RowWorker::passedCells(const std::vector<std::strin
 
 // A row that cannot be calculated keeps every cell it has: those under the header's names, then
 // the rest.
-void RowWorker::fail(const std::vector<std::string>& fields, std::size_t line,
+void RowWorker::fail(std::span<const std::string_view> fields, std::size_t line,
                      const std::string& why, bool badText, RowsDone& done) {
     const std::size_t width = columns_.width;
     padded_.assign(fields.begin(),
                    fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), width)));
     padded_.resize(width);
-    const std::span<const std::string> cells = passedCells(padded_);
+    const std::span<const std::string_view> cells = passedCells(padded_);
     result_.values.assign(columns_.results.size(), {});
     result_.texts.assign(columns_.results.size(), {});
     result_.error = why;
     ++done.rowsOf[static_cast<std::size_t>(RowMode(columns_, fields).value_or(columns_.kind))];
     done.events.push_back({true, done.rows, line, why, badText});
-    const std::span<const std::string> extra =
-        fields.size() > width ? std::span<const std::string>(fields).subspan(width)
-                              : std::span<const std::string>();
+    const std::span<const std::string_view> extra =
+        fields.size() > width ? fields.subspan(width) : std::span<const std::string_view>();
     writer_.row(cells, result_.texts, result_.error, extra);
 }
 
 void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
                      const std::string& fault, bool badText, RowsDone& done) {
+    views_.assign(fields.begin(), fields.end());
+    takeCells(views_, line, fault, badText, done);
+}
+
+void RowWorker::takeCells(std::span<const std::string_view> fields, std::size_t line,
+                          const std::string& fault, bool badText, RowsDone& done) {
     done_ = &done;
     if (fault.empty() && IsBlankRow(fields)) return; // a spreadsheet's empty row: no row
     ++done.rows;
@@ -159,11 +164,11 @@ void RowWorker::take(const std::vector<std::string>& fields, std::size_t line,
 
 // Why a cell written again cannot go into a spreadsheet whole, or empty: the first that holds
 // more characters than a cell can.
-std::string RowWorker::overlongCell(const std::vector<std::string>& fields) const {
-    const auto tooLong = [](const std::string& cell) {
+std::string RowWorker::overlongCell(std::span<const std::string_view> fields) const {
+    const auto tooLong = [](std::string_view cell) {
         return cell.size() > kSpreadsheetCellChars && CharacterCount(cell) > kSpreadsheetCellChars;
     };
-    const auto says = [](std::string column, const std::string& cell) {
+    const auto says = [](std::string column, std::string_view cell) {
         return column + " holds " + std::to_string(CharacterCount(cell)) +
                " characters, more than the " + std::to_string(kSpreadsheetCellChars) +
                " a spreadsheet cell holds: it is cut there.";
@@ -180,8 +185,8 @@ std::string RowWorker::overlongCell(const std::vector<std::string>& fields) cons
 }
 
 // Works out a record of the header's cells.
-void RowWorker::scale(const std::vector<std::string>& fields, std::size_t line, RowsDone& done) {
-    ScaleRow(columns_, fields, result_);
+void RowWorker::scale(std::span<const std::string_view> fields, std::size_t line, RowsDone& done) {
+    scaler_.scale(fields, result_);
     const auto kind = static_cast<std::size_t>(result_.kind);
     ++done.rowsOf[kind];
     if (result_.error.empty()) {
@@ -193,21 +198,29 @@ void RowWorker::scale(const std::vector<std::string>& fields, std::size_t line, 
     } else {
         done.events.push_back({true, done.rows, line, result_.error, false});
     }
-    writer_.row(passedCells(fields), result_.texts, result_.error);
+    const std::span<const std::string_view> passed = passedCells(fields);
+    if (!asWritten_.empty() && passesFirst_ && !passed.empty()) {
+        const char* const first = passed.front().data();
+        const char* const end = passed.back().data() + passed.back().size();
+        writer_.row(std::string_view(first, static_cast<std::size_t>(end - first)), result_.texts,
+                    result_.error);
+        return;
+    }
+    writer_.row(passed, result_.texts, result_.error);
 }
 
+// A record the reader found sound: its cells cut at each delimiter, as views of its line.
 void RowWorker::takeLine(std::string_view text, std::size_t line, char delimiter, RowsDone& done) {
-    std::size_t count = 0;
-    for (std::size_t from = 0;; ++count) {
+    views_.clear();
+    for (std::size_t from = 0;;) {
         const std::size_t to = std::min(text.find(delimiter, from), text.size());
-        if (fields_.size() <= count) fields_.emplace_back();
-        fields_[count].assign(text, from, to - from);
+        views_.push_back(text.substr(from, to - from));
         if (to == text.size()) break;
         from = to + 1;
     }
-    fields_.resize(count + 1);
-    static const std::string kSound;
-    take(fields_, line, kSound, false, done);
+    if (writer_.writesPlainCellsAsTheyStand(delimiter)) asWritten_ = text;
+    takeCells(views_, line, kSound, false, done);
+    asWritten_ = {};
 }
 
 // The lines are cut apart here, as the reader would cut them: an empty one holds no record, a
@@ -217,6 +230,7 @@ void RowWorker::takeBlock(const LineBlock& block, RowsDone& done) {
     std::string_view rest = block.lines;
     std::size_t line = block.line;
     std::uint64_t offset = block.offset;
+    const bool asTheyStand = writer_.writesPlainCellsAsTheyStand(block.delimiter);
     // A write that fails stops the reading, here as in the reader.
     while (!rest.empty() && writer_.ok()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size() - 1);
@@ -225,8 +239,10 @@ void RowWorker::takeBlock(const LineBlock& block, RowsDone& done) {
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         if (text.empty()) {
             ++line;
-        } else if (IsPlainLine(text, block.delimiter, columns_.width)) {
-            takeLine(text, line, block.delimiter, done);
+        } else if (CutPlainLine(text, block.delimiter, columns_.width, views_)) {
+            if (asTheyStand) asWritten_ = text;
+            takeCells(views_, line, kSound, false, done);
+            asWritten_ = {};
             ++line;
         } else {
             readAlone(whole, line, offset, block, done);
@@ -269,6 +285,10 @@ void RowWorker::work(const PackedRows& rows, RowsDone& done) {
     done_ = &done;
     if (rows.hasBlock()) takeBlock(rows.block(), done);
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (const std::string_view line = rows.wholeLine(i); !line.empty()) {
+            takeLine(line, rows.line(i), rows.delimiter(), done);
+            continue;
+        }
         rows.unpack(i, fields_);
         take(fields_, rows.line(i), rows.fault(i), rows.badText(i), done);
     }

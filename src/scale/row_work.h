@@ -51,8 +51,11 @@ public:
     std::size_t size() const { return rows_.size(); }
     std::size_t bytes() const { return text_.size(); }
     void clear();
-    // Row `i`'s cells into `fields`, reusing its storage.
+    // Row `i`'s cells into `fields`, reusing its storage; not for a row given as its line.
     void unpack(std::size_t i, std::vector<std::string>& fields) const;
+    // Row `i` as its line, for a sound record given so (addLine); empty for any other row.
+    std::string_view wholeLine(std::size_t i) const;
+    char delimiter() const { return delimiter_; }
     std::size_t line(std::size_t i) const { return rows_[i].line; }
     const std::string& fault(std::size_t i) const { return faults_[rows_[i].fault]; }
     bool badText(std::size_t i) const { return rows_[i].badText; }
@@ -108,6 +111,9 @@ public:
     // Works out a row into `done`; the rows of a batch come in their order.
     void take(const std::vector<std::string>& fields, std::size_t line, const std::string& fault,
               bool badText, RowsDone& done);
+    // The same for its cells as views.
+    void takeCells(std::span<const std::string_view> fields, std::size_t line,
+                   const std::string& fault, bool badText, RowsDone& done);
     // Works out a sound record given as its line (Record::plainLine).
     void takeLine(std::string_view text, std::size_t line, char delimiter, RowsDone& done);
     // Works out the records of a block of lines, as the reader would give them, into `done`.
@@ -118,21 +124,26 @@ public:
     void end(RowsDone& done);
 
 private:
-    void fail(const std::vector<std::string>& fields, std::size_t line, const std::string& why,
+    void fail(std::span<const std::string_view> fields, std::size_t line, const std::string& why,
               bool badText, RowsDone& done);
-    void scale(const std::vector<std::string>& fields, std::size_t line, RowsDone& done);
-    std::string overlongCell(const std::vector<std::string>& fields) const;
-    std::span<const std::string> passedCells(const std::vector<std::string>& fields);
+    void scale(std::span<const std::string_view> fields, std::size_t line, RowsDone& done);
+    std::string overlongCell(std::span<const std::string_view> fields) const;
+    std::span<const std::string_view> passedCells(std::span<const std::string_view> fields);
     void readAlone(std::string_view bytes, std::size_t line, std::uint64_t offset,
                    const LineBlock& block, RowsDone& done);
 
     const LoadColumns& columns_;
+    const RowScaler scaler_;
     const ColumnTotals& totals_;
     RowsDone* done_ = nullptr; // where the writer writes
     TableWriter own_;
     TableWriter& writer_;
     RowResult result_;
-    std::vector<std::string> cells_, padded_, fields_;
+    std::vector<std::string_view> cells_, padded_, views_;
+    // The line of the row being worked out, while its input cells are written as the line holds
+    // them (TableWriter::writesPlainCellsAsTheyStand).
+    std::string_view asWritten_;
+    std::vector<std::string> fields_;
     bool passesFirst_ = false;    // the columns written again are the first ones, in order
     std::size_t cellsNeeded_ = 0; // a shorter record cannot be worked out
     // Into a spreadsheet, whose cells hold kSpreadsheetCellChars at most: the header's names of

@@ -103,12 +103,12 @@ void TableWriter::csvCell(std::string_view text) {
 
 // A CSV row written through a pointer into room made for its longest form, then cut to size: no
 // check of the room for each character.
-void TableWriter::csvRow(std::span<const std::string> inputCells,
+void TableWriter::csvRow(std::span<const std::string_view> inputCells,
                          std::span<const std::string_view> results, std::string_view error,
-                         std::span<const std::string> extra) {
+                         std::span<const std::string_view> extra) {
     std::size_t room = CsvRoom(error) + 1;
     for (const auto cells : {inputCells, extra})
-        for (const std::string& text : cells)
+        for (const std::string_view text : cells)
             room += CsvRoom(text) + 1;
     for (const std::string_view text : results)
         room += text.size() + 3;
@@ -121,7 +121,7 @@ void TableWriter::csvRow(std::span<const std::string> inputCells,
         first = false;
         next = WriteCsvCell(text, next);
     };
-    for (const std::string& text : inputCells)
+    for (const std::string_view text : inputCells)
         put(text);
     for (const std::string_view text : results) {
         if (!first) *next++ = ',';
@@ -129,10 +129,30 @@ void TableWriter::csvRow(std::span<const std::string> inputCells,
         next = WriteOwnCell(text, next);
     }
     put(error);
-    for (const std::string& text : extra)
+    for (const std::string_view text : extra)
         put(text);
     *next++ = '\n';
     buffer_.resize(static_cast<std::size_t>(next - buffer_.data()));
+}
+
+void TableWriter::row(std::string_view inputText, std::span<const std::string_view> results,
+                      std::string_view error) {
+    std::size_t room = inputText.size() + CsvRoom(error) + 2;
+    for (const std::string_view text : results)
+        room += text.size() + 3;
+    const std::size_t start = buffer_.size();
+    buffer_.resize(start + room);
+    char* next = std::copy(inputText.begin(), inputText.end(), buffer_.data() + start);
+    for (const std::string_view text : results) {
+        *next++ = ',';
+        next = WriteOwnCell(text, next);
+    }
+    *next++ = ',';
+    next = WriteCsvCell(error, next);
+    *next++ = '\n';
+    buffer_.resize(static_cast<std::size_t>(next - buffer_.data()));
+    ++rows_;
+    if (buffer_.size() >= kFlushSize) flush();
 }
 
 // A tab-separated cell cannot hold a tab or a line end: they, and the backslash, are escaped.
@@ -269,6 +289,14 @@ void TableWriter::appendRows(std::string_view rows, std::size_t count) {
 void TableWriter::row(std::span<const std::string> inputCells,
                       std::span<const std::string_view> results, std::string_view error,
                       std::span<const std::string> extra, bool total) {
+    inputViews_.assign(inputCells.begin(), inputCells.end());
+    extraViews_.assign(extra.begin(), extra.end());
+    row(inputViews_, results, error, extraViews_, total);
+}
+
+void TableWriter::row(std::span<const std::string_view> inputCells,
+                      std::span<const std::string_view> results, std::string_view error,
+                      std::span<const std::string_view> extra, bool total) {
     if (xlsx_) return xlsx_->row(inputCells, results, error, extra, total);
     if (format_ == Format::Csv) {
         csvRow(inputCells, results, error, extra);
@@ -278,7 +306,7 @@ void TableWriter::row(std::span<const std::string> inputCells,
     }
     if (format_ == Format::Json) buffer_ += rows_ == 0 ? "\n" : ",\n";
     std::size_t column = 0;
-    for (const std::string& text : inputCells)
+    for (const std::string_view text : inputCells)
         cell(column++, text);
     for (const std::string_view text : results)
         cell(column++, text);
@@ -291,7 +319,7 @@ void TableWriter::row(std::span<const std::string> inputCells,
         }
         buffer_ += ']';
     } else {
-        for (const std::string& text : extra)
+        for (const std::string_view text : extra)
             cell(++column, text);
     }
     buffer_ += format_ == Format::Json ? "}" : "\n";

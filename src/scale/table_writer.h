@@ -48,8 +48,20 @@ public:
     void header(const std::vector<std::string>& names,
                 const std::vector<std::string_view>& resultPatterns = {});
     // The results are the program's own display texts, which hold no quote and no line end.
+    void row(std::span<const std::string_view> inputCells,
+             std::span<const std::string_view> results, std::string_view error,
+             std::span<const std::string_view> extra = {}, bool total = false);
     void row(std::span<const std::string> inputCells, std::span<const std::string_view> results,
              std::string_view error, std::span<const std::string> extra = {}, bool total = false);
+    // Whether a row's input cells cut from a plain line (IsPlainLine) at `delimiter` are written
+    // as the line holds them, delimiters and all: CSV at a comma, where no cell needs quotes.
+    bool writesPlainCellsAsTheyStand(char delimiter) const {
+        return format_ == Format::Csv && delimiter == ',';
+    }
+    // A row whose input cells are written as `inputText` holds them, when
+    // writesPlainCellsAsTheyStand; `inputText` is never empty.
+    void row(std::string_view inputText, std::span<const std::string_view> results,
+             std::string_view error);
     // Makes this the writer of a later part of a table whose header `names` another writer
     // wrote: its rows come after others, and only they are written.
     void continueAfter(const std::vector<std::string>& names);
@@ -73,8 +85,9 @@ private:
     bool send(std::string_view bytes);
     void cell(std::size_t column, std::string_view text);
     void csvCell(std::string_view text);
-    void csvRow(std::span<const std::string> inputCells, std::span<const std::string_view> results,
-                std::string_view error, std::span<const std::string> extra);
+    void csvRow(std::span<const std::string_view> inputCells,
+                std::span<const std::string_view> results, std::string_view error,
+                std::span<const std::string_view> extra);
     void tsvCell(std::string_view text);
     void jsonString(std::string_view text);
 
@@ -82,6 +95,7 @@ private:
     WriteBytes write_;
     std::string buffer_;
     std::vector<std::string> names_;
+    std::vector<std::string_view> inputViews_, extraViews_; // of cells given as strings
     std::size_t rows_ = 0;
     bool failed_ = false;
     bool started_ = false;

@@ -1,6 +1,5 @@
 #include "scale/total_row.h"
 
-
 namespace kerfwise::scale {
 
 std::string TotalLabel(std::size_t calculated, std::size_t rows) {

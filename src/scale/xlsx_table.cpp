@@ -158,16 +158,16 @@ void XlsxTable::header(const std::vector<std::string>& names,
     newSheet();
 }
 
-void XlsxTable::row(std::span<const std::string> inputCells,
+void XlsxTable::row(std::span<const std::string_view> inputCells,
                     std::span<const std::string_view> results, std::string_view error,
-                    std::span<const std::string> extra, bool total) {
+                    std::span<const std::string_view> extra, bool total) {
     if (!ok()) return;
     if (nextRow_ == LXW_ROW_MAX) newSheet();
     if (!ok()) return;
     const auto row = static_cast<lxw_row_t>(nextRow_);
     lxw_format* const plain = total ? bold_ : nullptr;
     std::size_t column = 0;
-    for (const std::string& cell : inputCells) {
+    for (const std::string_view cell : inputCells) {
         const bool numbers = column < numberColumns_.size() && numberColumns_[column];
         const std::string_view number = numbers ? NumberText(cell, decimalComma_, scratch_) : "";
         const auto value = numbers ? engine::TextToNumber(number) : std::nullopt;
@@ -188,7 +188,7 @@ void XlsxTable::row(std::span<const std::string> inputCells,
                                    i < formats.size() ? formats[i] : plain);
     }
     text(column, error, plain);
-    for (const std::string& cell : extra)
+    for (const std::string_view cell : extra)
         text(++column, cell, plain);
     ++nextRow_;
 }

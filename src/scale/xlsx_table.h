@@ -39,8 +39,9 @@ public:
     // numbers their texts show under a number format that shows the same texts, the error as
     // text. A total row is bold.
     // The cells beyond the header's come after the error, as text.
-    void row(std::span<const std::string> inputCells, std::span<const std::string_view> results,
-             std::string_view error, std::span<const std::string> extra, bool total);
+    void row(std::span<const std::string_view> inputCells,
+             std::span<const std::string_view> results, std::string_view error,
+             std::span<const std::string_view> extra, bool total);
     // Closes the workbook and gives its bytes to `take` in pieces; false with `why` set when it
     // could not be made or read.
     template <typename Take> bool finish(Take&& take);

@@ -55,17 +55,19 @@ TEST(LumberTally, TalliesTheBatch) {
 
         // The same on the numbers of the texts, as the load tool calls it.
         const auto number = [](const std::string& text) { return TextToNumber(text).value(); };
-        const auto shown = LumberTally(InputNumbers{{Input::Thickness, number(row.thickness)},
-                                                    {Input::Width, number(row.width)},
-                                                    {Input::Length, number(row.length)},
-                                                    {Input::Weight, number(row.perCubicFoot)},
-                                                    {Input::Quantity, number(row.quantity)},
-                                                    {Input::Price, number(row.price)}});
-        ASSERT_TRUE(shown);
-        EXPECT_EQ((*shown)[Output::TotalWeight].text(), row.weight);
-        EXPECT_EQ((*shown)[Output::BoardFeet].text(), row.boardFeet);
-        EXPECT_EQ((*shown)[Output::Cost].text(), row.cost);
-        EXPECT_EQ((*shown)[Output::CostPerPound].text(), row.costPerLb);
+        OutputValues shown;
+        const auto failed = LumberTally(InputNumbers{{Input::Thickness, number(row.thickness)},
+                                                     {Input::Width, number(row.width)},
+                                                     {Input::Length, number(row.length)},
+                                                     {Input::Weight, number(row.perCubicFoot)},
+                                                     {Input::Quantity, number(row.quantity)},
+                                                     {Input::Price, number(row.price)}},
+                                        shown);
+        ASSERT_FALSE(failed);
+        EXPECT_EQ(shown[Output::TotalWeight].text(), row.weight);
+        EXPECT_EQ(shown[Output::BoardFeet].text(), row.boardFeet);
+        EXPECT_EQ(shown[Output::Cost].text(), row.cost);
+        EXPECT_EQ(shown[Output::CostPerPound].text(), row.costPerLb);
     }
 }
 

@@ -94,16 +94,18 @@ TEST(SawlogScale, WeighsAndScalesTheBatch) {
         EXPECT_EQ((*result)[Output::Doyle], row.doyle);
 
         // The same on the numbers of the texts, as the load tool calls it.
-        const auto shown = SawlogScale(InputNumbers{{Input::Diameter, Number(row.diameter)},
-                                                    {Input::Length, Number(row.length)},
-                                                    {Input::FormClass, Number(row.formClass)},
-                                                    {Input::Weight, Number(row.perCubicFoot)},
-                                                    {Input::Quantity, Number(row.quantity)}});
-        ASSERT_TRUE(shown);
-        EXPECT_EQ((*shown)[Output::TotalWeight].text(), row.weight);
-        EXPECT_EQ((*shown)[Output::Scribner].text(), row.scribner);
-        EXPECT_EQ((*shown)[Output::International].text(), row.international);
-        EXPECT_EQ((*shown)[Output::Doyle].text(), row.doyle);
+        OutputValues shown;
+        const auto failed = SawlogScale(InputNumbers{{Input::Diameter, Number(row.diameter)},
+                                                     {Input::Length, Number(row.length)},
+                                                     {Input::FormClass, Number(row.formClass)},
+                                                     {Input::Weight, Number(row.perCubicFoot)},
+                                                     {Input::Quantity, Number(row.quantity)}},
+                                        shown);
+        ASSERT_FALSE(failed);
+        EXPECT_EQ(shown[Output::TotalWeight].text(), row.weight);
+        EXPECT_EQ(shown[Output::Scribner].text(), row.scribner);
+        EXPECT_EQ(shown[Output::International].text(), row.international);
+        EXPECT_EQ(shown[Output::Doyle].text(), row.doyle);
     }
 }
 

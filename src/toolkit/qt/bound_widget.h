@@ -9,7 +9,6 @@
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/units.h"
 
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,6 +31,7 @@ public:
     template <typename... Args>
     explicit Bound(Control& control, Args&&... args)
         : Base(std::forward<Args>(args)...), control_(control) {
+        // No menu: the right button's release is the control's MouseUp, as the others' are.
         Base::setContextMenuPolicy(Qt::NoContextMenu);
     }
 
@@ -62,8 +62,6 @@ protected:
             event->button() == Qt::LeftButton)
             raiseEvent(control_.onClick);
     }
-
-    void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
 
     // What the widget itself does with a key; a subclass may add to it.
     virtual void afterKeyDown(QKeyEvent* event) { Base::keyPressEvent(event); }
