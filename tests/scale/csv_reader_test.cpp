@@ -82,6 +82,11 @@ TEST(CsvReader, RecordsWholeAndInPieces) {
         {"no line end at the end", "a,b\nc,d", {"1-1 @0:|a|b", "2-2 @4:|c|d"}},
         {"carriage return and line feed", "a,b\r\nc,d\r\n", {"1-1 @0:|a|b", "2-2 @5:|c|d"}},
         {"carriage returns alone", "a,b\rc,d\r", {"1-1 @0:|a|b", "2-2 @4:|c|d"}},
+        // Beyond the first bytes, which are read ahead for a "sep=" line, so that a read may
+        // end between a carriage return and its line feed.
+        {"carriage return and line feed, three lines",
+         "a,b\r\nc,d\r\ne,f\r\n",
+         {"1-1 @0:|a|b", "2-2 @5:|c|d", "3-3 @10:|e|f"}},
         {"empty lines passed over", "\n\r\n\ra\n\n\r\nb\r\n\n", {"4-4 @4:|a", "7-7 @9:|b"}},
         {"empty cells", ",\n,,x\n", {"1-1 @0:||", "2-2 @2:|||x"}},
         {"a quoted cell", "\"a,b\",c\n", {"1-1 @0:|a,b|c"}},
