@@ -118,6 +118,36 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // The first line added shows the tally window, with the cursor on the line, and the user
+    // goes on at the main window.
+    void theFirstLineAddedShowsTheWindowAndTheUserGoesOn() {
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QTRY_VERIFY(program.tallyWindow());
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        QCOMPARE(program.focusName(), QStringLiteral("addToTallyButton"));
+        QCOMPARE(
+            qobject_cast<QTableView*>(program.tallyWidget("sawlogTable"))->currentIndex().row(), 0);
+    }
+
+    // A line added goes into its mode's table with the cursor on it, and Delete then takes that
+    // line, in whichever table it stands.
+    void theCursorGoesToTheLineAddedInItsModesTable() {
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        auto* lumber = qobject_cast<QTableView*>(program.tallyWidget("lumberTable"));
+        auto* sawlog = qobject_cast<QTableView*>(program.tallyWidget("sawlogTable"));
+        QCOMPARE(lumber->currentIndex().row(), 0);
+        click(program.tallyWidget("deleteButton"));
+        QCOMPARE(lumber->model()->rowCount(), 0);
+        QCOMPARE(sawlog->model()->rowCount(), 2); // the line and its total
+    }
+
     void linesStandInTheirModesTablesWithTheirTotals() {
         Program program;
         addTheLoad(program);
@@ -127,10 +157,15 @@ private slots:
         QTableView* sawlog = tableOf(program, "sawlogTable");
         QTableView* lumber = tableOf(program, "lumberTable");
         QCOMPARE(headersOf(sawlog), headersOf(ref::Mode::Sawlog));
-        // The unit stands under the caption.
+        // The unit stands under the caption: the header is two lines high, and the column
+        // narrower than the caption on one line.
         const int diameter = int(headersOf(ref::Mode::Sawlog).indexOf("Diameter (Inches)"));
-        QCOMPARE(sawlog->model()->headerData(diameter, Qt::Horizontal).toString(),
-                 QStringLiteral("Diameter\n(Inches)"));
+        QHeaderView* header = sawlog->horizontalHeader();
+        QVERIFY2(header->height() >= 2 * header->fontMetrics().height(),
+                 qPrintable(QString::number(header->height())));
+        QVERIFY2(header->sectionSize(diameter) <
+                     header->fontMetrics().horizontalAdvance(QStringLiteral("Diameter (Inches)")),
+                 qPrintable(QString::number(header->sectionSize(diameter))));
         QCOMPARE(headersOf(lumber), headersOf(ref::Mode::Lumber));
         // Worked by hand: 3,303 + 2,294 + 4,496 pounds; 400 + 256 + 576 Doyle; 425 + 290 + 585
         // International; 400 + 270 + 560 Scribner; 270 Scribner at $200 a thousand, 54.00.
