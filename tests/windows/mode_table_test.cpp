@@ -190,6 +190,16 @@ TEST(ModeTable, AnEmptyTableHasNoRowsNotEvenItsTotal) {
     EXPECT_EQ(table.rowCount(), 0);
 }
 
+TEST(TallyLines, LinesOpenedLeaveNothingToUndo) {
+    TallyLines tally;
+    tally.add(sawlog("a", "9"));
+    tally.add(sawlog("b", "9"));
+    tally.replace({sawlog("c", "9")}, {}, false);
+    EXPECT_FALSE(tally.undo());
+    ASSERT_EQ(tally.lines().size(), 1u);
+    EXPECT_EQ(tally.lines()[0].tag, "c");
+}
+
 TEST(TallyLines, UndoTakesBackTheLinesAddedLastFirst) {
     TallyLines tally;
     std::vector<std::string> told;
