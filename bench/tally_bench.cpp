@@ -2,9 +2,8 @@
 // kerfwise-scale reading the same file (read, worked out, written to /dev/null), each the median
 // wall time of several runs in this one run. A ratio above its goal is reported and makes the
 // exit status 1. `tally_bench --help` tells how it is run.
-#include "engine/inputs.h"
-#include "engine/modes.h"
 #include "tally/tally_file.h"
+#include "tally_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -45,38 +44,6 @@ double Seconds(Clock::time_point since) {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-// Lines as the window adds them: a spread of sizes in both modes, some priced, some tagged.
-std::vector<tally::Line> MakeLines(std::size_t count) {
-    std::vector<tally::Line> lines;
-    lines.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        tally::Line line;
-        const bool lumber = i % 3 == 2;
-        line.mode = lumber ? engine::Mode::Lumber : engine::Mode::Sawlog;
-        const std::string_view diameter =
-            std::to_array<std::string_view>({"8", "12", "16.5", "24", "30", "36"})[i % 6];
-        engine::InputTexts texts{{engine::Input::Diameter, diameter},
-                                 {engine::Input::Length, i % 2 ? "16" : "12"},
-                                 {engine::Input::Quantity, i % 5 ? "1" : "3"},
-                                 {engine::Input::Width, i % 4 ? "6" : "8"},
-                                 {engine::Input::Price, "200"}};
-        for (const engine::InputRow& row : engine::kInputRows)
-            line.input(row.id) = std::string(texts[row.id]);
-        line.tag = "L" + std::to_string(i + 1);
-        if (i % 7 == 0) line.species = "Red Oak";
-        const auto calculated = engine::modeRow(line.mode).calculate(texts);
-        if (!calculated) std::abort();
-        line.results = *calculated;
-        if (!lumber && i % 4 == 0) {
-            line.rule = "doyle";
-            line.results[engine::Output::Cost] =
-                *engine::CostOfScale(line.results[engine::Output::Doyle], "200");
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 // Runs kerfwise-scale on the file, its output to /dev/null; false when it fails. Spawned without
@@ -120,7 +87,7 @@ int main(int argc, char* argv[]) {
     const int fd = mkstemp(path);
     if (fd < 0) return 2;
     close(fd);
-    const std::vector<tally::Line> lines = MakeLines(count);
+    const std::vector<tally::Line> lines = kerfwise::bench::MakeLines(count);
     std::ofstream(path, std::ios::binary) << tally::TallyFileText(lines);
 
     std::vector<double> open, one, many;

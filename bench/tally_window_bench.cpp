@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     // The program's side.
     kerfwise::TallyLines tally;
     kerfwise::ModeTable model(tally, Mode::Sawlog);
-    tally.onChange = [&model](kerfwise::TallyLines::Change change) {
+    tally.onChange = [&model](kerfwise::TallyLines::Change change, std::size_t) {
         if (change == kerfwise::TallyLines::Change::Added)
             model.lineAdded();
         else
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     std::vector<kerfwise::tally::Line> start;
     for (int n = 0; n < lines; ++n)
         start.push_back(lineNumbered(n));
-    tally.replace(start, false);
+    tally.replace(start, {}, false);
     toolkit::Window window(kLayout);
     window.onLoad = [&] { window.table("sawlogTable").setModel(&model); };
     window.show();

@@ -1,9 +1,10 @@
-# Installation: the program and its two pictures together in lib/kerfwise (it finds the
-# pictures beside its own file), a link to it in bin, and the desktop entry and icons.
+# Installation: the program, its two pictures and its printing module together in lib/kerfwise
+# (it finds them beside its own file), a link to it in bin, and the desktop entry and icons.
 include(GNUInstallDirs)
 
 set(KERFWISE_PROGRAM_DIR lib/kerfwise) # the program and its pictures, not a library
 install(TARGETS kerfwise RUNTIME DESTINATION ${KERFWISE_PROGRAM_DIR})
+install(TARGETS kerfwise_print LIBRARY DESTINATION ${KERFWISE_PROGRAM_DIR}) # loaded from beside it
 install(FILES ${KERFWISE_PICTURES} DESTINATION ${KERFWISE_PROGRAM_DIR}) # listed in src/
 string(CONFIGURE [[
     set(bin_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")

@@ -6,6 +6,7 @@
 #include "scale/row_faults.h"
 #include "scale/row_work.h"
 #include "scale/total_row.h"
+#include "scale/xlsx_table.h"
 
 #include <algorithm>
 #include <array>
@@ -101,7 +102,7 @@ public:
             const TableWriter::WriteBytes& write, const TellUser& tell,
             Workbook* workbook = nullptr)
         : options_(options), decoder_(read, options.encoding), reader_(options.delimiter),
-          workbook_(workbook), writer_(options.format, write),
+          workbook_(workbook), writer_(options.format, write, MakeSheetTable(options.format)),
           report_(options.verbosity, tell, workbook ? kSheetRows : kLines) {}
 
     ExitStatus run() {

@@ -1,7 +1,5 @@
 #include "scale/table_writer.h"
 
-#include "scale/xlsx_table.h"
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -60,10 +58,11 @@ char* WriteOwnCell(std::string_view text, char* out) {
 
 } // namespace
 
-TableWriter::TableWriter(Format format, WriteBytes write)
-    : format_(format), write_(std::move(write)) {
+TableWriter::TableWriter(Format format, WriteBytes write, std::unique_ptr<SheetTable> sheet)
+    : format_(format), write_(std::move(write)), xlsx_(std::move(sheet)) {
+    // A spreadsheet without its table writes nothing, and says it failed.
     if (format_ == Format::Xlsx)
-        xlsx_ = std::make_unique<XlsxTable>();
+        failed_ = !xlsx_;
     else
         buffer_.reserve(kFlushSize * 2);
 }

@@ -14,7 +14,25 @@ namespace kerfwise::scale {
 
 enum class Format { Csv, Tsv, Json, Xlsx };
 
-class XlsxTable;
+// The table of a spreadsheet a writer writes its rows into (XlsxTable, whose calls are those of
+// TableWriter of the same names). Made by whoever makes a writer of Format::Xlsx, so that a
+// program that writes no spreadsheet links no spreadsheet library.
+class SheetTable {
+public:
+    virtual ~SheetTable() = default;
+    virtual void numberColumns(std::vector<bool> columns, bool decimalComma) = 0;
+    virtual void above(const std::vector<std::string>& cells) = 0;
+    virtual void header(const std::vector<std::string>& names,
+                        const std::vector<std::string_view>& patterns) = 0;
+    virtual void row(std::span<const std::string_view> inputCells,
+                     std::span<const std::string_view> results, std::string_view error,
+                     std::span<const std::string_view> extra, bool total) = 0;
+    // Closes the workbook and gives its bytes to `take` in pieces; false when it could not be
+    // made or read, or `take` failed.
+    virtual bool finish(const std::function<bool(std::string_view)>& take) = 0;
+    virtual bool ok() const = 0;
+    virtual std::string why() const = 0;
+};
 
 // The most characters a spreadsheet cell holds.
 inline constexpr std::size_t kSpreadsheetCellChars = 32767;
@@ -30,7 +48,8 @@ public:
     // Takes a piece of the output; false when it could not be written.
     using WriteBytes = std::function<bool(std::string_view bytes)>;
 
-    TableWriter(Format format, WriteBytes write);
+    // `sheet`, for Format::Xlsx only, is the spreadsheet's table (MakeSheetTable).
+    TableWriter(Format format, WriteBytes write, std::unique_ptr<SheetTable> sheet = nullptr);
     ~TableWriter();
 
     // The names of the columns, first; then the rows, each with one cell per column, given as
@@ -100,7 +119,7 @@ private:
     bool failed_ = false;
     bool started_ = false;
     int writeError_ = 0;
-    std::unique_ptr<XlsxTable> xlsx_;
+    std::unique_ptr<SheetTable> xlsx_;
 };
 
 } // namespace kerfwise::scale

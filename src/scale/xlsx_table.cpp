@@ -202,6 +202,19 @@ bool XlsxTable::close() {
     return ok();
 }
 
+bool XlsxTable::finish(const std::function<bool(std::string_view)>& take) {
+    if (!close()) return false;
+    std::string piece;
+    while (readBack(piece))
+        if (!take(std::string_view(piece))) return false;
+    return ok();
+}
+
+std::unique_ptr<SheetTable> MakeSheetTable(Format format) {
+    if (format != Format::Xlsx) return nullptr;
+    return std::make_unique<XlsxTable>();
+}
+
 // The next piece of the finished file; false at its end or on an error.
 bool XlsxTable::readBack(std::string& piece) {
     piece.resize(kPieceSize);

@@ -2,8 +2,11 @@
 // row is written out as it comes, so memory stays flat however long the load is.
 #pragma once
 
+#include "scale/table_writer.h"
+
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,25 +18,25 @@ struct lxw_format;
 
 namespace kerfwise::scale {
 
-class XlsxTable {
+class XlsxTable final : public SheetTable {
 public:
     // The workbook is built in a file of its own, handed on by `finish`.
     XlsxTable();
-    ~XlsxTable();
+    ~XlsxTable() override;
     XlsxTable(const XlsxTable&) = delete;
     XlsxTable& operator=(const XlsxTable&) = delete;
 
     // The column names, and the display pattern of each result column, which come last but for
     // the error column.
     // Which input cells are numbers where they read as one (TableWriter::numberColumns).
-    void numberColumns(std::vector<bool> columns, bool decimalComma) {
+    void numberColumns(std::vector<bool> columns, bool decimalComma) override {
         numberColumns_ = std::move(columns);
         decimalComma_ = decimalComma;
     }
     // A title line of the input, written as text above the header on the first sheet.
-    void above(const std::vector<std::string>& cells) { above_.push_back(cells); }
+    void above(const std::vector<std::string>& cells) override { above_.push_back(cells); }
     void header(const std::vector<std::string>& names,
-                const std::vector<std::string_view>& patterns);
+                const std::vector<std::string_view>& patterns) override;
     // A row: the input's cells of number columns as numbers where they read as one, under a
     // number format that shows them as written, any other as text; the results as the
     // numbers their texts show under a number format that shows the same texts, the error as
@@ -41,13 +44,13 @@ public:
     // The cells beyond the header's come after the error, as text.
     void row(std::span<const std::string_view> inputCells,
              std::span<const std::string_view> results, std::string_view error,
-             std::span<const std::string_view> extra, bool total);
+             std::span<const std::string_view> extra, bool total) override;
     // Closes the workbook and gives its bytes to `take` in pieces; false with `why` set when it
     // could not be made or read.
-    template <typename Take> bool finish(Take&& take);
+    bool finish(const std::function<bool(std::string_view)>& take) override;
 
-    bool ok() const { return why_.empty(); }
-    const std::string& why() const { return why_; }
+    bool ok() const override { return why_.empty(); }
+    std::string why() const override { return why_; }
 
 private:
     bool close();
@@ -74,12 +77,7 @@ private:
     std::string why_;
 };
 
-template <typename Take> bool XlsxTable::finish(Take&& take) {
-    if (!close()) return false;
-    std::string piece;
-    while (readBack(piece))
-        if (!take(std::string_view(piece))) return false;
-    return ok();
-}
+// The table a writer of `format` writes into: an XlsxTable for Format::Xlsx, none for any other.
+std::unique_ptr<SheetTable> MakeSheetTable(Format format);
 
 } // namespace kerfwise::scale

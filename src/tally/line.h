@@ -31,6 +31,12 @@ struct Line {
     // For such a row whose mode cell names no mode: that cell, which saving writes back as it
     // stands (the row is counted, and shown, in `mode`).
     std::string modeCell;
+    // Its cells under the columns of the file it came from that the tally does not know (a
+    // clerk's notes, say), by the tally's kept columns; a line added in the window has none,
+    // which saving writes as empty cells. And, for a row of more cells than its header names,
+    // the cells beyond the header's, which saving writes after the row's others.
+    std::vector<std::string> kept;
+    std::vector<std::string> beyond;
 
     const std::string& input(engine::Input id) const {
         return inputs[static_cast<std::size_t>(id)];

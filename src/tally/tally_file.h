@@ -22,14 +22,23 @@ namespace kerfwise::tally {
 inline constexpr std::string_view kTagColumn = "tag";
 inline constexpr std::string_view kSpeciesColumn = "species";
 
+// A column of an opened file that the tally does not know, such as a clerk's notes: each line
+// keeps its cell under it (Line::kept), and saving writes it back under the same name, after the
+// columns that stood before it in the file, as far as the tally writes those before its results.
+struct KeptColumn {
+    std::string name;
+    std::vector<std::string> after; // the header keys of the file's columns before it
+};
+
 // The whole file of a tally, UTF-8 with lines ending in a line feed. An error line is written
 // with its fault in the error column and what of its cells the columns hold.
-std::string TallyFileText(std::span<const Line> lines);
+std::string TallyFileText(std::span<const Line> lines, std::span<const KeptColumn> kept = {});
 
 struct OpenedTally {
     // Every row, in the file's order: each worked out afresh, or an error line naming its line
     // and fault. The total rows kerfwise-scale writes are not lines.
     std::vector<Line> lines;
+    std::vector<KeptColumn> kept; // in the file's order
     // Why the file could not be read, or not to its end (the lines before are kept); empty when
     // it was read whole.
     std::string problem;

@@ -130,17 +130,23 @@ private:
         const auto cell = [&](std::optional<std::size_t> at) -> const std::string* {
             return at && *at < fields.size() ? &fields[*at] : nullptr;
         };
+        // With a mode column, the cells under another mode's inputs are kept with the line too,
+        // so that saving writes them back; its own mode's come last, and stand.
         const scale::LoadColumns& own =
             columns_->mode ? columns_->modes[static_cast<std::size_t>(line.mode)] : *columns_;
-        const auto& inputs = engine::modeRow(line.mode).inputs;
-        for (std::size_t i = 0; i < own.inputs.size() && i < inputs.size(); ++i) {
-            // An input the file leaves out was worked out from its starting text, and is saved so.
-            if (own.inputs[i] == own.width)
-                line.input(inputs[i]) = engine::inputRow(inputs[i]).startText;
-            else if (const std::string* text = cell(own.inputs[i]))
-                line.input(inputs[i]) = *text;
+        for (const scale::LoadColumns* columns : readers(own)) {
+            const auto& inputs = engine::modeRow(columns->kind).inputs;
+            for (std::size_t i = 0; i < columns->inputs.size() && i < inputs.size(); ++i) {
+                // An input the file leaves out was worked out from its starting text, and is
+                // saved so.
+                if (columns == &own && own.inputs[i] == own.width)
+                    line.input(inputs[i]) = engine::inputRow(inputs[i]).startText;
+                else if (const std::string* text = cell(columns->inputs[i]))
+                    line.input(inputs[i]) = *text;
+            }
+            if (const std::string* price = cell(columns->price))
+                line.input(engine::Input::Price) = *price;
         }
-        if (const std::string* price = cell(own.price)) line.input(engine::Input::Price) = *price;
         if (const std::string* rule = cell(own.rule)) {
             const std::string key = scale::HeaderKey(*rule);
             for (const engine::OutputRow& row : engine::kOutputRows)
@@ -149,6 +155,47 @@ private:
         }
         if (const std::string* tag = cell(tag_)) line.tag = *tag;
         if (const std::string* species = cell(species_)) line.species = *species;
+        for (const std::size_t at : kept_)
+            line.kept.push_back(at < fields.size() ? fields[at] : std::string());
+        if (fields.size() > columns_->width)
+            line.beyond.assign(fields.begin() + static_cast<std::ptrdiff_t>(columns_->width),
+                               fields.end());
+    }
+
+    // The columns of the modes whose rows the header gives, `last` the last of them.
+    std::vector<const scale::LoadColumns*> readers(const scale::LoadColumns& last) const {
+        std::vector<const scale::LoadColumns*> readers;
+        if (columns_->mode)
+            for (const scale::LoadColumns& mode : columns_->modes)
+                if (mode.unusable.empty() && &mode != &last) readers.push_back(&mode);
+        readers.push_back(&last);
+        return readers;
+    }
+
+    // The columns the tally reads nothing from but that a file may have: each line keeps its
+    // cells under them, and saving writes them back.
+    void findKeptColumns(const std::vector<std::string>& names) {
+        std::vector<bool> read(names.size());
+        const auto reads = [&](std::optional<std::size_t> at) {
+            if (at && *at < read.size()) read[*at] = true;
+        };
+        reads(columns_->mode);
+        reads(tag_);
+        reads(species_);
+        for (const scale::LoadColumns* columns : readers(*columns_)) {
+            for (const std::size_t at : columns->inputs)
+                reads(at);
+            reads(columns->price);
+            reads(columns->rule);
+        }
+        for (const std::size_t at : columns_->passed) {
+            if (read[at]) continue;
+            KeptColumn& column = opened_.kept.emplace_back();
+            column.name = names[at];
+            for (std::size_t before = 0; before < at; ++before)
+                column.after.push_back(scale::HeaderKey(names[before]));
+            kept_.push_back(at);
+        }
     }
 
     bool takeHeader(const scale::Record& record) {
@@ -176,6 +223,7 @@ private:
         species_ = ColumnNamed(names, kSpeciesColumn);
         for (const scale::ResultColumn& column : columns_->results)
             results_.push_back(OutputOf(column.name));
+        findKeptColumns(names);
         return true;
     }
 
@@ -186,6 +234,7 @@ private:
     scale::CsvReader reader_;
     std::optional<scale::LoadColumns> columns_;
     std::optional<std::size_t> tag_, species_;
+    std::vector<std::size_t> kept_;                      // where each kept column stands
     std::vector<std::optional<engine::Output>> results_; // of each result column
     scale::RowResult result_;
     OpenedTally opened_;

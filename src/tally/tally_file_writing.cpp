@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <variant>
 
 namespace kerfwise::tally {
@@ -25,7 +26,15 @@ struct FileColumns {
     std::vector<engine::Output> results;
     std::array<std::vector<engine::Output>, engine::kModeCount> shown; // each mode's results
 
-    explicit FileColumns(std::span<const Line> lines) {
+    std::span<const KeptColumn> kept;
+    // For each kept column: how many of the columns the tally writes before its results it
+    // follows, and the one of them it shares its name with (which holds its cells where a line
+    // has none of its own), where there is one.
+    std::vector<std::size_t> keptPlace;
+    std::vector<std::optional<std::size_t>> keptIn;
+
+    FileColumns(std::span<const Line> lines, std::span<const KeptColumn> keptColumns)
+        : kept(keptColumns) {
         for (const Line& line : lines)
             present[static_cast<std::size_t>(line.mode)] = true;
         if (lines.empty()) present[static_cast<std::size_t>(engine::Mode::Sawlog)] = true;
@@ -49,16 +58,67 @@ struct FileColumns {
         // it writes for the file's rows. The columns of the modes present always give a load.
         const engine::Mode first = static_cast<engine::Mode>(
             std::find(present.begin(), present.end(), true) - present.begin());
-        const auto load = scale::MatchHeader(first, names());
+        const auto load = scale::MatchHeader(first, tallyNames());
         if (const auto* columns = std::get_if<scale::LoadColumns>(&load))
             for (const scale::ResultColumn& column : columns->results)
                 for (const engine::OutputRow& output : engine::kOutputRows)
                     if (output.column == column.name) results.push_back(output.id);
+        placeKept();
+    }
+
+    void placeKept() {
+        std::vector<std::string> keys;
+        for (const std::string& name : tallyNames())
+            keys.push_back(scale::HeaderKey(name));
+        for (const KeptColumn& column : kept) {
+            std::size_t place = 0;
+            for (std::size_t at = 0; at < keys.size(); ++at)
+                if (Holds(column.after, keys[at])) place = at + 1;
+            keptPlace.push_back(place);
+            const auto same = std::find(keys.begin(), keys.end(), scale::HeaderKey(column.name));
+            keptIn.push_back(same == keys.end() ? std::nullopt
+                                                : std::optional<std::size_t>(same - keys.begin()));
+        }
     }
 
     bool isPresent(engine::Mode m) const { return present[static_cast<std::size_t>(m)]; }
 
+    // The tally's own columns and the kept ones in their places.
     std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const KeptColumn& column : kept)
+            names.push_back(column.name);
+        return withKept(tallyNames(), names);
+    }
+
+    // The cells a line gives the columns before the results.
+    std::vector<std::string> cells(const Line& line) const {
+        std::vector<std::string> own = tallyCells(line);
+        std::vector<std::string> keptCells(kept.size());
+        for (std::size_t k = 0; k < kept.size() && k < line.kept.size(); ++k) {
+            if (!keptIn[k])
+                keptCells[k] = line.kept[k];
+            else if (own[*keptIn[k]].empty())
+                own[*keptIn[k]] = line.kept[k];
+        }
+        return withKept(std::move(own), keptCells);
+    }
+
+    // `own`, the tally's columns, with the kept columns' `keptItems` each in its place; those
+    // that share a name with one of the tally's are in that one.
+    std::vector<std::string> withKept(std::vector<std::string> own,
+                                      const std::vector<std::string>& keptItems) const {
+        if (kept.empty()) return own;
+        std::vector<std::string> all;
+        for (std::size_t at = 0; at <= own.size(); ++at) {
+            for (std::size_t k = 0; k < kept.size(); ++k)
+                if (keptPlace[k] == at && !keptIn[k]) all.push_back(keptItems[k]);
+            if (at < own.size()) all.push_back(std::move(own[at]));
+        }
+        return all;
+    }
+
+    std::vector<std::string> tallyNames() const {
         std::vector<std::string> names;
         if (mode) names.emplace_back(scale::kModeColumn);
         names.emplace_back(kTagColumn);
@@ -69,8 +129,7 @@ struct FileColumns {
         return names;
     }
 
-    // The cells a line gives the columns before the results.
-    std::vector<std::string> cells(const Line& line) const {
+    std::vector<std::string> tallyCells(const Line& line) const {
         std::vector<std::string> cells;
         if (mode)
             cells.emplace_back(line.modeCell.empty() ? engine::modeRow(line.mode).command
@@ -109,8 +168,8 @@ std::string_view Fault(std::string_view error) {
 
 } // namespace
 
-std::string TallyFileText(std::span<const Line> lines) {
-    const FileColumns columns(lines);
+std::string TallyFileText(std::span<const Line> lines, std::span<const KeptColumn> kept) {
+    const FileColumns columns(lines, kept);
     std::string text;
     scale::TableWriter writer(scale::Format::Csv, [&](std::string_view bytes) {
         text += bytes;
@@ -128,7 +187,7 @@ std::string TallyFileText(std::span<const Line> lines) {
         const bool failed = !line.error.empty();
         writer.row(columns.cells(line),
                    columns.resultTexts(line.mode, failed ? engine::OutputTexts{} : line.results),
-                   Fault(line.error));
+                   Fault(line.error), line.beyond);
     }
     for (const engine::ModeRow& row : engine::modeRows()) {
         if (!columns.isPresent(row.mode)) continue;

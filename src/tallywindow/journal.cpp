@@ -1,44 +1,60 @@
 #include "tallywindow/journal.h"
 
-#include "tally/tally_file.h"
 #include "toolkit/files.h"
-
-#include <cstdio>
-#include <sys/stat.h>
 
 namespace kerfwise {
 namespace {
 
-constexpr std::string_view kJournalName = "tally-journal.csv";
+constexpr std::string_view kJournalName = "tally-journal";
 
 } // namespace
 
-const std::string& Journal::path() const {
-    if (!path_) {
+tally::JournalFile* Journal::file() const {
+    if (!file_) {
         const std::string folder = toolkit::stateFolder();
-        path_ = folder.empty() ? std::string() : folder + '/' + std::string(kJournalName);
+        file_.emplace(folder.empty() ? std::string() : folder + '/' + std::string(kJournalName));
     }
-    return *path_;
+    return file_->path().empty() ? nullptr : &*file_;
 }
 
-void Journal::keep(std::span<const tally::Line> lines) {
-    if (path().empty()) return;
+const std::string& Journal::path() const {
+    file();
+    return file_->path();
+}
+
+void Journal::keep(const TallyLines& tally, TallyLines::Change change, std::size_t index) {
+    tally::JournalFile* journal = file();
+    if (!journal) return;
+    const auto& lines = tally.lines();
     if (lines.empty()) return remove();
+    bool appended = false;
+    if (!journal->wholeDue()) {
+        switch (change) {
+        case TallyLines::Change::Added:
+            appended = journal->added(lines[index]);
+            break;
+        case TallyLines::Change::Restored:
+            appended = journal->restored(index, lines[index]);
+            break;
+        case TallyLines::Change::Removed:
+            appended = journal->removed(index);
+            break;
+        case TallyLines::Change::Replaced:
+            break;
+        }
+    }
     // A journal that cannot be written leaves the one before; the lines are still in the window.
-    toolkit::writeWholeFile(path(), tally::TallyFileText(lines));
+    if (!appended) journal->write(lines, tally.kept());
 }
 
 void Journal::remove() {
-    if (!path().empty()) std::remove(path().c_str());
+    if (tally::JournalFile* journal = file()) journal->remove();
 }
 
-std::optional<std::vector<tally::Line>> Journal::leftBehind() const {
-    struct stat status {};
-    if (path().empty() || stat(path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    tally::OpenedTally opened = tally::ReadTallyFile(path());
-    if (opened.lines.empty()) return std::nullopt;
-    return std::move(opened.lines);
+std::optional<tally::JournalLines> Journal::leftBehind() const {
+    const tally::JournalFile* journal = file();
+    if (!journal) return std::nullopt;
+    return tally::ReadJournal(journal->path());
 }
 
 } // namespace kerfwise

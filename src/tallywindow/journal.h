@@ -2,12 +2,11 @@
 // a kill or a power cut loses none of its lines: the next start offers them back.
 #pragma once
 
-#include "tally/line.h"
+#include "tally/journal.h"
+#include "tallywindow/tally_lines.h"
 
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace kerfwise {
 
@@ -18,15 +17,18 @@ public:
     Journal() = default;
 
     const std::string& path() const;
-    // Writes the lines whole, in place of the journal before; an empty tally leaves none.
-    void keep(std::span<const tally::Line> lines);
+    // Keeps the tally as `change` left it: the change appended to the journal, or the tally
+    // written whole where that is due; an empty tally leaves none.
+    void keep(const TallyLines& tally, TallyLines::Change change, std::size_t index);
     // The journal is no longer needed: its lines were saved, or declined.
     void remove();
     // The lines of a journal a run before this one left behind; nothing when none was left.
-    std::optional<std::vector<tally::Line>> leftBehind() const;
+    std::optional<tally::JournalLines> leftBehind() const;
 
 private:
-    mutable std::optional<std::string> path_;
+    tally::JournalFile* file() const;
+
+    mutable std::optional<tally::JournalFile> file_;
 };
 
 } // namespace kerfwise

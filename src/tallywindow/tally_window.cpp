@@ -38,7 +38,9 @@ TallyWindow::TallyWindow(MainWindow& main) : main_(main), window_(tally_window_l
 void TallyWindow::bindHandlers() {
     main_.addLine = [this](tally::Line line) { add(std::move(line)); };
     main_.showTally = [this] { show(); };
-    tally_.onChange = [this](TallyLines::Change change) { onChange(change); };
+    tally_.onChange = [this](TallyLines::Change change, std::size_t index) {
+        onChange(change, index);
+    };
     window_.onLoad = [this] {
         for (std::size_t m = 0; m < tables_.size(); ++m) {
             tables_[m]->setModel(models_[m].get());
@@ -104,7 +106,7 @@ bool TallyWindow::open(const std::string& path, bool ask) {
         return false;
     }
     path_ = path;
-    tally_.replace(std::move(opened.lines), false);
+    tally_.replace(std::move(opened.lines), std::move(opened.kept), false);
     show();
     if (!opened.problem.empty())
         toolkit::showMessage("Only the lines before this could be read:\r\r      " + opened.problem,
@@ -123,7 +125,8 @@ bool TallyWindow::saveAs() {
 }
 
 bool TallyWindow::saveTo(const std::string& path) {
-    if (const auto failure = toolkit::writeWholeFile(path, tally::TallyFileText(tally_.lines()))) {
+    if (const auto failure =
+            toolkit::writeWholeFile(path, tally::TallyFileText(tally_.lines(), tally_.kept()))) {
         toolkit::showMessage("The tally could not be saved as " + path + ":\r\r      " + *failure +
                                  ".\r\rA file that was there is as it was.",
                              toolkit::MessageIcon::Warning);
@@ -159,15 +162,15 @@ void TallyWindow::onPrintTicket() {
 }
 
 void TallyWindow::offerLeftBehind() {
-    auto lines = journal_.leftBehind();
-    if (!lines) return;
-    const std::size_t count = lines->size();
+    auto left = journal_.leftBehind();
+    if (!left) return;
+    const std::size_t count = left->lines.size();
     const std::string prompt =
         "Kerfwise ended before the tally was saved.\r\r      Take back its " +
         std::to_string(count) + (count == 1 ? " line?" : " lines?");
     switch (toolkit::askYesNoCancel(prompt)) {
     case toolkit::Answer::Yes:
-        tally_.replace(std::move(*lines), true);
+        tally_.replace(std::move(left->lines), std::move(left->kept), true);
         show();
         break;
     case toolkit::Answer::No:
@@ -190,10 +193,10 @@ void TallyWindow::show() {
     window_.show(&main_.window(), toolkit::Placement::Beside);
 }
 
-void TallyWindow::onChange(TallyLines::Change change) {
+void TallyWindow::onChange(TallyLines::Change change, std::size_t index) {
     showCaption();
     if (tally_.unsaved())
-        journal_.keep(tally_.lines());
+        journal_.keep(tally_, change, index);
     else
         journal_.remove();
     for (const auto& model : models_) {

@@ -47,7 +47,7 @@ public:
 
 private:
     void bindHandlers();
-    void onChange(TallyLines::Change change);
+    void onChange(TallyLines::Change change, std::size_t index);
     void onTakeBack();
     void onDelete();
     void onUndo();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the layout a desktop expects: the program
-# with its pictures beside it, a link to it in bin, a valid desktop entry and AppStream metainfo,
-# the icons, the manual page and the copyright file.
+# with its pictures and printing module beside it, a link to it in bin, a valid desktop entry
+# and AppStream metainfo, the icons, the manual page and the copyright file.
 set -euo pipefail
 build_dir=$1
 prefix=$(mktemp -d)
@@ -17,6 +17,8 @@ program=$(readlink -f "$prefix/bin/kerfwise")
 for picture in Kerfwise1.bmp Kerfwise2.bmp Kerfwise1@2x.bmp Kerfwise2@2x.bmp; do
     [ -f "$(dirname "$program")/$picture" ] || fail "$picture is not beside the program"
 done
+[ -f "$(dirname "$program")/kerfwise-print.so" ] ||
+    fail "the printing module is not beside the program"
 desktop="$prefix/share/applications/example.kerfwise.Kerfwise.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"

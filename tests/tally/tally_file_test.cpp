@@ -227,6 +227,82 @@ TEST(TallyFile, AWindows1252SemicolonFileFromASpreadsheetOpensWithTheSameTotals)
     ExpectResults(table, 3, totalTexts);
 }
 
+// A clerk's file with columns of its own: a note before the inputs, the scaler's initials after
+// them, and a row longer than its header.
+constexpr std::string_view kClerksTally = "Tag,Notes,Diameter,Length,Form Class,Weight,Quantity,"
+                                          "Scaler\n"
+                                          "A1,\"crook, 2 \"\"ft\"\"\",24,16,78,40,1,JB\n"
+                                          "A2,,20,12,78,40,2,\n"
+                                          "A3,rot,x,16,78,40,1,MK\n"
+                                          "A4,split,18,8,78,40,1,MK,late,x\n";
+
+// A sawlog line's results as the file writes them: total weight (in quotes, for its thousands
+// mark), Doyle, International, Scribner; worked out by hand from the rules' tables, a form class
+// of 78 and 40 pounds a cubic foot.
+constexpr std::string_view kResults24By16 = "\"3,303\",400,425,400";
+constexpr std::string_view kResults30By16 = "\"5,161\",676,675,650";
+
+TEST(TallyFile, ColumnsTheTallyDoesNotKnowAreKeptInTheirPlacesAndWrittenBack) {
+    OpenedTally opened = ReadTallyText(kClerksTally);
+    EXPECT_EQ(opened.problem, "");
+    ASSERT_EQ(opened.kept.size(), 2u);
+    EXPECT_EQ(opened.kept[0].name, "Notes");
+    EXPECT_EQ(opened.kept[1].name, "Scaler");
+    ASSERT_EQ(opened.lines.size(), 4u);
+    EXPECT_EQ(opened.lines[0].kept, (std::vector<std::string>{"crook, 2 \"ft\"", "JB"}));
+    EXPECT_EQ(opened.lines[2].error, "line 4: Diameter (Inches): \"x\" is not a number.");
+    EXPECT_EQ(opened.lines[2].kept, (std::vector<std::string>{"rot", "MK"}));
+    EXPECT_EQ(opened.lines[3].beyond, (std::vector<std::string>{"late", "x"}));
+
+    // A line added in the window has no cells of its own there; one is deleted.
+    opened.lines.push_back(LineOf({ref::Mode::Sawlog, "B1", {{Field::Diameter, "30"}}, {}}));
+    opened.lines.erase(opened.lines.begin() + 1);
+    const std::string saved = TallyFileText(opened.lines, opened.kept);
+    const std::string header = "tag,Notes,species,diameter,length,form_class,weight,quantity,"
+                               "Scaler,total_weight,doyle,international,scribner,error\n";
+    ASSERT_EQ(saved.substr(0, header.size()), header) << saved;
+    const std::string rows =
+        "A1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,JB," + std::string(kResults24By16) +
+        ",\n"
+        "A3,rot,,x,16,78,40,1,MK,,,,,\"Diameter (Inches): \"\"x\"\" is not a number.\"\n"
+        "A4,split,,18,8,78,40,1,MK,,,,,The row has 10 fields where the header has 8.,late,x\n"
+        "B1,,,30,16,78,40,1,," +
+        std::string(kResults30By16) + ",\n";
+    EXPECT_EQ(saved.substr(header.size(), rows.size()), rows) << saved;
+
+    // Opened again, the kept cells are where they were, and kerfwise-scale passes them through.
+    const OpenedTally again = ReadTallyText(saved);
+    ASSERT_EQ(again.kept.size(), 2u);
+    ASSERT_EQ(again.lines.size(), 4u);
+    EXPECT_EQ(again.lines[0].kept, opened.lines[0].kept);
+    EXPECT_EQ(again.lines[1].kept, opened.lines[1].kept);
+    EXPECT_EQ(again.lines[2].beyond, opened.lines[2].beyond);
+    EXPECT_EQ(again.lines[3].kept, (std::vector<std::string>{"", ""}));
+    const TempFile file(saved);
+    const auto run = RunScale({"sawlog", file.path()});
+    EXPECT_NE(run.out.find("\nA1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,JB,"), std::string::npos)
+        << run.out;
+}
+
+TEST(TallyFile, AKeptColumnNamedAsALaterModesInputHoldsItsCellsThere) {
+    // A sawlog load's own "width" column, then a lumber batch added: the file's width column is
+    // the lumber inputs', and still holds the sawlog row's cell, saved after saved.
+    OpenedTally opened = ReadTallyText("tag,diameter,length,form_class,weight,quantity,width\n"
+                                       "A,24,16,78,40,1,wide\n");
+    ASSERT_EQ(opened.kept.size(), 1u);
+    opened.lines.push_back(LineOf({ref::Mode::Lumber, "P1", {}, {}}));
+    const std::string saved = TallyFileText(opened.lines, opened.kept);
+    EXPECT_EQ(saved.substr(0, saved.find('\n')),
+              "mode,tag,species,diameter,length,form_class,weight,quantity,thickness,width,price,"
+              "total_weight,doyle,international,scribner,board_feet,cost,cost_per_lb,error");
+    EXPECT_NE(saved.find("\nsawlog,A,,24,16,78,40,1,,wide,,"), std::string::npos) << saved;
+    const OpenedTally again = ReadTallyText(saved);
+    EXPECT_TRUE(again.kept.empty());
+    ASSERT_EQ(again.lines.size(), 2u);
+    EXPECT_EQ(again.lines[0].input(Input::Width), "wide");
+    EXPECT_EQ(TallyFileText(again.lines, again.kept), saved);
+}
+
 TEST(TallyFile, AModeCellThatNamesNoModeIsSavedAsItStands) {
     const std::string file = "mode,tag,diameter,length,form_class,weight,quantity\n"
                              "sawlog,A,24,16,78,40,1\n"

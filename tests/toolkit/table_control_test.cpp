@@ -129,7 +129,12 @@ private slots:
         QCOMPARE(w.shownRows(),
                  (QStringList{"log 1 | 16 | 120", "log 2 | 12 | 80", "log 3 | 8 | 40"}));
         const QAbstractItemModel* items = view->model();
-        QCOMPARE(items->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Length\n(ft)"));
+        // The header draws the unit on a second line, and is two lines high for it; the
+        // caption's name, shown and heard, is on one line.
+        QHeaderView* header = view->horizontalHeader();
+        QVERIFY2(header->height() >= 2 * header->fontMetrics().height(),
+                 qPrintable(QString::number(header->height())));
+        QCOMPARE(items->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Length (ft)"));
         QCOMPARE(items->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Length (ft)"));
         QCOMPARE(items->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tag"));

@@ -242,6 +242,72 @@ private slots:
                  QStringLiteral("Kerfwise! Tally - yard.csv"));
     }
 
+    // A clerk's file with a notes column the tally does not know: a line deleted, one added
+    // from the main window, and saved, each note is where it was, byte for byte, and the new
+    // line's is empty.
+    void columnsTheTallyDoesNotKnowAreSavedBack() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("clerk.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Tag,Notes,Diameter,Length,Form Class,Weight,Quantity\n"
+                   "A1,\"crook, 2 \"\"ft\"\"\",24,16,78,40,1\n"
+                   "A2,sweep,20,12,78,40,2\n"
+                   "A3,\"rot\nat the butt\",x,16,78,40,1\n");
+        file.close();
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QVERIFY(answerFileDialog([] { press(Qt::Key_O, Qt::ControlModifier); }, path));
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        QCOMPARE(sawlog->model()->rowCount(), 4);
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        const QRect second = sawlog->visualRect(sawlog->model()->index(1, 0));
+        QTest::mouseClick(sawlog->viewport(), Qt::LeftButton, {}, second.center());
+        press(Qt::Key_Delete);
+        QCOMPARE(sawlog->model()->rowCount(), 3);
+        program.input().window().show();
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - clerk.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray("tag,Notes,species,diameter,length,form_class,weight,quantity,"
+                            "total_weight,doyle,international,scribner,error\n"
+                            "A1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,\"3,303\",400,425,400,\n"
+                            "A3,\"rot\nat the butt\",,x,16,78,40,1,,,,,\"Diameter (Inches): "
+                            "\"\"x\"\" is not a number.\"\n"
+                            ",,,24,16,78,40,1,\"3,303\",400,425,400,\n"
+                            "total (2 of 3 rows),,,,,,,,\"6,606\",800,850,800,\n"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Print Ticket asks for a printer with the system's print dialog, which the printing
+    // module brings only now; cancelled, it prints nothing and says nothing.
+    void printingAsksForAPrinter() {
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QString asked;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible() || !asked.isEmpty()) return;
+            asked = QString::fromLatin1(dialog->metaObject()->className());
+            QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+        });
+        answer.start();
+        click(program.tallyWidget("printButton"));
+        QCOMPARE(asked, QStringLiteral("QPrintDialog"));
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
     // nothing.
     void exitWithUnsavedLinesAsks() {

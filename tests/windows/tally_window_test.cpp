@@ -127,10 +127,15 @@ private slots:
         QTableView* sawlog = tableOf(program, "sawlogTable");
         QTableView* lumber = tableOf(program, "lumberTable");
         QCOMPARE(headersOf(sawlog), headersOf(ref::Mode::Sawlog));
-        // The unit stands under the caption.
+        // The unit stands under the caption: the header is two lines high, and the column
+        // narrower than the caption on one line.
         const int diameter = int(headersOf(ref::Mode::Sawlog).indexOf("Diameter (Inches)"));
-        QCOMPARE(sawlog->model()->headerData(diameter, Qt::Horizontal).toString(),
-                 QStringLiteral("Diameter\n(Inches)"));
+        QHeaderView* header = sawlog->horizontalHeader();
+        QVERIFY2(header->height() >= 2 * header->fontMetrics().height(),
+                 qPrintable(QString::number(header->height())));
+        QVERIFY2(header->sectionSize(diameter) <
+                     header->fontMetrics().horizontalAdvance(QStringLiteral("Diameter (Inches)")),
+                 qPrintable(QString::number(header->sectionSize(diameter))));
         QCOMPARE(headersOf(lumber), headersOf(ref::Mode::Lumber));
         // Worked by hand: 3,303 + 2,294 + 4,496 pounds; 400 + 256 + 576 Doyle; 425 + 290 + 585
         // International; 400 + 270 + 560 Scribner; 270 Scribner at $200 a thousand, 54.00.

@@ -122,13 +122,13 @@ private slots:
         program.tally().show();
         QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
         const QString seen = readOverTheBus(QStringLiteral("Kerfwise! Tally *"));
-        // A column's unit stands on a line of its own under its caption, and is read so.
+        // A column's unit stands on a line of its own under its caption, but is read on one
+        // line with it, as a name.
         const auto table = [](ref::Mode mode, int rows) {
             const auto columns = ref::windowColumns(mode);
             QStringList captions;
             for (const std::string& caption : ref::captionsOf(columns))
-                captions << QString::fromStdString(caption).replace(QStringLiteral(" ("),
-                                                                    QStringLiteral("\\n("));
+                captions << QString::fromStdString(caption);
             return QStringLiteral("\ttable\t%1 lines of the tally\ttable %2x%3\n\tcolumns: %4\n")
                 .arg(QString::fromStdString(std::string(ref::modeOf(mode).caption)))
                 .arg(rows)

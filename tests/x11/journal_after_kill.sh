@@ -9,7 +9,7 @@ set -uo pipefail
 program=$1
 state=$(mktemp -d "${TMPDIR:-/tmp}/kerfwise-state.XXXXXX")
 export XDG_STATE_HOME=$state
-journal=$state/kerfwise/tally-journal.csv
+journal=$state/kerfwise/tally-journal
 failures=0
 pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$state"' EXIT
@@ -47,19 +47,18 @@ main=$(window_named 'Kerfwise!' 300) || {
     exit 1
 }
 xdotool windowactivate --sync "$main"
-# Calculate, then Insert adds the batch; twice, the second with a tag.
+# Calculate, then Insert adds the batch; then Calculate and Add to Tally (Alt+T) once more.
 xdotool key --window "$main" --delay 100 alt+c Insert
 tally=$(window_named 'Kerfwise! Tally \*') || fail "the tally window did not show after Insert"
 xdotool windowactivate --sync "$main"
-xdotool key --delay 100 alt+c
-xdotool key --delay 100 Insert
+xdotool key --delay 100 alt+c alt+t
 for _ in $(seq 50); do
-    [ "$(grep -c ',400,425,400' "$journal" 2>/dev/null)" = 2 ] && break
+    [ "$(grep -c '^add ' "$journal" 2>/dev/null)" = 2 ] && break
     sleep 0.1
 done
 [ -f "$journal" ] || fail "no journal at $journal after two lines"
-lines=$(grep -c ',400,425,400' "$journal" 2>/dev/null)
-[ "$lines" = 2 ] || fail "the journal holds $lines lines of the batch, not 2"
+lines=$(grep -c '^add ' "$journal" 2>/dev/null)
+[ "$lines" = 2 ] || fail "the journal holds $lines lines added, not 2"
 stop
 [ -f "$journal" ] || fail "the journal went with the program"
 

@@ -92,8 +92,9 @@ export XDG_RUNTIME_DIR=$work/runtime
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$HOME"
 
-# Xvfb picks a free display itself and writes its number to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number to the descriptor given. Its keys do
+# not repeat: on a busy machine a key typed by xdotool can stay down long enough to repeat.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -r 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started+=($!)
 wait_for "${started[-1]}" test -s "$work/display" || fail "Xvfb" "$work/xvfb.log"
 export DISPLAY=:$(head -n 1 "$work/display")

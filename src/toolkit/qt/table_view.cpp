@@ -57,12 +57,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (!model_ || orientation != Qt::Horizontal) return {};
         const QString header = toQString(model_->header(section));
-        // A caption's unit goes under it, which keeps the columns of figures narrow.
-        if (role == Qt::DisplayRole)
+        if (role == Qt::DisplayRole && drawingCaptions_)
             return QString(header).replace(QStringLiteral(" ("), QStringLiteral("\n("));
-        if (role == Qt::AccessibleTextRole) return header;
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return header;
         return {};
     }
+    // While the header draws or measures its captions, each caption's unit goes under it, which
+    // keeps the columns of figures narrow; to anything else, such as a screen reader reading
+    // the column's name, the caption stays on one line.
+    void drawCaptions(bool drawing) const { drawingCaptions_ = drawing; }
     void sort(int column, Qt::SortOrder order) override {
         if (model_) model_->sortBy(column, order == Qt::AscendingOrder);
     }
@@ -88,6 +91,44 @@ public:
 
 private:
     TableModel* model_ = nullptr;
+    mutable bool drawingCaptions_ = false;
+};
+
+// The column headers, which draw and measure their captions with each unit under its caption.
+class CaptionHeader : public QHeaderView {
+public:
+    // Clicked to sort, as the header a table view makes for itself.
+    explicit CaptionHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        const Drawing drawing(*this);
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+    }
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        const Drawing drawing(*this);
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    }
+
+private:
+    class Drawing {
+    public:
+        explicit Drawing(const QHeaderView& header)
+            : items_(dynamic_cast<const ItemModel*>(header.model())) {
+            if (items_) items_->drawCaptions(true);
+        }
+        ~Drawing() {
+            if (items_) items_->drawCaptions(false);
+        }
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        const ItemModel* items_;
+    };
 };
 
 // Enter on a row activates it (a table view would start editing, which these cells do not
@@ -95,6 +136,7 @@ private:
 class TableView : public Bound<QTableView> {
 public:
     TableView(Table& table, QWidget* parent) : Bound(table, parent), items_(new ItemModel(this)) {
+        setHorizontalHeader(new CaptionHeader(this));
         setModel(items_);
     }
     ItemModel& items() { return *items_; }
