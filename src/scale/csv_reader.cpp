@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace kerfwise::scale {
@@ -18,14 +20,27 @@ bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
+// The line feeds from `from` to `to`, eight bytes at a time: a block of short lines holds one
+// every few dozen bytes, too many to find one by one.
+std::size_t CountLineFeeds(const char* from, const char* to) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kLowBits = 0x7F7F7F7F7F7F7F7F;
+    std::size_t count = 0;
+    for (std::uint64_t word = 0; to - from >= 8; from += 8) {
+        std::memcpy(&word, from, sizeof word);
+        word ^= kOnes * '\n';
+        // The high bit of each byte that is zero, and only of those: no carry crosses a byte.
+        count += static_cast<std::size_t>(
+            std::popcount(~(((word & kLowBits) + kLowBits) | word | kLowBits)));
+    }
+    return count + static_cast<std::size_t>(std::count(from, to, '\n'));
+}
+
 // Lines end at a line feed, a carriage return and line feed, or a carriage return alone.
 std::size_t CountLineEnds(const char* from, const char* to) {
-    std::size_t lines = 0;
+    std::size_t lines = from < to ? CountLineFeeds(from, to) : 0;
     const auto find = [&](const char* at, char c) {
         return static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(to - at)));
     };
-    for (const char* at = from; at < to && (at = find(at, '\n')); ++at)
-        ++lines;
     for (const char* at = from; at < to && (at = find(at, '\r')); ++at)
         lines += at + 1 == to || at[1] != '\n';
     return lines;
@@ -34,6 +49,31 @@ std::size_t CountLineEnds(const char* from, const char* to) {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 } // namespace
+
+bool QuotesCloseOnTheirLines(std::string_view text, char delimiter) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto next = [&](const char* from) {
+        return static_cast<const char*>(
+            std::memchr(from, '"', static_cast<std::size_t>(end - from)));
+    };
+    for (const char* quote = next(at); quote; quote = at < end ? next(at) : nullptr) {
+        at = quote + 1;
+        const bool opens = quote == text.data() || quote[-1] == delimiter || IsLineEnd(quote[-1]);
+        if (!opens) continue; // a stray quote, which damages its line alone
+        // The cell runs to the next quote that is not doubled, on this line.
+        for (;;) {
+            const char* const close = next(at);
+            if (!close) return false;
+            const auto inside = std::string_view(at, static_cast<std::size_t>(close - at));
+            if (inside.find_first_of("\r\n") != std::string_view::npos) return false;
+            at = close + 1;
+            if (at == end || *at != '"') break;
+            ++at; // a doubled quote
+        }
+    }
+    return true;
+}
 
 std::size_t CountLineEnds(std::string_view text) {
     return CountLineEnds(text.data(), text.data() + text.size());
@@ -383,7 +423,7 @@ bool CsvReader::takePlainLine() {
     return true;
 }
 
-// The whole lines from start_, about blockBytes_ of them, when they hold no quote.
+// The whole lines from start_, about blockBytes_ of them, when each is read on its own.
 bool CsvReader::takeBlock(const ReadBytes& readBytes) {
     if (quotedUntil_ > base_ + start_) return false;
     while (end_ - start_ < blockBytes_ && more(readBytes)) {
@@ -393,7 +433,8 @@ bool CsvReader::takeBlock(const ReadBytes& readBytes) {
     const auto* last = static_cast<const char*>(memrchr(from, '\n', span));
     if (!last) return false;
     const auto size = static_cast<std::size_t>(last - from) + 1;
-    if (std::memchr(from, '"', size)) {
+    if (std::memchr(from, '"', size) &&
+        !QuotesCloseOnTheirLines(std::string_view(from, size), delimiter_)) {
         quotedUntil_ = base_ + start_ + size;
         return false;
     }
@@ -409,6 +450,12 @@ bool CsvReader::takeBlock(const ReadBytes& readBytes) {
 }
 
 std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const TakeRecord& take) {
+    // A reader read again reads a new input from its start, with the buffer it has.
+    begun_ = atEnd_ = pendingSkip_ = false;
+    start_ = end_ = 0;
+    base_ = quotedUntil_ = 0;
+    readErrno_ = 0;
+    line_ = 1;
     for (;;) {
         if (pendingSkip_) { // the rest of an overlong line
             const std::size_t end = lineEnd(start_);

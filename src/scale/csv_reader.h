@@ -43,10 +43,10 @@ struct Record {
     // line end, which cut at each delimiter gives the cells that `fields` would hold.
     std::string_view plainLine;
     // Instead again, when the taker asked for blocks (CsvReader::giveBlocks): whole lines from
-    // `line` to `lastLine`, the last ending with a line feed, in which no quote stands. Without
-    // quotes every line is read on its own, so the taker may cut them apart anywhere: each is a
-    // record that IsPlainLine takes as it stands, an empty line, or one that a reader of its own
-    // reads as this one would.
+    // `line` to `lastLine`, the last ending with a line feed, each of which is read on its own:
+    // every quoted cell in them closes on the line it opens on (QuotesCloseOnTheirLines). So the
+    // taker may cut them apart at any line end: each is a record that IsPlainLine takes as it
+    // stands, an empty line, or one that a reader of its own reads as this one would.
     std::string_view block;
     std::uint64_t offset = 0; // of its first byte in the text the reader was given
     std::size_t line = 0;     // the line it begins on, from 1
@@ -94,14 +94,20 @@ public:
     // records end is then nearly all that the reading does.
     void giveLines() { giveLines_ = true; }
     // From then on, where the expected cells are known, the lines are given in blocks of at most
-    // `bytes` (Record::block), cut after the last line feed found with memrchr; a block that
-    // holds a quote is read a record at a time instead, since a quoted cell may hold a line end.
+    // `bytes` (Record::block), cut after the last line feed found with memrchr; a block in which
+    // a quoted cell holds a line end, or may, is read a record at a time instead.
     void giveBlocks(std::size_t bytes) { blockBytes_ = bytes; }
     char delimiter() const { return delimiter_; }
+    // The delimiter of the next reading.
+    void setDelimiter(char delimiter) {
+        delimiter_ = delimiter;
+        stops_ = {};
+    }
 
     // Reads the whole input. Empty lines hold no record and are passed over, and so is a first
     // line "sep=;" (as Excel writes it), whose character is the delimiter unless one is named.
-    // The lines after it keep their numbers in the file.
+    // The lines after it keep their numbers in the file. Read again, it reads another input
+    // from its first line, with the delimiter and settings it has.
     std::optional<ReadProblem> read(const ReadBytes& readBytes, const TakeRecord& take);
 
 private:
@@ -154,6 +160,12 @@ bool IsPlainLine(std::string_view text, char delimiter, std::size_t cells);
 // undefined when the line is not plain.
 bool CutPlainLine(std::string_view text, char delimiter, std::size_t cells,
                   std::vector<std::string_view>& out);
+
+// Whether each line of a text of whole lines is read on its own: every quote that opens a cell
+// (at the start of a line or after `delimiter`) is closed on its line, by a quote that is not
+// doubled. A quote anywhere else damages its line alone. False, too, when a quoted cell may be
+// left open, which could run over the following lines.
+bool QuotesCloseOnTheirLines(std::string_view text, char delimiter);
 
 // The lines a text ends: at a line feed, a carriage return and line feed, or a carriage return
 // alone.

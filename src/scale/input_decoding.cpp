@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <uchardet/uchardet.h>
 
@@ -173,6 +174,21 @@ void InputDecoder::decide() {
     decideEncoding(name.empty() || name == "ASCII" ? "UTF-8" : name, true);
 }
 
+namespace {
+
+// The first byte from `from` that is not ASCII, or `to`: eight bytes at a time, since the reading
+// passes every byte of an ASCII load this way.
+const char* FirstBeyondAscii(const char* from, const char* to) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (std::uint64_t word = 0; to - from >= 8; from += 8) {
+        std::memcpy(&word, from, sizeof word);
+        if ((word & kHighBits) != 0) break;
+    }
+    return std::find_if(from, to, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+} // namespace
+
 long InputDecoder::read(char* buffer, std::size_t size) {
     if (atStart_) takeByteOrderMark();
     fill(1);
@@ -186,9 +202,7 @@ long InputDecoder::read(char* buffer, std::size_t size) {
     switch (mode_) {
     case Mode::Undecided: {
         // ASCII is the same in every encoding this reads, so the choice waits for a byte beyond.
-        const auto* end = std::find_if(
-            bytes, bytes + count, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        count = static_cast<std::size_t>(end - bytes);
+        count = static_cast<std::size_t>(FirstBeyondAscii(bytes, bytes + count) - bytes);
         if (count == 0) {
             decide();
             return read(buffer, size);

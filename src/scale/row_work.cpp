@@ -224,8 +224,8 @@ void RowWorker::takeLine(std::string_view text, std::size_t line, char delimiter
 }
 
 // The lines are cut apart here, as the reader would cut them: an empty one holds no record, a
-// plain one is its cells, and any other is read by a reader of its own, which without quotes
-// reads it as the reader of the whole text would.
+// plain one is its cells, and any other is read by a reader of its own, which reads it as the
+// reader of the whole text would, since the block's lines are each read on their own.
 void RowWorker::takeBlock(const LineBlock& block, RowsDone& done) {
     std::string_view rest = block.lines;
     std::size_t line = block.line;
@@ -255,7 +255,8 @@ void RowWorker::takeBlock(const LineBlock& block, RowsDone& done) {
 
 void RowWorker::readAlone(std::string_view bytes, std::size_t line, std::uint64_t offset,
                           const LineBlock& block, RowsDone& done) {
-    CsvReader reader(block.delimiter);
+    CsvReader& reader = lineReader_;
+    reader.setDelimiter(block.delimiter);
     reader.expectCells(columns_.width);
     reader.read(
         [&](char* buffer, std::size_t size) {

@@ -150,6 +150,7 @@ private:
     // the columns written again, to say which cell is too long.
     bool spreadsheet_ = false;
     std::vector<std::string> passedNames_;
+    CsvReader lineReader_; // of a line of a block that is not plain, read again for each
 };
 
 } // namespace kerfwise::scale

@@ -237,8 +237,8 @@ TEST(CsvReader, TheLimitsOfARecord) {
     // However the input comes in, a record of the limit is read: even when a read ends just
     // before the byte after its closing quote, or just after it.
     const std::string everyByteAQuote = "\"" + std::string(2 * kMaxRecordBytes, '"') + "\"\nb\n";
-    for (const std::size_t cut : {2 * kMaxRecordBytes + 1, 2 * kMaxRecordBytes + 2,
-                                  2 * kMaxRecordBytes + 3}) {
+    for (const std::size_t cut :
+         {2 * kMaxRecordBytes + 1, 2 * kMaxRecordBytes + 2, 2 * kMaxRecordBytes + 3}) {
         SCOPED_TRACE("a read ending at " + std::to_string(cut));
         EXPECT_EQ(Read(everyByteAQuote, 0, ',', 0, false, cut).records,
                   (std::vector<std::string>{"1-1 @0:|1048576 bytes from \"", "2-2 @2097155:|b"}));
@@ -301,6 +301,41 @@ TEST(CsvReader, LinesEndAtALineFeedACarriageReturnAndLineFeedOrACarriageReturnAl
         // the bytes beyond the text.
         SCOPED_TRACE(std::string(text, 0, c.length));
         EXPECT_EQ(CountLineEnds(std::string_view(text).substr(0, c.length)), c.lines);
+    }
+}
+
+} // namespace
+} // namespace kerfwise::scale
+
+namespace kerfwise::scale {
+namespace {
+
+TEST(CsvReader, LinesAreReadOnTheirOwnWhereEveryQuotedCellClosesOnItsLine) {
+    const struct {
+        std::string_view text;
+        char delimiter;
+        bool alone;
+    } cases[] = {
+        {"a,b\n", ',', true},
+        {"\"a,b\",c\n\"d\",\"\"\n", ',', true}, // quoted cells, one of them empty
+        {"a,\"b \"\"c\"\"\",d\n", ',', true},   // doubled quotes inside
+        {"a,\"\"\"\"\n", ',', true},            // a cell of one quote
+        {"a\"b,c\nd,e\"\"\n", ',', true},       // stray quotes damage their lines alone
+        {"\"a\"b,c\n", ',', true},              // as does one after a closing quote
+        {"a;\"b;c\n", ',', true},               // no cell begins after a ';' here
+        {"a\r\"b\",c\n", ',', true},            // a line begins after a carriage return
+        {"\"a\nb\",c\n", ',', false},           // the first cell runs over a line end
+        {"a,\"b\r\nc\"\n", ',', false},         // over a carriage return
+        {"a,\"b\rc\"\n", ',', false},           // over a carriage return alone
+        {"a,\"open\n", ',', false},             // never closed: it may run on
+        {"a,\"b\"\"\n", ',', false},            // a doubled quote closes nothing
+        {"a,\"open\nb,\"c\"\n", ',', false},    // closed only by a later line's quote
+        {"a;\"b\nc\";d\n", ';', false},         // after the delimiter named
+        {"a\n\"b\nc\"\n", ',', false},          // at a line's start
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(QuotesCloseOnTheirLines(c.text, c.delimiter), c.alone);
     }
 }
 

@@ -159,6 +159,33 @@ TEST(ScaleJobs, EightThreadsTellDamagedRecordsAsOneDoes) {
     }
 }
 
+TEST(ScaleJobs, QuotedCellsOnEveryLineAreReadAsTheyStand) {
+    // Quoted cells on every line, which the threads read line by line, and now and then one
+    // that runs over a line end, which they must not cut there.
+    const std::string header = "tag,diameter,length,form_class,weight,quantity,price,rule";
+    const std::string results = ",\"3,303\",400,425,400,80.00,\n";
+    std::string load = header + "\n", expected = header + ",total_weight,doyle,international,"
+                                                          "scribner,cost,error\n";
+    for (int i = 0; i < 20'000; ++i) {
+        const std::string tag = i % 997 == 0 ? "\"L" + std::to_string(i) + ",\nsouth \"\"B\"\"\""
+                                             : "\"L" + std::to_string(i) + ", north\"";
+        load += tag + ",24,16,78,40,1,\"200\",doyle\n";
+        expected += tag + ",24,16,78,40,1,200,doyle" + results;
+    }
+    expected += "total (20000 rows),,,,,,,,\"66,060,000\",\"8,000,000\",\"8,500,000\","
+                "\"8,000,000\",\"1,600,000.00\",\n";
+    for (const char* jobs : {"--jobs=1", "--jobs=8"}) {
+        SCOPED_TRACE(jobs);
+        const ScaleRun run = RunScale({jobs, "sawlog"}, load);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const auto parted =
+            std::mismatch(expected.begin(), expected.end(), run.out.begin(), run.out.end());
+        EXPECT_TRUE(parted.first == expected.end() && run.out.size() == expected.size())
+            << "the output parts from the expected at byte " << parted.first - expected.begin()
+            << ": \"" << std::string(parted.second, run.out.end()).substr(0, 80) << "\"";
+    }
+}
+
 TEST(ScaleJobs, JobsTakeANumberOfThreads) {
     for (const char* jobs : {"--jobs=0", "--jobs=x", "--jobs=2x", "--jobs=-1", "--jobs="}) {
         SCOPED_TRACE(jobs);
