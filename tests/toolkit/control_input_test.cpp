@@ -314,6 +314,39 @@ private slots:
         QCOMPARE(w.widget("result")->grab().toImage(), w.widget("resultTwin")->grab().toImage());
     }
 
+    // The user selects a result box's text with the mouse where it is drawn: dragged over its
+    // last figures, they are selected; Shift and a click extend that; a double click selects
+    // the whole result.
+    void aResultIsSelectedByTheMouseWhereItIsDrawn() {
+        InputWindow w;
+        auto* result = qobject_cast<QLineEdit*>(w.widget("result"));
+        QVERIFY(result);
+        const QFontMetricsF metrics(result->font());
+        const int y = result->height() / 2;
+        // The text "340" ends 2 pixels inside the box's right edge (its frame and margin).
+        const auto before = [&](const char* rest) {
+            return QPoint(
+                qRound(result->width() - 2 - metrics.horizontalAdvance(QString::fromLatin1(rest))),
+                y);
+        };
+        const QPoint end(result->width() - 2, y);
+        QTest::mousePress(result, Qt::LeftButton, {}, end);
+        QMouseEvent move(QEvent::MouseMove, before("40"), result->mapToGlobal(before("40")),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(result, &move);
+        QTest::mouseRelease(result, Qt::LeftButton, {}, before("40"));
+        QCOMPARE(result->selectedText(), QStringLiteral("40"));
+        QTest::mouseClick(result, Qt::LeftButton, Qt::ShiftModifier, before("340"));
+        QCOMPARE(result->selectedText(), QStringLiteral("340"));
+        QTest::mouseClick(result, Qt::LeftButton, {}, before("0"));
+        QVERIFY(!result->hasSelectedText());
+        QCOMPARE(result->cursorPosition(), 2);
+        QWidget* window = result->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           result->mapTo(window, before("0")));
+        QCOMPARE(result->selectedText(), QStringLiteral("340"));
+    }
+
     // A focused slider or picture box is marked; unfocused, it looks as Qt's own widget does.
     void aSliderAndAPictureBoxAreMarkedOnlyWhenFocused() {
         InputWindow w;
