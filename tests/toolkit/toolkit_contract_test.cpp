@@ -533,6 +533,7 @@ private slots:
         window.unload();
         QCOMPARE(asked, 1);
         QVERIFY(!window.loaded());
+        QTRY_VERIFY(!childOf("contractWindow", "field")); // the unloaded window's widgets gone
         window.show();
         mayClose = true;
         QVERIFY(childOf("contractWindow", "field")->window()->close());
