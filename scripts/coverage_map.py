@@ -186,6 +186,12 @@ class CoverageMap:
         self.data, self.path = data, path
         self.tests = data["tests"]
         self.by_name = {t["name"]: t for t in self.tests}
+        # A test that left no counts may still reach any line: a program killed by a signal, as
+        # in the test of what a kill leaves behind, writes none. Such a test judges every line
+        # (the others that leave none, tests of the reference model or of plain data, are quick).
+        counted = {i for entry in data["files"].values() for tests in entry["reached"].values()
+                   for i in tests}
+        self.blind = {t["name"] for i, t in enumerate(self.tests) if i not in counted}
         self.matched = {}  # file -> (today's line -> the tests that reach it, or None)
 
     def describe(self, root):
@@ -223,11 +229,11 @@ class CoverageMap:
         return result
 
     def tests_of(self, root, name, line):
-        """The names of the tests that reach this line: an empty set when none does, None when
-        the map cannot tell (a line that holds no code of its own, such as a row of a table, or a
-        file the map does not know)."""
+        """The names of the tests that reach this line, the blind ones among them: an empty set
+        when none does, None when the map cannot tell (a line that holds no code of its own,
+        such as a row of a table, or a file the map does not know)."""
         lines = self.lines_of(root, name)
         if line in lines:
-            return lines[line]
+            return lines[line] | self.blind
         reaching = set().union(*lines.values()) if lines else set()
-        return reaching or None
+        return reaching | self.blind if reaching else None

@@ -46,7 +46,8 @@ WINDOW_SUITE = Suite("offscreen windows", ("gui", "texts"), 300, 1)
 X11_SUITE = Suite("windows on X11", ("x11",), 900, 1)
 # An engine header that the windows include is judged by the offscreen window suite as well,
 # when the engine's and the load tool's suites let its mutant pass.
-WINDOW_FOLDERS = ("src/mainwindow/", "src/toolkit/", "src/dialog/", "src/main.cpp")
+WINDOW_FOLDERS = ("src/mainwindow/", "src/toolkit/", "src/dialog/", "src/tallywindow/",
+                  "src/main.cpp")
 
 
 def suites_of(path):
@@ -202,7 +203,7 @@ class Worker:
         return ran, failed or ["(ctest)"]
 
     def judge(self, mutant, groups):
-        """(outcome, the tests that ran, the tests that failed)."""
+        """(outcome, the tests that ran, the tests that failed, the group that failed it)."""
         path = os.path.join(self.scratch, mutant["file"])
         with open(path, "rb") as f:
             original = f.read()
@@ -216,12 +217,12 @@ class Worker:
             for group in groups:
                 outcome = self.run_group(group)
                 if outcome is None:
-                    return "does not build", ran, []
+                    return "does not build", ran, [], None
                 ran += outcome[0]
                 failed = outcome[1]
                 if failed:
-                    return "killed", ran, failed
-            return "survived", ran, []
+                    return "killed", ran, failed, group
+            return "survived", ran, [], None
         finally:
             with open(path, "wb") as f:
                 f.write(original)
@@ -383,13 +384,8 @@ def main(root, argv):
         tests = [t for t in coverage.tests if reaching is None or t["name"] in reaching]
         plans[m["key"]] = groups_of(tests, suites_of(m["file"]))
     reached = [m for m in mutants if plans[m["key"]]]
-    # The unchanged tree must pass every test that judges a mutant: checked by the first
-    # worker while the others start on the mutants.
-    needed = {n for m in reached for g in plans[m["key"]] for n in g.names}
-    suites = list({s.name: s for f in files for s in suites_of(f)}.values())
-    baseline = groups_of([t for t in coverage.tests if t["name"] in needed], suites)
 
-    jobs = max(1, min(jobs, len(reached) + 1))
+    jobs = max(1, min(jobs, len(reached)))
     workers = [first] + [Worker(i, base_folder, max(1, BUILD_JOBS_IN_ALL // jobs))
                          for i in range(1, jobs)]
     print(f"{generated} mutants generated; judging {len(mutants)}, of which {len(reached)} are "
@@ -411,8 +407,28 @@ def main(root, argv):
         print(f"Resuming: {len(results)} mutants judged already", flush=True)
     journal = open(journal_path, "a" if options.resume else "w", encoding="utf-8")
     lock = threading.Lock()
-    queue = ([None] if baseline else []) + [m for m in reached if m["key"] not in results]
+    queue = [m for m in reached if m["key"] not in results]
     unchanged_fails = []
+    # A kill counts only if the unchanged tree passes the test that made it: that test is run
+    # once more without the mutant, by the worker that saw the kill, whose copy is the unchanged
+    # tree again. The tests that kill are mostly the quickest, so this costs far less than
+    # running the unchanged tree under every test that judges a mutant.
+    checked = set()
+
+    def check_unchanged(worker, group, failed):
+        name = failed[0].removesuffix(" (timed out)")
+        names = [name] if name in group.names else group.names
+        with lock:
+            if tuple(names) in checked:
+                return True
+            checked.add(tuple(names))
+        again = Group(group.suite, group.programs, [coverage.by_name[n] for n in names])
+        outcome = worker.run_group(again)
+        if outcome is not None and not outcome[1]:
+            return True
+        with lock:
+            unchanged_fails.append(names[0] if outcome is None else ", ".join(outcome[1]))
+        return False
 
     def work(worker):
         while True:
@@ -420,17 +436,9 @@ def main(root, argv):
                 if not queue or unchanged_fails:
                     return
                 mutant = queue.pop(0)
-            if mutant is None:
-                for group in baseline:
-                    outcome = worker.run_group(group)
-                    if outcome is None or outcome[1]:
-                        with lock:
-                            unchanged_fails.append(group.names[0] if outcome is None
-                                                   else ", ".join(outcome[1]))
-                        return
-                continue
             begun = time.monotonic()
-            outcome = worker.judge(mutant, plans[mutant["key"]])
+            *outcome, killer = worker.judge(mutant, plans[mutant["key"]])
+            outcome = tuple(outcome)
             with lock:
                 results[mutant["key"]] = outcome
                 journal.write(json.dumps({
@@ -442,6 +450,8 @@ def main(root, argv):
                 if outcome[0] == "survived" or done % 50 == 0:
                     print(f"[{done}/{len(mutants)}] {outcome[0]}: {mutant['file']}:"
                           f"{mutant['line']} {mutant['key']}", flush=True)
+            if killer is not None and not check_unchanged(worker, killer, outcome[2]):
+                return
 
     with ThreadPoolExecutor(jobs) as pool:
         list(pool.map(work, workers))

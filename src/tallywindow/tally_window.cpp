@@ -182,11 +182,12 @@ void TallyWindow::offerLeftBehind() {
 }
 
 void TallyWindow::add(tally::Line line) {
-    tally_.add(std::move(line));
+    // Shown first, so that its table is there to take the cursor to the line.
     if (!window_.loaded()) {
         window_.show(&main_.window(), toolkit::Placement::Beside);
         main_.window().show(); // the user goes on at the main window
     }
+    tally_.add(std::move(line));
 }
 
 void TallyWindow::show() {

@@ -5,6 +5,7 @@
 set -uo pipefail
 program=$1
 version=$2
+reference_texts=$3
 failures=0
 out=$(mktemp)
 err=$(mktemp)
@@ -32,10 +33,12 @@ check() {
 no_display=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent)
 args=(--version)
 check "--version" 0 "kerfwise $version" "" -- "${no_display[@]}"
+# What the modes give is the reference's statement of them, wrapped as the help wraps its
+# lines, at 88 columns.
+about=$(printf '%s\n' "A calculator for people who buy and sell logs and sawn lumber: $("$reference_texts" gives). A tally file named opens beside it." |
+    fold -s -w 89 | sed 's/ *$//')
 usage="Usage: kerfwise [OPTION] [TALLY.csv]
-A calculator for people who buy and sell logs and sawn lumber: the green weight and the
-board feet of sawlogs by the Doyle, International 1/4-inch and Scribner Decimal C rules,
-and the weight, board feet and cost of sawn lumber. A tally file named opens beside it.
+$about
 
   -h, --help     show this help and exit
       --version  show the version and exit

@@ -147,6 +147,7 @@ struct ModeStatement {
     std::span<const std::string_view> emptiedOnChoice; // result boxes emptied on choosing it
     // The texts Calculate shows from the fields' texts, by the arithmetic of reference.h.
     ResultTexts (*calculate)(const FieldTexts& fields);
+    std::string_view gives; // what it works out, in the words of kerfwise's help
 };
 
 inline constexpr auto kSawlogResults = std::to_array<Result>({
@@ -175,10 +176,12 @@ inline constexpr auto kLumberEmptied =
 inline constexpr auto kModes = std::to_array<ModeStatement>({
     {Mode::Sawlog, "Sawlog", "sawlog", "sawlogOption", "Kerfwise1.bmp", kSawlogInputs,
      "Price/MBF ($)", "Price per 1000 BF in Dollars", true, kSawlogResults, kSawlogEmptied,
-     &sawlogTexts},
+     &sawlogTexts,
+     "the green weight and the board feet of sawlogs by the Doyle, International 1/4-inch and "
+     "Scribner Decimal C rules"},
     {Mode::Lumber, "Lumber", "lumber", "lumberOption", "Kerfwise2.bmp", kLumberInputs,
      "Price/B.F. (\u00a2)", "Price per BF in Cents", false, kLumberResults, kLumberEmptied,
-     &lumberTexts},
+     &lumberTexts, "the weight, board feet and cost of sawn lumber"},
 });
 
 // Every result box of the window, whichever mode writes it; the total cost is the one priced.

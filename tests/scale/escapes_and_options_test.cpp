@@ -1,5 +1,6 @@
 // What each output form must escape, the options as the command line gives them, and a run whose
 // output cannot be written.
+#include "reference/written_columns.h"
 #include "table_cells.h"
 
 #include <cstdio>
@@ -87,19 +88,41 @@ TEST(ScaleOptions, TheCommandLineAsWritten) {
 }
 
 // The help's paragraph of the modes: each mode's columns, in the order its calculation reads
-// them, with the price's unit.
+// them, with the price's unit; the modes are those of the reference, the units' words literal.
 TEST(ScaleHelp, NamesEachModeWithItsColumns) {
+    namespace ref = kerfwise::reference;
     const ScaleRun help = RunScale({"--help"});
-    EXPECT_EQ(help.out.rfind("usage: kerfwise-scale [OPTION]... sawlog|lumber [FILE]\n", 0), 0u);
-    const std::string modes =
-        "\n"
-        "  sawlog   columns diameter, length, form_class, weight, quantity; price and rule\n"
-        "           (doyle, international or scribner) to price a rule in dollars per 1000 BF\n"
-        "  lumber   columns thickness, width, length, weight, quantity, price (cents per BF)\n"
-        "  Headers may also be the window's captions, with or without the unit. A mode column\n"
-        "  (sawlog or lumber) works each row in its own mode, an empty cell in the one named.\n"
-        "\n";
-    EXPECT_NE(help.out.find(modes), std::string::npos) << help.out;
+    std::string commands, listed;
+    for (std::size_t i = 0; i < ref::kModes.size(); ++i) {
+        const std::string command(ref::kModes[i].command);
+        commands += (i == 0 ? "" : "|") + command;
+        listed += (i == 0 ? "" : i + 1 == ref::kModes.size() ? " or " : ", ") + command;
+    }
+    EXPECT_EQ(help.out.rfind("usage: kerfwise-scale [OPTION]... " + commands + " [FILE]\n", 0), 0u)
+        << help.out;
+    // The paragraph with its lines joined, as a reader takes it in.
+    std::string prose;
+    for (const char c : help.out)
+        if (c != ' ' && c != '\n')
+            prose += c;
+        else if (!prose.empty() && prose.back() != ' ')
+            prose += ' ';
+    std::vector<std::string> phrases{
+        "sawlog columns diameter, length, form_class, weight, quantity",
+        "; price and rule (doyle, international or scribner) to price a rule in dollars per 1000 "
+        "BF",
+        "price (cents per BF)",
+        "Headers may also be the window's captions, with or without the unit. A mode column (" +
+            listed + ") works each row in its own mode, an empty cell in the one named."};
+    for (const ref::ModeStatement& mode : ref::kModes) {
+        std::string phrase = " " + std::string(mode.command) + " columns ";
+        const std::vector<std::string> columns = ref::readColumns(mode.mode);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            phrase += (i == 0 ? "" : ", ") + columns[i];
+        phrases.push_back(phrase);
+    }
+    for (const std::string& phrase : phrases)
+        EXPECT_NE(prose.find(phrase), std::string::npos) << phrase << "\n" << help.out;
 }
 
 TEST(ScaleHeader, ColumnNamesMatchWithoutRegardToCaseOnly) {

@@ -1,6 +1,8 @@
 // The help and notice boxes: F1 and F12 on the Calculate button, F1 on the three board-foot
 // boxes, read from the real message box.
 #include "kerfwise_fixture.h"
+#include "reference/help_boxes.h"
+#include "stated_controls.h"
 #include "window_test.h"
 
 using namespace kerfwise::testing;
@@ -126,44 +128,48 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("lines");
         auto row = [](const char* tag, const char* control, bool lumber, bool calculated,
-                      Qt::Key key, Qt::KeyboardModifiers modifiers, Box box, const char* title,
-                      QMessageBox::Icon icon, int lines) {
+                      Qt::Key key, Qt::KeyboardModifiers modifiers, Box box,
+                      const reference::HelpBox& shown, QMessageBox::Icon icon) {
             QTest::newRow(tag) << QByteArray(control) << lumber << calculated << int(key)
-                               << int(modifiers) << int(box) << QString::fromLatin1(title)
-                               << int(icon) << lines;
+                               << int(modifiers) << int(box) << qstring(shown.title) << int(icon)
+                               << int(shown.lines);
         };
         const auto info = QMessageBox::Information;
-        const char* general = "KERFWISE!: General Help";
+        const auto& general = reference::kGeneralHelp;
+        const auto& notice = reference::kNotice;
+        const auto& doyle = reference::kDoyleHelp;
+        const auto& international = reference::kInternationalHelp;
+        const auto& scribner = reference::kScribnerHelp;
         row("F1 on Calculate", "calculateButton", false, false, Qt::Key_F1, Qt::NoModifier,
-            Box::General, general, info, 16);
+            Box::General, general, info);
         row("Shift+F1 on Calculate", "calculateButton", false, false, Qt::Key_F1, Qt::ShiftModifier,
-            Box::General, general, info, 16);
+            Box::General, general, info);
         row("Ctrl+F1 on Calculate", "calculateButton", false, false, Qt::Key_F1,
-            Qt::ControlModifier, Box::General, general, info, 16);
+            Qt::ControlModifier, Box::General, general, info);
         row("Alt+F1 on Calculate", "calculateButton", false, false, Qt::Key_F1, Qt::AltModifier,
-            Box::General, general, info, 16);
+            Box::General, general, info);
         row("F1 on Calculate in Lumber mode", "calculateButton", true, false, Qt::Key_F1,
-            Qt::NoModifier, Box::General, general, info, 16);
+            Qt::NoModifier, Box::General, general, info);
         row("F12 on Calculate", "calculateButton", false, false, Qt::Key_F12, Qt::NoModifier,
-            Box::Notice, "About Kerfwise!", QMessageBox::NoIcon, 12);
+            Box::Notice, notice, QMessageBox::NoIcon);
         row("Shift+F12 on Calculate", "calculateButton", false, false, Qt::Key_F12,
-            Qt::ShiftModifier, Box::Notice, "About Kerfwise!", QMessageBox::NoIcon, 12);
+            Qt::ShiftModifier, Box::Notice, notice, QMessageBox::NoIcon);
         row("F1 on an empty Doyle box", "boardFeetBox", false, false, Qt::Key_F1, Qt::NoModifier,
-            Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
+            Box::Doyle, doyle, info);
         row("F1 on an empty International box", "internationalBox", false, false, Qt::Key_F1,
-            Qt::NoModifier, Box::International, "KERFWISE!: International 1/4\" Rule", info, 13);
+            Qt::NoModifier, Box::International, international, info);
         row("F1 on an empty Scribner box", "scribnerBox", false, false, Qt::Key_F1, Qt::NoModifier,
-            Box::Scribner, "KERFWISE!: Scribner Decimal C Rule", info, 18);
+            Box::Scribner, scribner, info);
         row("F1 on a filled Doyle box", "boardFeetBox", false, true, Qt::Key_F1, Qt::NoModifier,
-            Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
+            Box::Doyle, doyle, info);
         row("F1 on a filled International box", "internationalBox", false, true, Qt::Key_F1,
-            Qt::NoModifier, Box::International, "KERFWISE!: International 1/4\" Rule", info, 13);
+            Qt::NoModifier, Box::International, international, info);
         row("Ctrl+F1 on a filled Scribner box", "scribnerBox", false, true, Qt::Key_F1,
-            Qt::ControlModifier, Box::Scribner, "KERFWISE!: Scribner Decimal C Rule", info, 18);
+            Qt::ControlModifier, Box::Scribner, scribner, info);
         row("F1 on the Actual box in Lumber mode", "boardFeetBox", true, false, Qt::Key_F1,
-            Qt::NoModifier, Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
+            Qt::NoModifier, Box::Doyle, doyle, info);
         row("F1 on a filled Actual box", "boardFeetBox", true, true, Qt::Key_F1, Qt::NoModifier,
-            Box::Doyle, "KERFWISE!: Doyle Rule", info, 8);
+            Box::Doyle, doyle, info);
     }
     void keyShowsItsBox() {
         QFETCH(QByteArray, control);

@@ -48,7 +48,8 @@ QString totalOf(ref::Mode mode, std::string_view label,
 // Runs `action`, which opens a file dialog; chooses `path` in it and clicks its Open or Save
 // button. False when no dialog appeared. (Typing into it would open its completer, a popup that
 // Qt's offscreen platform cannot give the keyboard to; tests/x11 types into the real one.)
-bool answerFileDialog(const std::function<void()>& action, const QString& path) {
+bool answerFileDialog(const std::function<void()>& action, const QString& path,
+                      QString* suggested = nullptr) {
     bool seen = false;
     QTimer reader;
     reader.setInterval(20);
@@ -58,6 +59,7 @@ bool answerFileDialog(const std::function<void()>& action, const QString& path) 
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name) return;
         seen = true;
+        if (suggested) *suggested = name->text();
         name->setText(path);
         auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         QAbstractButton* accept = buttons ? buttons->buttons().value(0) : nullptr;
@@ -106,6 +108,28 @@ void addALoad(Program& program) {
         click(program.widget("calculateButton"));
         click(program.widget("addToTallyButton"));
     }
+}
+
+// A state folder of its own while this lives, so that the tally's journal can be looked at.
+class StateFolder {
+public:
+    StateFolder() : earlier_(qgetenv("XDG_STATE_HOME")) {
+        qputenv("XDG_STATE_HOME", folder_.path().toLocal8Bit());
+    }
+    ~StateFolder() { qputenv("XDG_STATE_HOME", earlier_); }
+    QString journal() const { return folder_.filePath(QStringLiteral("kerfwise/tally-journal")); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray earlier_;
+};
+
+// Writes `bytes` to a file of that name in the folder; gives its path.
+QString writeFile(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
 }
 
 // The total rows kerfwise-scale writes for a file: its last lines that begin "total".
@@ -306,6 +330,229 @@ private slots:
         click(program.tallyWidget("printButton"));
         QCOMPARE(asked, QStringLiteral("QPrintDialog"));
         QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A file that cannot be a tally is not opened: the window says why and stays as it was.
+    void aFileThatCannotBeATallyIsNotOpened() {
+        QTemporaryDir folder;
+        const QString fruit = writeFile(folder, "fruit.csv", "tag,diameter,width\n1,2,3\n");
+        Program program;
+        click(program.widget("showTallyButton"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        auto box = program.expectBox([&] {
+            QVERIFY(answerFileDialog([] { press(Qt::Key_O, Qt::ControlModifier); }, fruit));
+        });
+        QVERIFY(box);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        QCOMPARE(box->text, QStringLiteral("The tally could not be opened.\n\n      line 1: the "
+                                           "header has no columns length, form_class, weight and "
+                                           "quantity"));
+        QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally"));
+        QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), 0);
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A ticket that cannot be written where the user chose says so, and why.
+    void aTicketThatCannotBeWrittenSaysWhy() {
+        QTemporaryDir folder;
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        ReadOnlyFolder readOnly(folder.path());
+        QVERIFY(readOnly.made());
+        const QString pdf = folder.filePath(QStringLiteral("ticket.pdf"));
+        const auto box = program.expectBox([&] {
+            QVERIFY(answerFileDialog([&] { click(program.tallyWidget("ticketButton")); }, pdf));
+        });
+        QVERIFY(box);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        const QString reason = geteuid() == 0 ? QStringLiteral("Operation not permitted")
+                                              : QStringLiteral("Permission denied");
+        QCOMPARE(box->text, QStringLiteral("The ticket could not be written as ") + pdf +
+                                QStringLiteral(":\n\n      cannot write ") + pdf +
+                                QStringLiteral(": ") + reason);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Save As asks for a name though the tally has one, and the tally then goes by the new one.
+    void saveAsWritesUnderANewName() {
+        QTemporaryDir folder;
+        Program program;
+        addALoad(program);
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        const QString first = folder.filePath(QStringLiteral("first.csv"));
+        const QString second = folder.filePath(QStringLiteral("second.csv"));
+        QString suggested;
+        QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); }, first, &suggested));
+        QCOMPARE(suggested, QStringLiteral("tally.csv"));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QVERIFY(answerFileDialog([&] { click(program.tallyWidget("saveAsButton")); }, second,
+                                 &suggested));
+        QCOMPARE(suggested, QStringLiteral("first.csv"));
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - second.csv"));
+        QFile a(first), b(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Closing one of the two windows asks nothing while the other stays open; closing the last
+    // with unsaved lines asks, and Cancel keeps it open.
+    void onlyTheLastWindowClosedAsksForTheLines_data() {
+        addTwoWays("tallyFirst", "main window first", "tally window first");
+    }
+    void onlyTheLastWindowClosedAsksForTheLines() {
+        QFETCH(bool, tallyFirst);
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QTRY_VERIFY(program.tallyWindow());
+        toolkit::Window& first = tallyFirst ? program.tally().window() : program.input().window();
+        toolkit::Window& last = tallyFirst ? program.input().window() : program.tally().window();
+        QWidget* lastWidget = tallyFirst ? program.mainWindow() : program.tallyWindow();
+        QVERIFY((tallyFirst ? program.tallyWindow() : program.mainWindow())->close());
+        QVERIFY(!first.loaded());
+        QVERIFY(program.unexpectedBoxes().empty());
+        const auto box =
+            program.expectBox([&] { QVERIFY(!lastWidget->close()); }, {}, QMessageBox::Cancel);
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("The tally has lines that are not saved.\n\n      Save "
+                                           "them before Kerfwise closes?"));
+        QVERIFY(last.loaded());
+    }
+
+    // Yes to the question saves the lines through the dialog, and Kerfwise then ends; No gives
+    // them up, and their journal with them.
+    void yesSavesTheLinesAndNoGivesThemUp() {
+        QTemporaryDir folder;
+        StateFolder state;
+        {
+            Program program;
+            click(program.widget("calculateButton"));
+            click(program.widget("addToTallyButton"));
+            const QString path = folder.filePath(QStringLiteral("kept.csv"));
+            std::optional<SeenBox> box;
+            QVERIFY(answerFileDialog(
+                [&] {
+                    box = program.expectBox([&] { click(program.widget("exitButton")); }, {},
+                                            QMessageBox::Yes);
+                },
+                path));
+            QVERIFY(box);
+            QVERIFY(QFile::exists(path));
+            QVERIFY(!QFile::exists(state.journal()));
+            QVERIFY(!program.input().window().loaded());
+        }
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QVERIFY(QFile::exists(state.journal()));
+        QVERIFY(
+            program.expectBox([&] { click(program.widget("exitButton")); }, {}, QMessageBox::No));
+        QVERIFY(!program.input().window().loaded());
+        QVERIFY(!QFile::exists(state.journal()));
+    }
+
+    // Lines that are saved, or a tally whose lines were all deleted, lose nothing: Exit asks
+    // nothing.
+    void nothingToLoseAsksNothing_data() { addTwoWays("saved", "all deleted", "saved"); }
+    void nothingToLoseAsksNothing() {
+        QFETCH(bool, saved);
+        QTemporaryDir folder;
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        if (saved)
+            QVERIFY(answerFileDialog([] { press(Qt::Key_S, Qt::ControlModifier); },
+                                     folder.filePath(QStringLiteral("load.csv"))));
+        else {
+            click(program.tallyWidget("deleteButton"));
+        }
+        QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), saved ? 2 : 0);
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 saved ? QStringLiteral("Kerfwise! Tally - load.csv")
+                       : QStringLiteral("Kerfwise! Tally *"));
+        click(program.widget("exitButton"));
+        QVERIFY(!program.input().window().loaded());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A tally opened as Kerfwise starts (its file named on the command line) shows its window;
+    // over unsaved lines it asks first, and Cancel keeps them.
+    void aTallyOpenedAtTheStartShowsItsWindow() {
+        QTemporaryDir folder;
+        const QString empty =
+            writeFile(folder, "empty.csv", "tag,diameter,length,form_class,weight,quantity\n");
+        const QString one = writeFile(folder, "one.csv",
+                                      "tag,diameter,length,form_class,weight,quantity\n"
+                                      "A,24,16,78,40,1\n");
+        Program program;
+        QVERIFY(program.tally().open(empty.toStdString()));
+        QTRY_VERIFY(program.tallyWindow());
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - empty.csv"));
+        QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), 0);
+        QVERIFY(program.tally().open(one.toStdString()));
+        QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally - one.csv"));
+        QCOMPARE(totalRow(tableOf(program, "sawlogTable")).section(" | ", 0, 0),
+                 QStringLiteral("total (1 row)"));
+        QVERIFY(program.unexpectedBoxes().empty());
+
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        bool opened = true;
+        const auto box = program.expectBox(
+            [&] { opened = program.tally().open(empty.toStdString()); }, {}, QMessageBox::Cancel);
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("The tally has lines that are not saved.\n\n      Save "
+                                           "them before another tally is opened?"));
+        QVERIFY(!opened);
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - one.csv *"));
+    }
+
+    // Lines that a Kerfwise which ended unsaved left behind are offered back at the next start:
+    // Yes takes them back unsaved, No gives them up, Cancel keeps them for the start after.
+    void linesLeftBehindAreOfferedBack_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("one, Yes") << 1 << int(QMessageBox::Yes);
+        QTest::newRow("two, Yes") << 2 << int(QMessageBox::Yes);
+        QTest::newRow("one, No") << 1 << int(QMessageBox::No);
+        QTest::newRow("two, Cancel") << 2 << int(QMessageBox::Cancel);
+    }
+    void linesLeftBehindAreOfferedBack() {
+        QFETCH(int, lines);
+        QFETCH(int, answer);
+        StateFolder state;
+        {
+            Program ended; // as a Kerfwise that ends without a word: its lines unsaved
+            for (int line = 0; line < lines; ++line) {
+                click(ended.widget("calculateButton"));
+                click(ended.widget("addToTallyButton"));
+            }
+        }
+        QVERIFY(QFile::exists(state.journal()));
+        Program program;
+        const auto box = program.expectBox([&] { program.tally().offerLeftBehind(); }, {},
+                                           static_cast<QMessageBox::StandardButton>(answer));
+        QVERIFY(box);
+        QCOMPARE(box->text,
+                 QStringLiteral("Kerfwise ended before the tally was saved.\n\n      "
+                                "Take back its ") +
+                     (lines == 1 ? QStringLiteral("1 line?") : QStringLiteral("2 lines?")));
+        QCOMPARE(program.tally().window().loaded(), answer == QMessageBox::Yes);
+        QCOMPARE(QFile::exists(state.journal()), answer != QMessageBox::No);
+        if (answer != QMessageBox::Yes) return;
+        QTRY_VERIFY(program.tallyWindow());
+        QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally *"));
+        QCOMPARE(totalRow(tableOf(program, "sawlogTable")).section(" | ", 0, 0),
+                 lines == 1 ? QStringLiteral("total (1 row)") : QStringLiteral("total (2 rows)"));
     }
 
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask

@@ -166,6 +166,59 @@ private slots:
         }
     }
 
+    // Whichever board-foot box is clicked, the line is priced by that box's rule and figure.
+    void eachRuleBoxPricesTheLineByItsOwnRule_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("Doyle") << "boardFeetBox"
+                               << "doyle"
+                               << "80.00";
+        QTest::newRow("International") << "internationalBox"
+                                       << "international"
+                                       << "85.00";
+        QTest::newRow("Scribner") << "scribnerBox"
+                                  << "scribner"
+                                  << "80.00";
+    }
+    void eachRuleBoxPricesTheLineByItsOwnRule() {
+        QFETCH(QString, box);
+        QFETCH(QString, rule);
+        QFETCH(QString, cost);
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        click(program.widget("calculateButton"));
+        click(program.widget(qPrintable(box)));
+        QCOMPARE(program.text("totalCostBox"), cost);
+        click(program.widget("addToTallyButton"));
+        QCOMPARE(added.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(added[0].rule), rule);
+        QCOMPARE(QString::fromStdString(added[0].results[Output::Cost]), cost);
+        QCOMPARE(added[0].input(Input::Price), std::string("200\r\n"));
+    }
+
+    // A pricing that fails after one that worked leaves the line with no rule, cost or price.
+    void aFailedPricingTakesTheEarlierOneOut() {
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        click(program.widget("calculateButton"));
+        click(program.widget("scribnerBox"));
+        QCOMPARE(program.text("totalCostBox"), QStringLiteral("80.00"));
+        program.input().window().textBox("priceField").setText("x");
+        const auto box = program.expectBox([&] { click(program.widget("scribnerBox")); });
+        QVERIFY(box);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        QCOMPARE(program.text("totalCostBox"), QString());
+        click(program.widget("addToTallyButton"));
+        QCOMPARE(added.size(), std::size_t{1});
+        QCOMPARE(added[0].rule, std::string());
+        QCOMPARE(added[0].results[Output::Cost], std::string());
+        QCOMPARE(added[0].input(Input::Price), std::string());
+        QCOMPARE(added[0].results[Output::Scribner], std::string("400"));
+    }
+
     // A weight picked from the species list names its species; a weight of the user's own
     // names none.
     void aWeightFromTheSpeciesListNamesItsSpecies() {

@@ -118,6 +118,36 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // The first line added shows the tally window, with the cursor on the line, and the user
+    // goes on at the main window.
+    void theFirstLineAddedShowsTheWindowAndTheUserGoesOn() {
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QTRY_VERIFY(program.tallyWindow());
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        QCOMPARE(program.focusName(), QStringLiteral("addToTallyButton"));
+        QCOMPARE(
+            qobject_cast<QTableView*>(program.tallyWidget("sawlogTable"))->currentIndex().row(), 0);
+    }
+
+    // A line added goes into its mode's table with the cursor on it, and Delete then takes that
+    // line, in whichever table it stands.
+    void theCursorGoesToTheLineAddedInItsModesTable() {
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        click(program.widget("lumberOption"));
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        auto* lumber = qobject_cast<QTableView*>(program.tallyWidget("lumberTable"));
+        auto* sawlog = qobject_cast<QTableView*>(program.tallyWidget("sawlogTable"));
+        QCOMPARE(lumber->currentIndex().row(), 0);
+        click(program.tallyWidget("deleteButton"));
+        QCOMPARE(lumber->model()->rowCount(), 0);
+        QCOMPARE(sawlog->model()->rowCount(), 2); // the line and its total
+    }
+
     void linesStandInTheirModesTablesWithTheirTotals() {
         Program program;
         addTheLoad(program);

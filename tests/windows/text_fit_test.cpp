@@ -1,6 +1,7 @@
 // Every text the windows show fits its box whole, measured with the font the box uses, and no
 // two controls that are shown at the same time lie over each other.
 #include "kerfwise_fixture.h"
+#include "reference/help_boxes.h"
 #include "window_test.h"
 
 #include <QFontMetricsF>
@@ -158,11 +159,16 @@ private slots:
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("lines");
-        QTest::newRow("general help") << QByteArray("calculateButton") << int(Qt::Key_F1) << 16;
-        QTest::newRow("notice") << QByteArray("calculateButton") << int(Qt::Key_F12) << 12;
-        QTest::newRow("Doyle") << QByteArray("boardFeetBox") << int(Qt::Key_F1) << 8;
-        QTest::newRow("International") << QByteArray("internationalBox") << int(Qt::Key_F1) << 13;
-        QTest::newRow("Scribner") << QByteArray("scribnerBox") << int(Qt::Key_F1) << 18;
+        const auto row = [](const char* name, const char* control, Qt::Key key,
+                            const kerfwise::reference::HelpBox& box) {
+            QTest::newRow(name) << QByteArray(control) << int(key) << int(box.lines);
+        };
+        row("general help", "calculateButton", Qt::Key_F1, kerfwise::reference::kGeneralHelp);
+        row("notice", "calculateButton", Qt::Key_F12, kerfwise::reference::kNotice);
+        row("Doyle", "boardFeetBox", Qt::Key_F1, kerfwise::reference::kDoyleHelp);
+        row("International", "internationalBox", Qt::Key_F1,
+            kerfwise::reference::kInternationalHelp);
+        row("Scribner", "scribnerBox", Qt::Key_F1, kerfwise::reference::kScribnerHelp);
     }
     void helpLinesShowAsWritten() {
         QFETCH(QByteArray, control);

@@ -2,6 +2,7 @@
 // them in, and the five help and notice boxes.
 #include "mainwindow/help_texts.h"
 #include "mainwindow/species_rows.h"
+#include "reference/help_boxes.h"
 #include "toolkit/list_order.h"
 
 #include <algorithm>
@@ -224,38 +225,35 @@ std::vector<std::string> linesOf(const std::string& prompt) {
 struct BoxCase {
     const char* name;
     MessageText (*make)();
-    std::string_view title;
+    const kerfwise::reference::HelpBox& box;
     toolkit::MessageIcon icon;
-    std::size_t lines;
-    std::size_t emptyLines;
 };
 
 constexpr auto kInformation = toolkit::MessageIcon::Information;
 
 const BoxCase kBoxes[] = {
-    {"general", kerfwise::generalHelp, "KERFWISE!: General Help", kInformation, 16, 6},
-    {"Doyle", kerfwise::doyleRuleHelp, "KERFWISE!: Doyle Rule", kInformation, 8, 3},
-    {"International", kerfwise::internationalRuleHelp, "KERFWISE!: International 1/4\" Rule",
-     kInformation, 13, 4},
-    {"Scribner", kerfwise::scribnerRuleHelp, "KERFWISE!: Scribner Decimal C Rule", kInformation, 18,
-     6},
-    {"notice", kerfwise::noticeBox, "About Kerfwise!", toolkit::MessageIcon::None, 12, 5},
+    {"general", kerfwise::generalHelp, kerfwise::reference::kGeneralHelp, kInformation},
+    {"Doyle", kerfwise::doyleRuleHelp, kerfwise::reference::kDoyleHelp, kInformation},
+    {"International", kerfwise::internationalRuleHelp, kerfwise::reference::kInternationalHelp,
+     kInformation},
+    {"Scribner", kerfwise::scribnerRuleHelp, kerfwise::reference::kScribnerHelp, kInformation},
+    {"notice", kerfwise::noticeBox, kerfwise::reference::kNotice, toolkit::MessageIcon::None},
 };
 
 TEST(MessageTextsTest, EachBoxHasItsTitleIconAndLines) {
     for (const BoxCase& box : kBoxes) {
         SCOPED_TRACE(box.name);
         const MessageText text = box.make();
-        EXPECT_EQ(text.title, box.title);
+        EXPECT_EQ(text.title, box.box.title);
         EXPECT_EQ(text.icon, box.icon);
         EXPECT_EQ(text.prompt.find('\n'), std::string::npos);
         ASSERT_FALSE(text.prompt.empty());
         EXPECT_NE(text.prompt.back(), '\r');
         EXPECT_NE(text.prompt.front(), '\r');
         const auto lines = linesOf(text.prompt);
-        EXPECT_EQ(lines.size(), box.lines);
+        EXPECT_EQ(lines.size(), box.box.lines);
         EXPECT_EQ(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), "")),
-                  box.emptyLines);
+                  box.box.emptyLines);
     }
 }
 
@@ -271,7 +269,7 @@ TEST(MessageTextsTest, LinesReadExactly) {
         {kerfwise::generalHelp, 15,
          "For \"Sawlogs\" the Price is per MBF in DOLLARS, i.e., 200 is $200.00 for 1000 board "
          "feet,"},
-        {kerfwise::generalHelp, 16,
+        {kerfwise::generalHelp, kerfwise::reference::kGeneralHelp.lines,
          "and for \"Lumber\" the Price is per BF in CENTS, i.e., 200 is $2.00 for one board foot."},
         {kerfwise::doyleRuleHelp, 8, "about 30\", starts to exceed International and Scribner."},
         {kerfwise::internationalRuleHelp, 1, "International 1/4\" Formula Used"},
@@ -297,7 +295,7 @@ TEST(MessageTextsTest, LinesReadExactly) {
 
 TEST(MessageTextsTest, NoticeLinesHaveTheirShape) {
     const auto lines = linesOf(kerfwise::noticeBox().prompt);
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), kerfwise::reference::kNotice.lines);
     EXPECT_TRUE(lines[0].starts_with("Kerfwise! ")) << lines[0];
     EXPECT_EQ(lines[2].find_first_not_of(' '), 41u) << lines[2];
     EXPECT_NE(lines[9].find("640 x 480"), std::string::npos) << lines[9];
