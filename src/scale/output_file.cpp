@@ -57,6 +57,9 @@ std::string OutputFile::open(const std::string& given, const struct stat* input)
     const std::string path = LinkTarget(given);
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
+    // Links that lead round in a loop are refused, as the shell refuses them: one is not
+    // replaced by the file.
+    if (!exists && errno == ELOOP) return "cannot write " + given + ": " + std::strerror(ELOOP);
     if (exists && input && existing.st_dev == input->st_dev && existing.st_ino == input->st_ino)
         return "will not write " + given + ": it is the input";
     // A file no one may write is not replaced, as the shell's `>` would not write it; one with

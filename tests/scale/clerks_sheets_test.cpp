@@ -202,6 +202,23 @@ TEST(ScaleClerksSheets, TitleLinesAboveTheHeaderArePassedThrough) {
                                            "24;16;78;40;1;ok\n");
     EXPECT_EQ(quoted.status, 0) << quoted.err;
     EXPECT_EQ(Table(quoted.out.substr(quoted.out.find("diameter"))).cell(0, "doyle"), "400");
+    // A quote doubled within a quoted name is part of it: "no""te" is no second "note".
+    const ScaleRun doubled =
+        RunScale({"--no-total", "sawlog"}, "Scierie;Tremblay\n"
+                                           "diameter,length,form_class,weight,quantity,note,"
+                                           "\"no\"\"te\"\n24,16,78,40,1,a,b\n");
+    EXPECT_EQ(doubled.status, 0) << doubled.err;
+    EXPECT_EQ(doubled.out, "Scierie;Tremblay\ndiameter,length,form_class,weight,quantity,note,"
+                           "\"no\"\"te\"," +
+                               kResults + "\n24,16,78,40,1,a,b," + kCalculated + "\n");
+    // A title line written above a saved file, whose byte order mark now begins the header's
+    // line: the mark is no part of the first name, whichever delimiter the title holds.
+    const ScaleRun marked = RunScale({"--no-total", "sawlog"},
+                                     "Scierie;Tremblay;2026\n\xEF\xBB\xBF"
+                                     "diameter,length,form_class,weight,quantity\n24,16,78,40,1\n");
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, "Scierie;Tremblay;2026\ndiameter,length,form_class,weight,quantity," +
+                              kResults + "\n24,16,78,40,1," + kCalculated + "\n");
     // No header within the first 20 lines (line 21 is too late, and does not choose the
     // delimiter either): the line most like one is told.
     std::string late;

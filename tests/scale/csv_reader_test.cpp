@@ -100,6 +100,9 @@ TEST(CsvReader, RecordsWholeAndInPieces) {
         {"a stray quote after the closing one",
          "\"a\"b,c\nx\n",
          {"1-1 @0 stray quote line 1:|\"a\"b|c", "2-2 @7:|x"}},
+        {"a quoted cell closing the text, after a damaged line",
+         "aa\n\"\"a\n\",\"",
+         {"1-1 @0:|aa", "2-2 @3 stray quote line 2:|\"\"a", "3-3 @7:|,"}},
         {"a quote left open",
          "x\n\"a,b\nc",
          {"1-1 @0:|x", "2-2 @2 open quote line 2:|\"a|b", "3-3 @7:|c"}},
@@ -146,6 +149,35 @@ TEST(CsvReader, TheDelimiterIsTheOneTheFirstLineHoldsMostOutsideQuotes) {
             EXPECT_EQ(Read(c.text, piece).delimiter, c.delimiter);
         }
     EXPECT_EQ(Read("a;b,c\n", 0, ',').records, std::vector<std::string>{"1-1 @0:|a;b|c"});
+}
+
+TEST(CsvReader, ExcelsSepLineNamesTheDelimiterAndIsNoRecord) {
+    const struct {
+        const char* name;
+        std::string text;
+        char delimiter;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"a line feed after it", "sep=;\na;b,c\n", ';', {"2-2 @6:|a|b,c"}},
+        {"a carriage return and line feed after it", "sep=;\r\na;b\r\n", ';', {"2-2 @7:|a|b"}},
+        {"a carriage return alone after it", "sep=|\ra|b\r", '|', {"2-2 @6:|a|b"}},
+        {"the whole text", "sep=\t", '\t', {}},
+        {"more after the character", "sep=;x\na;b\n", ';', {"1-1 @0:|sep=|x", "2-2 @7:|a|b"}},
+        {"no delimiter named", "sep=\na,b\n", ',', {"1-1 @0:|sep=", "2-2 @5:|a|b"}},
+        {"a character that is no delimiter", "sep=:\na,b\n", ',', {"1-1 @0:|sep=:", "2-2 @6:|a|b"}},
+        {"not the first line", "a;b\nsep=,\n", ';', {"1-1 @0:|a|b", "2-2 @4:|sep=,"}},
+    };
+    for (const auto& c : cases)
+        for (const std::size_t piece : kPieces) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            const Reading reading = Read(c.text, piece);
+            EXPECT_EQ(reading.records, c.records);
+            EXPECT_EQ(reading.delimiter, c.delimiter);
+        }
+    // A delimiter named to the reader wins, and the line is still no record.
+    for (const std::size_t piece : kPieces)
+        EXPECT_EQ(Read("sep=;\na,b;c\n", piece, ',').records,
+                  std::vector<std::string>{"2-2 @6:|a|b;c"});
 }
 
 TEST(CsvReader, ExpectedCellsTellARecordOverLinesAndGiveLinesAsTheyAre) {
@@ -243,7 +275,8 @@ TEST(CsvReader, TheLimitsOfARecord) {
         EXPECT_EQ(Read(everyByteAQuote, 0, ',', 0, false, cut).records,
                   (std::vector<std::string>{"1-1 @0:|1048576 bytes from \"", "2-2 @2097155:|b"}));
     }
-    const std::vector<std::string> tooMany = Read(cells + ",\nb\n", 0, ',').records;
+    // The cells beyond the most are dropped, whatever they hold.
+    const std::vector<std::string> tooMany = Read(cells + ",x,y\nb\n", 0, ',').records;
     ASSERT_EQ(tooMany.size(), 2u);
     EXPECT_EQ(tooMany[0], "1-1 @0 cells:" + std::string(kMaxFields, '|'));
 }

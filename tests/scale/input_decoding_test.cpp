@@ -42,6 +42,13 @@ Decoded Decode(InputDecoder& decoder) {
 
 constexpr std::size_t kPieces[] = {0, 1, 2, 3};
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 TEST(InputDecoder, EachFileWholeAndInPieces) {
     const struct {
         const char* name;
@@ -81,6 +88,9 @@ TEST(InputDecoder, EachFileWholeAndInPieces) {
          "", "a\xC3\xA9", "UTF-16LE", true},
         {"a UTF-16BE byte order mark", "\xFE\xFF\0a\0\xE9"s, "", "a\xC3\xA9", "UTF-16BE", true},
         {"UTF-16LE named", "a\0\xE9\0"s, "utf-16le", "a\xC3\xA9", "UTF-16LE", false},
+        // Beyond what is read to tell the encoding by, a read may end inside a character.
+        {"UTF-16LE named, longer than the first look", Repeated("a\0,\0\xE9\0\n\0"s, 200),
+         "utf-16le", Repeated("a,\xC3\xA9\n", 200), "UTF-16LE", false},
         {"two bytes that look like a byte order mark in a file named", "\xFF\xFE", "windows-1252",
          "\xC3\xBF\xC3\xBE", "WINDOWS-1252", false},
         {"UTF-8, a NUL byte, then Windows-1252", std::string("fr\xC3\xAA\0\xE9ne", 7), "",

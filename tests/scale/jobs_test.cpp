@@ -159,6 +159,18 @@ TEST(ScaleJobs, EightThreadsTellDamagedRecordsAsOneDoes) {
     }
 }
 
+TEST(ScaleJobs, EmptyLinesAmongPlainOnesAreCountedByEveryThread) {
+    // No quote anywhere, so that the lines go to the threads in blocks that they cut apart.
+    std::string load = "diameter,length,form_class,weight,quantity\n";
+    for (int i = 0; i < 30'000; ++i) {
+        if (i % 7 == 3) load += i % 2 ? "\n" : "\r\n";
+        load += i % 11 == 5 ? "24,16,0,40,1\n" : "24,16,78,40,1\n";
+    }
+    const ScaleRun single = ExpectSameRuns({"sawlog"}, load);
+    EXPECT_EQ(single.err.substr(0, single.err.find('\n')),
+              "kerfwise-scale: standard input: row 6 (line 8): Form Class must be more than 0: 0.");
+}
+
 TEST(ScaleJobs, QuotedCellsOnEveryLineAreReadAsTheyStand) {
     // Quoted cells on every line, which the threads read line by line, and now and then one
     // that runs over a line end, which they must not cut there.

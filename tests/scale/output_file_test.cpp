@@ -141,6 +141,12 @@ TEST(OutputFile, TheInputAndWhatCannotBeWrittenAreRefused) {
     OutputFile noFolder;
     EXPECT_EQ(noFolder.open(folder.path + "/none/out.csv", nullptr),
               "cannot write " + folder.path + "/none/out.csv: No such file or directory");
+    // A folder is no device to write as it is: refused, and the output stays the standard one,
+    // with nothing to commit.
+    OutputFile aFolder;
+    EXPECT_EQ(aFolder.open(folder.path, nullptr),
+              "cannot write " + folder.path + ": Is a directory");
+    EXPECT_TRUE(aFolder.commit());
     OutputFile standard;
     EXPECT_EQ(standard.open("-", nullptr), "");
     EXPECT_EQ(standard.name(), "the standard output");

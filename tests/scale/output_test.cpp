@@ -2,12 +2,14 @@
 // that a failed run leaves an earlier file as it was; a write that fails says why.
 #include "run_scale.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kerfwise::scale::testing {
@@ -66,6 +68,47 @@ TEST(ScaleOutput, AFailedRunLeavesAnEarlierFileUntouched) {
     EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
 }
 
+TEST(ScaleOutput, ASpreadsheetWithNoRoomForItsTemporaryFileSaysWhyAndWritesNothing) {
+    const Folder folder;
+    const std::string target = folder.path + "/load-out.xlsx";
+    const char* const before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", (folder.path + "/no-such-folder").c_str(), 1);
+    const ScaleRun run = RunScale({"--format=xlsx", "-o", target, "sawlog"}, kLoad);
+    if (before)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kerfwise-scale: standard input: cannot make a temporary file for the "
+                       "spreadsheet: No such file or directory\n");
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+    EXPECT_EQ(NamesBeginning(folder.path, "load-out"), 0u);
+}
+
+TEST(ScaleOutput, ASpreadsheetThatCannotBeWrittenWholeSaysWhyAndLeavesNothing) {
+    // Files here may not grow beyond 2 KiB, and a spreadsheet of one row is larger.
+    const Folder folder;
+    const TempFile load(kLoad), err("");
+    const std::string target = folder.path + "/load-out.xlsx";
+    const std::string command = "ulimit -f 4; trap '' XFSZ; TMPDIR='" + folder.path +
+                                "' exec '" KERFWISE_SCALE_PROGRAM "' --format=xlsx -o '" + target +
+                                "' sawlog < '" + load.path() + "' 2>'" + err.path() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    // The library that writes it tells its own errors first (and a coverage build's counts,
+    // which cannot be written either, are told after).
+    const std::string told = Contents(err.path());
+    EXPECT_NE(told.find("\nkerfwise-scale: standard input: cannot write the spreadsheet: Zip "
+                        "generic error ZIP_ERRNO while creating the xlsx file.\n"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+    EXPECT_EQ(NamesBeginning(folder.path, "kerfwise-scale-"), 0u);
+    EXPECT_EQ(NamesBeginning(folder.path, "load-out"), 0u);
+}
+
 TEST(ScaleOutput, ItWillNotWriteOverItsOwnInput) {
     const TempFile input(kLoad);
     const ScaleRun run = RunScale({"-o", input.path(), "sawlog", input.path()});
@@ -83,6 +126,23 @@ TEST(ScaleOutput, AReadOnlyFileIsRefusedAsTheShellRefusesIt) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "kerfwise-scale: cannot write " + target + ": Permission denied\n");
     EXPECT_EQ(Contents(target), "earlier\n");
+    EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
+}
+
+TEST(ScaleOutput, SymbolicLinksInALoopAreRefusedAsTheShellRefusesThem) {
+    const Folder folder;
+    const std::string first = folder.path + "/first.csv", second = folder.path + "/second.csv";
+    ASSERT_EQ(symlink(second.c_str(), first.c_str()), 0);
+    ASSERT_EQ(symlink(first.c_str(), second.c_str()), 0);
+    const ScaleRun run = RunScale({"-o", first, "sawlog"}, kLoad);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "kerfwise-scale: cannot write " + first + ": Too many levels of symbolic links\n");
+    for (const std::string& link : {first, second}) {
+        struct stat status {};
+        ASSERT_EQ(lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode)) << link;
+    }
     EXPECT_EQ(NamesBeginning(folder.path, "."), 2u);
 }
 

@@ -36,11 +36,13 @@ std::string Contents(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The program run with `input` coming through a pipe, which cannot be sought in as a file can.
-ScaleRun ThroughAPipe(const std::string& input) {
+// The program run with `input` coming through a pipe, which cannot be sought in as a file can;
+// `shell` is said before it, in its shell.
+ScaleRun ThroughAPipe(const std::string& input, const std::string& shell = "") {
     const TempFile in(input), err("");
-    const std::string command =
-        "cat '" + in.path() + "' | '" KERFWISE_SCALE_PROGRAM "' sawlog 2>'" + err.path() + "'";
+    const std::string command = "cat '" + in.path() + "' | { " + shell +
+                                " exec '" KERFWISE_SCALE_PROGRAM "' sawlog 2>'" + err.path() +
+                                "'; }";
     ScaleRun run;
     std::FILE* out = popen(command.c_str(), "r");
     char buffer[4096];
@@ -197,6 +199,18 @@ TEST(ScaleSpreadsheets, TheFirstBytesTellTheFormatNotTheName) {
     EXPECT_EQ(ThroughAPipe("").err, "kerfwise-scale: standard input: the input is empty: it needs "
                                     "a header row that names its columns\n");
     EXPECT_EQ(ThroughAPipe("diameter\n").err.find("kerfwise-scale: standard input: line 1: "), 0u);
+}
+
+TEST(ScaleSpreadsheets, AWorkbookThroughAPipeThatCannotBeKeptInAFileSaysWhy) {
+    // A workbook is read from its end, so one from a pipe is copied to a file first; here files
+    // may not grow beyond 2 KiB.
+    const ScaleRun run =
+        ThroughAPipe(Contents(kSheets + "/load_libreoffice.xlsx"), "ulimit -f 4; trap '' XFSZ;");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    // (A coverage build's counts, which cannot be written either, are told after.)
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "kerfwise-scale: cannot read standard input: File too large\n");
 }
 
 TEST(ScaleSpreadsheets, AnOldExcelWorkbookIsNamedWithWhatToDo) {

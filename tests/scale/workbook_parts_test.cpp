@@ -2,9 +2,11 @@
 // gnumeric do not: cells without their reference or left out, a workbook counting its days
 // from 1904, phonetic guides, escaped characters, true and false, errors, a cell beyond the
 // last column, a row written once for several, and archives that are no spreadsheet.
+#include "scale/workbook.h"
 #include "table_cells.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -203,6 +205,39 @@ TEST(ScaleWorkbookParts, AnOpenDocumentRowWrittenOnceForSeveralAndTheSecondOfTwo
         << chosen.err;
 }
 
+TEST(ScaleWorkbookParts, AnOpenDocumentTruthValueAndARowTooLongForMemory) {
+    std::string names;
+    for (const char* name : {"diameter", "length", "form_class", "weight", "quantity", "paid"})
+        names += OdsText(std::string("<text:p>") + name + "</text:p>");
+    const std::string log =
+        OdsNumber("24") + OdsNumber("16") + OdsNumber("78") + OdsNumber("40") + OdsNumber("1");
+    const auto truth = [](const char* value) {
+        return std::string(R"(<table:table-cell office:value-type="boolean" )") +
+               R"(office:boolean-value=")" + value +
+               R"("><text:p>shown</text:p></table:table-cell>)";
+    };
+    const TempFile truths(Ods(R"(<table:table table:name="Load">)" + OdsRow(names) +
+                              OdsRow(log + truth("true")) + OdsRow(log + truth("false")) +
+                              "</table:table>"));
+    const ScaleRun run = RunScale({"--no-total", "sawlog", truths.path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].at(5), "TRUE");
+    EXPECT_EQ(rows[2].at(5), "FALSE");
+
+    const std::string huge = OdsText("<text:p>" + std::string(600000, 'x') + "</text:p>");
+    const TempFile longRow(Ods(R"(<table:table table:name="Load">)" + OdsRow(names) + OdsRow(log) +
+                               OdsRow(huge + huge) + OdsRow(log) + "</table:table>"));
+    const ScaleRun cut = RunScale({"--no-total", "sawlog", longRow.path()});
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_EQ(CsvRows(cut.out).size(), 2u);
+    EXPECT_EQ(cut.err, "kerfwise-scale: " + longRow.path() +
+                           ": sheet row 3: cannot read the input: the row holds more than "
+                           "1048576 bytes; the rows before it are written\n" +
+                           "kerfwise-scale: " + longRow.path() + ": 1 row: 1 calculated\n");
+}
+
 TEST(ScaleWorkbookParts, AFirstSheetThatHoldsNoLoadSuggestsNamingAnother) {
     const std::string load = R"(<table:table table:name="Load">)" +
                              OdsRow(OdsText("<text:p>diameter</text:p>")) + "</table:table>";
@@ -223,6 +258,15 @@ TEST(ScaleWorkbookParts, AFirstSheetThatHoldsNoLoadSuggestsNamingAnother) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "kerfwise-scale: " + workbook.path() + ": " + each.told + "\n");
     }
+    // An Excel workbook's first sheet is named alike.
+    const TempFile excel(
+        Xlsx(R"(<row r="1"><c t="inlineStr"><is><t>Scierie Tremblay</t></is></c></row>)"));
+    const ScaleRun cover = RunScale({"sawlog", excel.path()});
+    EXPECT_EQ(cover.status, 2);
+    EXPECT_EQ(cover.err, "kerfwise-scale: " + excel.path() +
+                             ": sheet row 1: the header has no columns diameter, length, "
+                             "form_class, weight and quantity (this is the first sheet, \"Load\": "
+                             "name the load's with --sheet NAME)\n");
     // A sheet the user named is not second-guessed.
     const TempFile named(Ods(load));
     EXPECT_EQ(RunScale({"--sheet=Load", "sawlog", named.path()}).err,
@@ -253,6 +297,136 @@ TEST(ScaleWorkbookParts, AnOpenDocumentCellRepeatedBeyondTheLastColumn) {
         EXPECT_EQ(rows[1].size(), std::min(repeated, 16384) + 5u);
         EXPECT_EQ(rows[1].back(), "7");
     }
+}
+
+TEST(ScaleWorkbookParts, AWorkbookThatDoesNotHoldWhatItNamesSaysWhatIsWrong) {
+    const std::string workbook =
+        "<workbook " + kMain +
+        R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+        R"(<sheets><sheet name="Load" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const std::string relationships =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
+        "</Relationships>";
+    const std::string sheet =
+        "<worksheet " + kMain + "><sheetData>" + kHeader + "</sheetData></worksheet>";
+    const std::string strings =
+        "<sst " + kMain + "><si><t>tag</t></si><si><t>diameter</t></si></sst>";
+    const struct {
+        const char* name;
+        Parts parts;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"a sheet its relationships do not place",
+         {{"xl/workbook.xml", workbook},
+          {"xl/_rels/workbook.xml.rels",
+           R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)"},
+          {"xl/worksheets/sheet1.xml", sheet}},
+         {"the workbook does not say where sheet \"Load\" is kept"}},
+        {"shared strings that are not sound XML",
+         {{"xl/workbook.xml", workbook},
+          {"xl/_rels/workbook.xml.rels", relationships},
+          {"xl/sharedStrings.xml", "<sst " + kMain + ">\n<si><t>tag</si></sst>"},
+          {"xl/worksheets/sheet1.xml", sheet}},
+         {"xl/sharedStrings.xml in the workbook is not sound XML: mismatched tag at its line 2"}},
+        {"a sheet that is not sound XML",
+         {{"xl/workbook.xml", workbook},
+          {"xl/_rels/workbook.xml.rels", relationships},
+          {"xl/sharedStrings.xml", strings},
+          {"xl/worksheets/sheet1.xml",
+           "<worksheet " + kMain + "><sheetData>" + kHeader + "\n\n<row r=\"2\">"}},
+         {"sheet row 2: cannot read the input: xl/worksheets/sheet1.xml in the workbook is not "
+          "sound XML: no element found at its line 3; the rows before it are written",
+          "0 rows: 0 calculated"}},
+        {"an OpenDocument content that is not sound XML",
+         {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+          {"content.xml",
+           R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+           R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+           R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body>)"
+           R"(<office:spreadsheet><table:table table:name="Load">)" +
+               OdsRow(OdsText("<text:p>diameter</text:p>") + OdsText("<text:p>length</text:p>") +
+                      OdsText("<text:p>form_class</text:p>") + OdsText("<text:p>weight</text:p>") +
+                      OdsText("<text:p>quantity</text:p>")) +
+               "\n<table:table-row>"}},
+         {"sheet row 2: cannot read the input: content.xml in the workbook is not sound XML: no "
+          "element found at its line 2; the rows before it are written",
+          "0 rows: 0 calculated"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TempFile book(Archive(each.parts));
+        const ScaleRun run = RunScale({"sawlog", book.path()});
+        EXPECT_EQ(run.status, 2);
+        std::string told;
+        for (const std::string& line : each.told)
+            told += "kerfwise-scale: " + book.path() + ": " + line + "\n";
+        EXPECT_EQ(run.err, told);
+    }
+}
+
+// How far the reading of a workbook has come, as the progress line shows it: nothing before
+// its sheet is read, the whole file once it is.
+TEST(ScaleWorkbookParts, TheShareReadIsNothingBeforeTheSheetAndTheWholeFileAfterIt) {
+    std::string names;
+    for (const char* name : {"diameter", "length", "form_class", "weight", "quantity"})
+        names += OdsText(std::string("<text:p>") + name + "</text:p>");
+    const struct {
+        const char* name;
+        std::string file;
+    } books[] = {
+        {"Excel", Xlsx(kHeader)},
+        {"OpenDocument", Ods(R"(<table:table table:name="Load">)" + OdsRow(names) +
+                             OdsRow(OdsNumber("24")) + "</table:table>")},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.name);
+        const TempFile file(book.file);
+        Workbook workbook;
+        ASSERT_EQ(workbook.open(::open(file.path().c_str(), O_RDONLY)), "");
+        EXPECT_EQ(workbook.bytesRead(), 0u);
+        std::size_t records = 0;
+        EXPECT_FALSE(workbook.read("", [&](const Record&) { return ++records > 0; }));
+        EXPECT_GT(records, 0u);
+        EXPECT_EQ(workbook.bytesRead(), book.file.size());
+    }
+    // A sheet of many rows is read a part at a time: at its first row, a share of the file.
+    std::string rows;
+    for (int row = 0; row < 5000; ++row)
+        rows += kHeader;
+    const std::string many = Xlsx(rows);
+    const TempFile file(many);
+    Workbook workbook;
+    ASSERT_EQ(workbook.open(::open(file.path().c_str(), O_RDONLY)), "");
+    std::uint64_t atFirstRow = 0;
+    EXPECT_FALSE(workbook.read("", [&](const Record&) {
+        if (atFirstRow == 0) atFirstRow = workbook.bytesRead();
+        return true;
+    }));
+    EXPECT_GT(atFirstRow, 0u);
+    EXPECT_LT(atFirstRow, many.size());
+    EXPECT_EQ(workbook.bytesRead(), many.size());
+}
+
+TEST(ScaleWorkbookParts, ASheetWhoseBytesAreDamagedInTheArchiveSaysItCannotBeInflated) {
+    std::string rows;
+    for (int row = 0; row < 5000; ++row)
+        rows += kHeader;
+    std::string book = Xlsx(rows);
+    // The sheet's compressed bytes follow its name in its own header; its name stands again in
+    // the archive's directory at the end.
+    const std::string name = "xl/worksheets/sheet1.xml";
+    const std::size_t data = book.find(name) + name.size();
+    ASSERT_LT(data + 200, book.rfind(name));
+    for (std::size_t at = data + 100; at < data + 200; ++at)
+        book[at] = static_cast<char>(~book[at]);
+    const TempFile damaged(book);
+    const ScaleRun run = RunScale({"sawlog", damaged.path()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kerfwise-scale: " + damaged.path() +
+                           ": cannot inflate xl/worksheets/sheet1.xml in the workbook: Zlib error: "
+                           "data error\n");
 }
 
 TEST(ScaleWorkbookParts, AnOpenDocumentTextIsNoSpreadsheet) {
