@@ -2,7 +2,7 @@
 #include "command_line.h"
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/main_window.h"
-#include "tallywindow/tally_window.h"
+#include "tallywindow/tally_on_demand.h"
 #include "ticket_command.h"
 #include "toolkit/qt/application.h"
 
@@ -32,9 +32,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/kerfwise.png"), "PNG")));
     kerfwise::ChangeValueDialog changeDialog;
     kerfwise::MainWindow mainWindow(changeDialog);
-    kerfwise::TallyWindow tallyWindow(mainWindow); // its widgets wait until it is first shown
+    kerfwise::TallyOnDemand tally(mainWindow); // made when first needed
     mainWindow.show();
-    tallyWindow.offerLeftBehind();
-    if (const auto file = kerfwise::tallyFile(arguments)) tallyWindow.open(*file);
+    tally.offerLeftBehind();
+    if (const auto file = kerfwise::tallyFile(arguments)) tally.window().open(*file);
     return QApplication::exec();
 }

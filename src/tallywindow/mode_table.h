@@ -56,7 +56,7 @@ private:
     std::vector<std::size_t> rows_; // the tally's index of each line shown, in the order shown
     std::optional<int> sortColumn_;
     bool ascending_ = true;
-    tally::RunningTotals running_;   // the totals of the mode's lines, a line added at a time
+    tally::RunningTotals running_;    // the totals of the mode's lines, a line added at a time
     std::vector<std::string> totals_; // the total row's cells
 };
 

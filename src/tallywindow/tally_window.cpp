@@ -27,17 +27,22 @@ std::string fileName(const std::string& path) {
 
 } // namespace
 
-TallyWindow::TallyWindow(MainWindow& main) : main_(main), window_(tally_window_layout::kLayout) {
+TallyWindow::TallyWindow(MainWindow& main, bool takesMainWindow)
+    : main_(main), window_(tally_window_layout::kLayout) {
     for (std::size_t m = 0; m < engine::kModeCount; ++m) {
         models_.push_back(std::make_unique<ModeTable>(tally_, engine::kModeRows[m].mode));
         tables_.push_back(&window_[modeTable(m)]);
     }
-    bindHandlers();
+    bindHandlers(takesMainWindow);
 }
 
-void TallyWindow::bindHandlers() {
-    main_.addLine = [this](tally::Line line) { add(std::move(line)); };
-    main_.showTally = [this] { show(); };
+void TallyWindow::bindHandlers(bool takesMainWindow) {
+    if (takesMainWindow) {
+        main_.addLine = [this](tally::Line line) { add(std::move(line)); };
+        main_.showTally = [this] { show(); };
+        main_.mayEnd = [this] { return mayEndKerfwise(); };
+        main_.mayClose = [this] { return mayCloseMainWindow(); };
+    }
     tally_.onChange = [this](TallyLines::Change change, std::size_t index) {
         onChange(change, index);
     };
@@ -61,9 +66,6 @@ void TallyWindow::bindHandlers() {
     window_[tallyControl<toolkit::Button>("ticketButton")].onClick = [this] { onExportTicket(); };
     window_[tallyControl<toolkit::Button>("printButton")].onClick = [this] { onPrintTicket(); };
     window_[tallyControl<toolkit::Button>("closeButton")].onClick = [this] { window_.unload(); };
-    // The lines are lost when Kerfwise ends: at Exit, or when the last of the two windows closes.
-    main_.mayEnd = [this] { return mayLoseLines("Kerfwise closes"); };
-    main_.mayClose = [this] { return window_.loaded() || mayLoseLines("Kerfwise closes"); };
     window_.onCloseAsked = [this] {
         return main_.window().loaded() || mayLoseLines("Kerfwise closes");
     };
@@ -74,6 +76,15 @@ void TallyWindow::showCaption() {
     if (!path_.empty()) caption += " - " + fileName(path_);
     if (tally_.unsaved()) caption += " *";
     window_.setCaption(caption);
+}
+
+// The lines are lost when Kerfwise ends: at Exit, or when the last of the two windows closes.
+bool TallyWindow::mayEndKerfwise() {
+    return mayLoseLines("Kerfwise closes");
+}
+
+bool TallyWindow::mayCloseMainWindow() {
+    return window_.loaded() || mayLoseLines("Kerfwise closes");
 }
 
 bool TallyWindow::mayLoseLines(std::string_view when) {

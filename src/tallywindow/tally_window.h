@@ -20,8 +20,9 @@ class MainWindow;
 
 class TallyWindow {
 public:
-    // Takes the main window's Add to Tally and Show Tally.
-    explicit TallyWindow(MainWindow& main);
+    // Takes the main window's Add to Tally and Show Tally, and its questions before closing,
+    // unless told not to (TallyOnDemand takes them, and hands them on).
+    explicit TallyWindow(MainWindow& main, bool takesMainWindow = true);
 
     // Adds a line; the window shows it, beside the main window, which keeps the focus.
     void add(tally::Line line);
@@ -40,13 +41,17 @@ public:
     // Before the lines would be lost: asks whether to save unsaved ones; false when the user
     // cancels, or the save failed.
     bool mayLoseLines(std::string_view when);
+    // Whether Kerfwise may end (at Exit), and the main window close (from its frame), as far as
+    // the tally's lines go.
+    bool mayEndKerfwise();
+    bool mayCloseMainWindow();
 
     toolkit::Window& window() { return window_; }
     TallyLines& tally() { return tally_; }
     const std::string& path() const { return path_; }
 
 private:
-    void bindHandlers();
+    void bindHandlers(bool takesMainWindow);
     void onChange(TallyLines::Change change, std::size_t index);
     void onTakeBack();
     void onDelete();

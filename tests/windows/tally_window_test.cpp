@@ -118,6 +118,27 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // Nothing of the tally window is made until it is first needed: a start and a Calculate
+    // make none, and Exit then asks nothing; the first Add to Tally makes it, with the line.
+    void theTallyWindowIsMadeWhenFirstNeeded() {
+        {
+            Program program;
+            click(program.widget("calculateButton"));
+            QVERIFY(!program.tallyMade());
+            QVERIFY(!program.tallyWindow());
+            click(program.widget("addToTallyButton"));
+            QVERIFY(program.tallyMade());
+            QVERIFY(program.tallyWindow());
+            QCOMPARE(program.tally().tally().lines().size(), std::size_t{1});
+        }
+        Program program;
+        click(program.widget("calculateButton"));
+        click(program.widget("exitButton"));
+        QVERIFY(!program.input().window().loaded());
+        QVERIFY(!program.tallyMade());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
     // The first line added shows the tally window, with the cursor on the line, and the user
     // goes on at the main window.
     void theFirstLineAddedShowsTheWindowAndTheUserGoesOn() {

@@ -48,7 +48,7 @@ SeenBox read(QMessageBox& box) {
 Program::Program()
     : change_(std::make_unique<ChangeValueDialog>()),
       input_(std::make_unique<MainWindow>(*change_)),
-      tally_(std::make_unique<TallyWindow>(*input_)) {
+      tally_(std::make_unique<TallyOnDemand>(*input_)) {
     // A box no step expects is read, recorded and closed, so a test fails instead of hanging.
     watchdog_ = new QTimer;
     watchdog_->setInterval(20);
@@ -69,7 +69,7 @@ Program::Program()
 Program::~Program() {
     delete watchdog_;
     change_->window().unload();
-    tally_->window().unload();
+    if (tally_->made()) tally_->window().window().unload();
     input_->window().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

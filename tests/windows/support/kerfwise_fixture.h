@@ -4,7 +4,7 @@
 
 #include "dialog/change_value_dialog.h"
 #include "mainwindow/main_window.h"
-#include "tallywindow/tally_window.h"
+#include "tallywindow/tally_on_demand.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -37,7 +37,9 @@ public:
 
     MainWindow& input() { return *input_; }
     ChangeValueDialog& change() { return *change_; }
-    TallyWindow& tally() { return *tally_; }
+    // The tally window, made now where no step has made it yet, as Kerfwise makes it.
+    TallyWindow& tally() { return tally_->window(); }
+    bool tallyMade() const { return tally_->made(); }
     QWidget* tallyWindow() const; // null unless the tally window is loaded and shown
     QWidget* tallyWidget(const char* name) const;
     QWidget* mainWindow() const; // null once unloaded
@@ -73,7 +75,7 @@ public:
 private:
     std::unique_ptr<ChangeValueDialog> change_;
     std::unique_ptr<MainWindow> input_;
-    std::unique_ptr<TallyWindow> tally_;
+    std::unique_ptr<TallyOnDemand> tally_;
     std::vector<SeenBox> unexpected_;
     bool expecting_ = false;
     QTimer* watchdog_ = nullptr;
