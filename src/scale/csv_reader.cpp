@@ -148,8 +148,8 @@ bool IsBlankRow(std::span<const std::string_view> fields) {
     });
 }
 
+// The buffer grows as the reading needs it: a reader kept for short texts holds little.
 CsvReader::CsvReader(char delimiter) : delimiter_(delimiter) {
-    buffer_.resize(2 * kReadSize);
     record_.fields.reserve(16);
 }
 
