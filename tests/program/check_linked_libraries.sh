@@ -15,10 +15,10 @@ fail() {
 }
 linked=$(needed "$program")
 [ -n "$linked" ] || fail "readelf found no library that $program needs"
-echo "$linked" | grep -q '^libQt6PrintSupport\.' && fail "$program is linked with print support"
-# By the functions it calls: a sanitizer's link keeps every library named, used or not.
-nm -D --undefined-only "$program" | grep -qE ' (workbook|worksheet|lxw)_' &&
-    fail "$program calls the spreadsheet library"
+# A library named in the program is loaded at its start, whether it is called or not.
+for library in libQt6PrintSupport libxlsxwriter; do
+    echo "$linked" | grep -q "^$library\." && fail "$program is linked with $library"
+done
 needed "$module" | grep -q '^libQt6PrintSupport\.' || fail "$module is not linked with print support"
-[ "$failures" -eq 0 ] && echo "ok   the program links no print support and calls no spreadsheet library"
+[ "$failures" -eq 0 ] && echo "ok   the program links neither print support nor the spreadsheet library"
 exit $((failures > 0))
