@@ -404,7 +404,9 @@ def main(root, argv):
 
     results = {m["key"]: ("not reached", [], []) for m in mutants if not plans[m["key"]]}
     # Each judgement is written down as it is made, so that a run cut short can go on.
-    journal_path = os.path.join(base_folder, "journal.jsonl")
+    # --changed keeps a journal of its own, so that it never writes over a long run's.
+    journal_path = os.path.join(base_folder, "journal-changed.jsonl"
+                                if options.changed is not None else "journal.jsonl")
     if options.resume and os.path.isfile(journal_path):
         with open(journal_path, encoding="utf-8") as f:
             for line in f:
