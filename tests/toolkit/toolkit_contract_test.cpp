@@ -527,6 +527,32 @@ private slots:
         QCOMPARE(w.log.size(), std::size_t{2});
         QVERIFY(!w.field.hasFocus());
     }
+
+    // Unloading closes the window without asking it whether it may close; closing it from its
+    // frame asks, and a refusal keeps it open.
+    void unloadingAsksNothingWhereClosingAsks() {
+        toolkit::Window window{kLayout};
+        int asked = 0;
+        bool mayClose = false;
+        window.onCloseAsked = [&] {
+            ++asked;
+            return mayClose;
+        };
+        window.show();
+        QWidget* shown = childOf("contractWindow", "field")->window();
+        QVERIFY(!shown->close());
+        QCOMPARE(asked, 1);
+        QVERIFY(window.loaded());
+        window.unload();
+        QCOMPARE(asked, 1);
+        QVERIFY(!window.loaded());
+        QTRY_VERIFY(!childOf("contractWindow", "field")); // the unloaded window's widgets gone
+        window.show();
+        mayClose = true;
+        QVERIFY(childOf("contractWindow", "field")->window()->close());
+        QCOMPARE(asked, 2);
+        QVERIFY(!window.loaded());
+    }
 };
 
 QTEST_MAIN(ToolkitContractTest)
