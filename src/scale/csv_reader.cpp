@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -29,8 +28,9 @@ std::size_t CountLineFeeds(const char* from, const char* to) {
         std::memcpy(&word, from, sizeof word);
         word ^= kOnes * '\n';
         // The high bit of each byte that is zero, and only of those: no carry crosses a byte.
-        count += static_cast<std::size_t>(
-            std::popcount(~(((word & kLowBits) + kLowBits) | word | kLowBits)));
+        // Moved to the low bits and multiplied by the ones, they add up in the top byte.
+        const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits) >> 7;
+        count += static_cast<std::size_t>((zeros * kOnes) >> 56);
     }
     return count + static_cast<std::size_t>(std::count(from, to, '\n'));
 }

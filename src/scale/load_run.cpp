@@ -78,6 +78,7 @@ private:
     void submitWhenFull();
     void takeBackHalf();
     void takeBackOldest();
+    void wakeForWaiting();
     void stop();
 
     LoadRun& run_;
@@ -525,9 +526,11 @@ void Pipeline::submit() {
     {
         const std::lock_guard lock(mutex_);
         ++submitted_;
-        wake = idle_ > 0;
+        // Threads that wait are woken together once there is a batch for each, not one for each
+        // batch: a wake costs this thread a system call, which many small batches add up.
+        wake = idle_ > 0 && submitted_ - taken_ >= idle_;
     }
-    if (wake) work_.notify_one();
+    if (wake) work_.notify_all();
     // The next slot is filled only when its last batch has been taken back.
     if (submitted_ - takenBack_ == slots_.size()) takeBackHalf();
 }
@@ -539,6 +542,7 @@ void Pipeline::takeBackHalf() {
     const std::size_t last = takenBack_ + slots_.size() / 2;
     {
         std::unique_lock lock(mutex_);
+        wakeForWaiting();
         awaited_ = last;
         ready_.wait(lock, [&] { return slots_[last % slots_.size()].ready; });
         awaited_.reset();
@@ -547,10 +551,17 @@ void Pipeline::takeBackHalf() {
         takeBackOldest();
 }
 
+// Before this thread waits, with the lock held: every thread that waits is woken while batches
+// wait for them, so that none is left undone while all sleep.
+void Pipeline::wakeForWaiting() {
+    if (idle_ > 0 && taken_ < submitted_) work_.notify_all();
+}
+
 void Pipeline::takeBackOldest() {
     Slot& slot = slots_[takenBack_ % slots_.size()];
     {
         std::unique_lock lock(mutex_);
+        wakeForWaiting();
         awaited_ = takenBack_;
         ready_.wait(lock, [&] { return slot.ready; });
         awaited_.reset();

@@ -2,8 +2,8 @@
 # Usage: check_linked_libraries.sh KERFWISE PRINT_MODULE
 #
 # What Kerfwise loads at every start: not Qt's print support, which its printing module brings
-# when a ticket is first printed, and not the spreadsheet library kerfwise-scale writes .xlsx
-# with, since the window writes only CSV.
+# when a ticket is first printed, and nothing of the spreadsheet library kerfwise-scale writes
+# .xlsx with, since the window writes only CSV.
 set -uo pipefail
 program=$1
 module=$2
@@ -15,6 +15,7 @@ fail() {
 }
 linked=$(needed "$program")
 [ -n "$linked" ] || fail "readelf found no library that $program needs"
+# A library named in the program is loaded at its start, whether it is called or not.
 for library in libQt6PrintSupport libxlsxwriter; do
     echo "$linked" | grep -q "^$library\." && fail "$program is linked with $library"
 done

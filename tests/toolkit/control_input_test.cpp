@@ -4,14 +4,17 @@
 #include "toolkit/window.h"
 
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QUrl>
 #include <memory>
 
@@ -298,6 +301,76 @@ private slots:
             return pixels;
         };
         QVERIFY(edges(focusedResult) != edges(frameOf(result)));
+    }
+
+    // A result box's text is laid out as an input field's is when it is too long for one line:
+    // broken anywhere, the rest under the first line, out of sight.
+    void aLongResultBreaksAsAnInputFieldDoes() {
+        InputWindow w;
+        w.window.button("button").setFocus();
+        QTRY_VERIFY(w.window.button("button").hasFocus());
+        for (const char* name : {"result", "resultTwin"})
+            w.window.textBox(name).setText("123456789012345678901234567890");
+        QCOMPARE(w.widget("result")->grab().toImage(), w.widget("resultTwin")->grab().toImage());
+    }
+
+    // The user selects a result box's text with the mouse where it is drawn: dragged over its
+    // last figures, they are selected; Shift and a click extend that; a double click selects
+    // the whole result.
+    void aResultIsSelectedByTheMouseWhereItIsDrawn() {
+        InputWindow w;
+        auto* result = qobject_cast<QLineEdit*>(w.widget("result"));
+        QVERIFY(result);
+        const QFontMetricsF metrics(result->font());
+        const int y = result->height() / 2;
+        // The text "340" ends 2 pixels inside the box's right edge (its frame and margin).
+        const auto before = [&](const char* rest) {
+            return QPoint(
+                qRound(result->width() - 2 - metrics.horizontalAdvance(QString::fromLatin1(rest))),
+                y);
+        };
+        const QPoint end(result->width() - 2, y);
+        QTest::mousePress(result, Qt::LeftButton, {}, end);
+        QMouseEvent move(QEvent::MouseMove, before("40"), result->mapToGlobal(before("40")),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(result, &move);
+        QTest::mouseRelease(result, Qt::LeftButton, {}, before("40"));
+        QCOMPARE(result->selectedText(), QStringLiteral("40"));
+        QTest::mouseClick(result, Qt::LeftButton, Qt::ShiftModifier, before("340"));
+        QCOMPARE(result->selectedText(), QStringLiteral("340"));
+        QTest::mouseClick(result, Qt::LeftButton, {}, before("0"));
+        QVERIFY(!result->hasSelectedText());
+        QCOMPARE(result->cursorPosition(), 2);
+        QWidget* window = result->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           result->mapTo(window, before("0")));
+        QCOMPARE(result->selectedText(), QStringLiteral("340"));
+    }
+
+    // A focused slider or picture box is marked; unfocused, it looks as Qt's own widget does.
+    void aSliderAndAPictureBoxAreMarkedOnlyWhenFocused() {
+        InputWindow w;
+        QWidget* slider = w.widget("slider");
+        QScrollBar plainBar(Qt::Horizontal, slider->window());
+        plainBar.setRange(1, 40);
+        plainBar.setPageStep(4);
+        plainBar.setValue(16);
+        plainBar.setGeometry(slider->geometry().translated(0, 600));
+        QLabel plainLabel(slider->window());
+        QWidget* picture = w.widget("picture");
+        plainLabel.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        plainLabel.setGeometry(picture->geometry().translated(0, 600));
+        plainBar.show();
+        plainLabel.show();
+        for (auto [marked, plain] : {std::pair<QWidget*, QWidget*>{slider, &plainBar},
+                                     std::pair<QWidget*, QWidget*>{picture, &plainLabel}}) {
+            QCOMPARE(marked->grab().toImage(), plain->grab().toImage());
+            marked->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(marked->hasFocus());
+            QVERIFY(marked->grab().toImage() != plain->grab().toImage());
+            w.window.button("button").setFocus();
+            QTRY_VERIFY(!marked->hasFocus());
+        }
     }
 };
 

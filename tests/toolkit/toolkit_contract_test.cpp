@@ -123,10 +123,11 @@ constexpr auto kStackedControls = std::to_array<ControlRow>({
 constexpr toolkit::WindowLayout kStackedLayout =
     testWindow("stackedWindow", "Stacked", kStackedControls, {});
 
-// A slider whose positions are tenths of its value, and one in whole units.
+// Sliders whose positions are tenths and halves of their values, and one in whole units.
 // clang-format off
 constexpr auto kUnitsControls = std::to_array<ControlRow>({
-    {.kind = Kind::Slider, .name = "tenthsSlider", .place = {120, 120, 1800, 276}, .text = "", .accessibleName = "Bark (Inches)", .range = {0, 30, 5, 25, 10}},
+    {.kind = Kind::Slider, .name = "tenthsSlider", .place = {120, 120, 1800, 276}, .text = "", .accessibleName = "Bark (Inches)", .range = {5, 30, 5, 25, 10}},
+    {.kind = Kind::Slider, .name = "halvesSlider", .place = {120, 360, 1800, 276}, .text = "", .accessibleName = "Trim (Inches)", .range = {0, 12, 2, 5, 2}},
     {.kind = Kind::Slider, .name = "wholeSlider", .place = {120, 600, 1800, 276}, .text = "", .accessibleName = "Length (Feet)", .range = {1, 40, 2, 16}},
 });
 // clang-format on
@@ -194,9 +195,10 @@ private slots:
                              "field change done", "set returned"}));
     }
 
-    // A screen reader hears a slider in tenths in units: position 25 as 2.5, its range 0 to 3
-    // by 0.1; setting 1.5 through the reader moves it to position 15, raising its Change. A
-    // slider in whole units is read by its positions, as Qt reads it.
+    // A screen reader hears a slider in tenths in units: position 25 as 2.5, its range 0.5 to 3
+    // by 0.1; setting 1.5 through the reader moves it to position 15, raising its Change. One in
+    // halves at position 5 is 2.5 too. A slider in whole units is read by its positions, as Qt
+    // reads it.
     void aSliderInTenthsIsReadInUnits() {
         toolkit::Window window(kUnitsLayout);
         auto& tenths = window.slider("tenthsSlider");
@@ -212,7 +214,7 @@ private slots:
         QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("2.5"));
         QAccessibleValueInterface& value = *reader->valueInterface();
         QCOMPARE(value.currentValue().toDouble(), 2.5);
-        QCOMPARE(value.minimumValue().toDouble(), 0.0);
+        QCOMPARE(value.minimumValue().toDouble(), 0.5);
         QCOMPARE(value.maximumValue().toDouble(), 3.0);
         QCOMPARE(value.minimumStepSize().toDouble(), 0.1);
         value.setCurrentValue(1.5);
@@ -220,9 +222,20 @@ private slots:
         QCOMPARE(log, (Log{"change 15"}));
         QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("1.5"));
 
+        QAccessibleInterface* halves =
+            QAccessible::queryAccessibleInterface(childOf("unitsWindow", "halvesSlider"));
+        QVERIFY(halves && halves->valueInterface());
+        QCOMPARE(halves->text(QAccessible::Value), QStringLiteral("2.5"));
+        QCOMPARE(halves->valueInterface()->maximumValue().toDouble(), 6.0);
+        QCOMPARE(halves->valueInterface()->minimumStepSize().toDouble(), 0.5);
+
         QAccessibleInterface* whole =
             QAccessible::queryAccessibleInterface(childOf("unitsWindow", "wholeSlider"));
         QVERIFY(whole && whole->valueInterface());
+        // Everything else a reader can do with it is what it can do with any slider.
+        QVERIFY(reader->actionInterface() && whole->actionInterface());
+        QCOMPARE(reader->actionInterface()->actionNames(), whole->actionInterface()->actionNames());
+        QCOMPARE(reader->state().focusable, whole->state().focusable);
         QCOMPARE(whole->text(QAccessible::Value), QStringLiteral("16"));
         QCOMPARE(whole->valueInterface()->currentValue().toDouble(), 16.0);
         QCOMPARE(whole->valueInterface()->maximumValue().toDouble(), 40.0);
@@ -513,6 +526,32 @@ private slots:
         w.other.setFocus();
         QCOMPARE(w.log.size(), std::size_t{2});
         QVERIFY(!w.field.hasFocus());
+    }
+
+    // Unloading closes the window without asking it whether it may close; closing it from its
+    // frame asks, and a refusal keeps it open.
+    void unloadingAsksNothingWhereClosingAsks() {
+        toolkit::Window window{kLayout};
+        int asked = 0;
+        bool mayClose = false;
+        window.onCloseAsked = [&] {
+            ++asked;
+            return mayClose;
+        };
+        window.show();
+        QWidget* shown = childOf("contractWindow", "field")->window();
+        QVERIFY(!shown->close());
+        QCOMPARE(asked, 1);
+        QVERIFY(window.loaded());
+        window.unload();
+        QCOMPARE(asked, 1);
+        QVERIFY(!window.loaded());
+        QTRY_VERIFY(!childOf("contractWindow", "field")); // the unloaded window's widgets gone
+        window.show();
+        mayClose = true;
+        QVERIFY(childOf("contractWindow", "field")->window()->close());
+        QCOMPARE(asked, 2);
+        QVERIFY(!window.loaded());
     }
 };
 

@@ -266,6 +266,18 @@ private slots:
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
+    // The list stands in the right-hand column beside the picture, whose cells Sawlog leaves
+    // free: from 4632 by 216 units (309 by 14 pixels), 1390 units (93 pixels) high, and as
+    // wide as its row in the layout gives (2076 units, 138 pixels) or as its rows want.
+    void theListStandsBesideThePicture() {
+        Program program;
+        openList(program);
+        const QRect place = listOf(program)->geometry();
+        QCOMPARE(place.topLeft(), QPoint(309, 14));
+        QCOMPARE(place.height(), 93);
+        QVERIFY2(place.width() >= 138, qPrintable(QString::number(place.width())));
+    }
+
     void mousePickPutsTheWeightIntoTheField_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("weight");

@@ -169,6 +169,42 @@ private slots:
         QCOMPARE(sawlog->model()->rowCount(), 2); // the line and its total
     }
 
+    // Delete takes the line under the cursor in the table that has the focus, though a line of
+    // the other mode was added last; the cursor stays on the line after, or on the last, and
+    // the focus goes to the table.
+    void deleteTakesTheLineOfTheTableWithTheFocus() {
+        Program program;
+        for (const char* tag : {"a", "b", "c"})
+            calculateAndAdd(program, QString::fromLatin1(tag));
+        click(program.widget("lumberOption"));
+        calculateAndAdd(program, QStringLiteral("boards"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        QTableView* lumber = tableOf(program, "lumberTable");
+        const auto tags = [sawlog] {
+            QStringList shown;
+            for (int row = 0; row + 1 < sawlog->model()->rowCount(); ++row)
+                shown << sawlog->model()->index(row, 0).data().toString();
+            return shown;
+        };
+        clickCell(sawlog, 1, 0);
+        press(Qt::Key_Delete);
+        QCOMPARE(tags(), QStringList({"a", "c"}));
+        QCOMPARE(sawlog->currentIndex().row(), 1);
+        QCOMPARE(lumber->model()->rowCount(), 2);
+        click(program.tallyWidget("deleteButton")); // the sawlog table had the focus last
+        QCOMPARE(lumber->model()->rowCount(), 2);
+        QCOMPARE(tags(), QStringList({"a"}));
+        QCOMPARE(sawlog->currentIndex().row(), 0);
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
+        // The button, pressed after a lumber line was clicked, takes that line.
+        clickCell(lumber, 0, 0);
+        click(program.tallyWidget("deleteButton"));
+        QCOMPARE(lumber->model()->rowCount(), 0);
+        QCOMPARE(tags(), QStringList({"a"}));
+    }
+
     void linesStandInTheirModesTablesWithTheirTotals() {
         Program program;
         addTheLoad(program);

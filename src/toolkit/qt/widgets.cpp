@@ -151,15 +151,12 @@ private:
 // A result box: read-only, so it never takes a line break, and a line edit (one widget) holds
 // it. It looks exactly as an input field does: the frame of a text box, and its text laid out
 // and drawn where a one-line text document puts it (at fractions of a pixel, which a line edit's
-// own drawing would round). The user can still select its text with the mouse and copy it.
+// own drawing would round). The user selects its text with the mouse where it is drawn, and
+// copies it.
 class ResultBox : public Bound<QLineEdit> {
 public:
     explicit ResultBox(Control& control, QWidget* parent) : Bound(control, parent) {
-        setFrame(false);
         setReadOnly(true);
-        setAlignment(Qt::AlignRight | Qt::AlignTop);
-        // The line edit's own idea of where the text lies (for the mouse) matches the drawing.
-        setTextMargins(0, 0, -2, 0);
     }
 
 protected:
@@ -197,17 +194,7 @@ protected:
         painter.fillRect(inside, palette().brush(QPalette::Base));
 
         QTextLayout layout(text(), font(), this);
-        QTextOption option(Qt::AlignRight);
-        option.setWrapMode(QTextOption::WrapAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        qreal top = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width() - 2 * kBoxFrame - 2 * kBoxMargin);
-            line.setPosition({0, top});
-            top += line.height();
-        }
-        layout.endLayout();
+        layOut(layout);
         QList<QTextLayout::FormatRange> selections;
         if (hasSelectedText()) {
             QTextLayout::FormatRange selected;
@@ -219,8 +206,58 @@ protected:
         }
         painter.setPen(palette().color(QPalette::Text));
         painter.setClipRect(inside);
-        layout.draw(&painter, {kBoxFrame + kBoxMargin, kBoxFrame + kBoxMargin}, selections);
+        layout.draw(&painter, {kTextLeft, kTextLeft}, selections);
     }
+    // The line edit's own drawing, which would place the text elsewhere, is not used: the
+    // mouse selects by the layout drawn.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return Bound::mousePressEvent(event);
+        const int at = positionAt(event->position().x());
+        if (!(event->modifiers() & Qt::ShiftModifier)) anchor_ = at; // Shift extends it
+        if (at == anchor_) {
+            deselect();
+            setCursorPosition(at);
+        } else {
+            setSelection(anchor_, at - anchor_);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!(event->buttons() & Qt::LeftButton)) return Bound::mouseMoveEvent(event);
+        const int at = positionAt(event->position().x());
+        setSelection(anchor_, at - anchor_);
+    }
+    // A double click selects the whole result.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return Bound::mouseDoubleClickEvent(event);
+        selectAll();
+    }
+
+private:
+    // The text starts this far inside the box, across and down.
+    static constexpr qreal kTextLeft = kBoxFrame + kBoxMargin;
+
+    // Lines as wide as the inside of the frame, right-aligned, broken anywhere; the first one
+    // shows.
+    void layOut(QTextLayout& layout) const {
+        QTextOption option(Qt::AlignRight);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal top = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width() - 2 * kTextLeft);
+            line.setPosition({0, top});
+            top += line.height();
+        }
+        layout.endLayout();
+    }
+    int positionAt(qreal x) const {
+        QTextLayout layout(text(), font(), this);
+        layOut(layout);
+        return layout.lineCount() > 0 ? layout.lineAt(0).xToCursor(x - kTextLeft) : 0;
+    }
+
+    int anchor_ = 0; // where the selection the mouse makes starts
 };
 
 // A line edit pastes (by key, middle click or drop) only a text, inserted as typed text is.
