@@ -451,7 +451,8 @@ bool CsvReader::takeBlock(const ReadBytes& readBytes) {
 
 std::optional<ReadProblem> CsvReader::read(const ReadBytes& readBytes, const TakeRecord& take) {
     // A reader read again reads a new input from its start, with the buffer it has.
-    begun_ = atEnd_ = pendingSkip_ = false;
+    begun_ = !fromTextStart_;
+    atEnd_ = pendingSkip_ = false;
     start_ = end_ = 0;
     base_ = quotedUntil_ = 0;
     readErrno_ = 0;

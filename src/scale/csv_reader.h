@@ -98,6 +98,9 @@ public:
     // a quoted cell holds a line end, or may, is read a record at a time instead.
     void giveBlocks(std::size_t bytes) { blockBytes_ = bytes; }
     char delimiter() const { return delimiter_; }
+    // The input is lines cut from within a text, not its start: its first line is no "sep=" line
+    // but a record like any other.
+    void readLinesFromWithin() { fromTextStart_ = false; }
     // The delimiter of the next reading.
     void setDelimiter(char delimiter) {
         delimiter_ = delimiter;
@@ -128,6 +131,7 @@ private:
     char delimiter_;
     NamesColumns namesColumns_;
     bool begun_ = false; // the first line has been looked at for "sep="
+    bool fromTextStart_ = true;
     // The bytes that end an unquoted cell: the delimiter, the line ends and a stray quote.
     std::array<bool, 256> stops_{};
     std::size_t expectedCells_ = 0;

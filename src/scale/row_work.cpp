@@ -256,6 +256,7 @@ void RowWorker::takeBlock(const LineBlock& block, RowsDone& done) {
 void RowWorker::readAlone(std::string_view bytes, std::size_t line, std::uint64_t offset,
                           const LineBlock& block, RowsDone& done) {
     CsvReader& reader = lineReader_;
+    reader.readLinesFromWithin();
     reader.setDelimiter(block.delimiter);
     reader.expectCells(columns_.width);
     reader.read(

@@ -318,6 +318,27 @@ TEST(ScaleClerksSheets, ExcelsSepLineNamesTheDelimiter) {
     EXPECT_EQ(Table(named.out).cell(0, "doyle"), "400");
 }
 
+// Only the first line may name the delimiter: a "sep=" line among the rows is a row like any
+// other, kept and told, on any number of threads.
+TEST(ScaleClerksSheets, ASepLineAmongTheRowsIsARow) {
+    std::string load = "diameter,length,form_class,weight,quantity\n";
+    for (int i = 0; i < 3000; ++i)
+        load += "24,16,78,40,1\n";
+    load += "sep=;\n24,16,78,40,1\n";
+    for (const char* jobs : {"--jobs=1", "--jobs=4"}) {
+        SCOPED_TRACE(jobs);
+        const ScaleRun run = RunScale({jobs, "sawlog"}, load);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.out.find("\nsep=;,,,,,,,,,The row has 1 field where the header has 5.\n"),
+                  std::string::npos)
+            << run.out.substr(run.out.size() - 300);
+        EXPECT_NE(run.err.find("row 3001 (line 3002): The row has 1 field where"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.out.find("total (3001 of 3002 rows)"), std::string::npos);
+    }
+}
+
 std::string Exported(const std::string& name) {
     std::ifstream in(std::string(KERFWISE_EXPORT_FIXTURES) + "/" + name, std::ios::binary);
     std::ostringstream text;
