@@ -89,6 +89,17 @@ grep -qF "Sawlog (continued)" "$work/long.txt" || fail "a long table is not cont
 grep -qF "total (150 rows)" "$work/long.txt" || fail "the long table's total"
 grep -qF '495,450' "$work/long.txt" || fail "150 x 3,303 pounds"
 
+# A big load's figures stand whole on the page; the captions give way first. Each log is
+# (60 - 4)^2 / 16 x 40 = 7,840 Doyle board feet, 9,999 of them twice: 156,784,320, and at $999 a
+# thousand 156,627,535.68.
+printf 'diameter,length,form_class,weight,quantity,price,rule\n' >"$work/big.csv"
+printf '60,40,90,80,9999,999,doyle\n%.0s' 1 2 >>"$work/big.csv"
+"${no_display[@]}" "$program" --ticket "$work/big.pdf" "$work/big.csv" 2>/dev/null ||
+    fail "big ticket: exit status $?"
+pdftotext -layout "$work/big.pdf" "$work/big.txt"
+grep -qE 'total \(2 rows\) .* 156,784,320 .* 156,627,535\.68$' "$work/big.txt" ||
+    fail "a big load's total row: $(grep 'total (2' "$work/big.txt")"
+
 # What cannot be read or written.
 check() {
     local name=$1 status=$2 stderr=$3

@@ -124,16 +124,16 @@ private:
         y_ = baseline + smallHeight + 18;
     }
 
-    // Each column as wide as its widest text, all narrowed alike to fit the page.
+    // Each column as wide as its widest text. Where the page is too narrow, the captions give
+    // way first, so that no figure is cut; only where the figures alone overrun the page are all
+    // columns narrowed alike.
     std::vector<double> columnWidths(const TicketTable& table) const {
         const QFontMetricsF plain(Font(kTextSize)), bold(Font(kTextSize, true));
-        std::vector<double> widths;
-        for (const std::string& caption : table.columns)
-            widths.push_back(bold.horizontalAdvance(toQString(caption)) + 2 * kCellPadding);
+        std::vector<double> figures(table.columns.size(), 0), widths;
         const auto widen = [&](const std::vector<std::string>& row, const QFontMetricsF& metrics) {
-            for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(toQString(row[c])) +
-                                                    2 * kCellPadding);
+            for (std::size_t c = 0; c < row.size() && c < figures.size(); ++c)
+                figures[c] = std::max(figures[c], metrics.horizontalAdvance(toQString(row[c])) +
+                                                      2 * kCellPadding);
         };
         for (const auto& row : table.rows)
             widen(row, plain);
@@ -141,12 +141,23 @@ private:
         std::vector<std::string> total = table.total;
         if (!total.empty()) total.front().clear();
         widen(total, bold);
-        double sum = 0;
-        for (const double width : widths)
-            sum += width;
-        if (sum > width_)
-            for (double& width : widths)
-                width *= width_ / sum;
+        double sum = 0, figuresSum = 0;
+        for (std::size_t c = 0; c < figures.size(); ++c) {
+            widths.push_back(
+                std::max(figures[c],
+                         bold.horizontalAdvance(toQString(table.columns[c])) + 2 * kCellPadding));
+            sum += widths.back();
+            figuresSum += figures[c];
+        }
+        if (sum <= width_) return widths;
+        if (figuresSum < width_) {
+            const double captionsKept = (width_ - figuresSum) / (sum - figuresSum);
+            for (std::size_t c = 0; c < widths.size(); ++c)
+                widths[c] = figures[c] + (widths[c] - figures[c]) * captionsKept;
+            return widths;
+        }
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            widths[c] = figures[c] * width_ / figuresSum;
         return widths;
     }
 
