@@ -3,6 +3,7 @@
 #include "kerfwise_fixture.h"
 #include "toolkit/window.h"
 
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QUrl>
 #include <memory>
 
@@ -66,7 +68,6 @@ struct InputWindow {
         }
         window.textBox("input").onChange = [this] { log << QStringLiteral("input change"); };
         window.textBox("single").onChange = [this] { log << QStringLiteral("single change"); };
-        window.listBox("list").addItem("ash");
         window.show();
         QWidget* shown = widget("input")->window();
         QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -193,8 +194,9 @@ private slots:
         struct KeysReaching : QObject {
             QList<int> keys;
             bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::KeyPress)
-                    keys << static_cast<QKeyEvent*>(event)->key();
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (event->type() == QEvent::KeyPress && key->key() != Qt::Key_Control)
+                    keys << key->key();
                 return false;
             }
         } reaching;
@@ -205,9 +207,22 @@ private slots:
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(w.widget(name), key);
         }
+        // Nor the keys a slider or a single-line box acts on itself: the arrows, a paste.
+        w.window.slider("slider").setFocus();
+        QTRY_VERIFY(w.window.slider("slider").hasFocus());
+        QTest::keyClick(w.widget("slider"), Qt::Key_Right);
+        QTest::keyClick(w.widget("slider"), Qt::Key_Left);
+        QTest::keyClick(w.widget("slider"), Qt::Key_Left);
+        QCOMPARE(w.window.slider("slider").value(), 15);
+        QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+        w.window.textBox("single").setFocus();
+        QTRY_VERIFY(w.window.textBox("single").hasFocus());
+        QTest::keyClick(w.widget("single"), Qt::Key_End);
+        QTest::keyClick(w.widget("single"), Qt::Key_V, Qt::ControlModifier);
         window->removeEventFilter(&reaching);
-        QCOMPARE(reaching.keys, QList<int>());
-        QCOMPARE(w.window.textBox("single").text(), std::string("ab"));
+        QCOMPARE(reaching.keys, QList<int>{});
+        QCOMPARE(w.window.textBox("single").text(), std::string("ab9"));
+        w.window.textBox("single").setText("ab");
         QCOMPARE(w.window.textBox("result").text(), std::string("340"));
     }
 
@@ -371,6 +386,55 @@ private slots:
             w.window.button("button").setFocus();
             QTRY_VERIFY(!marked->hasFocus());
         }
+    }
+
+    // A result box shows a selection, and the palette's text colour, as an input field does.
+    void aResultShowsItsSelectionAsAnInputFieldDoes() {
+        InputWindow w;
+        QPalette palette = w.widget("result")->window()->palette();
+        palette.setColor(QPalette::Text, QColor(160, 20, 20));
+        w.widget("result")->setPalette(palette);
+        w.widget("resultTwin")->setPalette(palette);
+        qobject_cast<QLineEdit*>(w.widget("result"))->setSelection(1, 2);
+        auto* twin = qobject_cast<QPlainTextEdit*>(w.widget("resultTwin"));
+        QTextCursor cursor = twin->textCursor();
+        cursor.setPosition(1);
+        cursor.setPosition(3, QTextCursor::KeepAnchor);
+        twin->setTextCursor(cursor);
+        QCOMPARE(w.widget("result")->grab().toImage(), twin->grab().toImage());
+    }
+
+    // A list raises Click only when the user's key or click selects another row.
+    void aListIsClickedOnlyWhenTheSelectionMoves() {
+        InputWindow w;
+        w.window.listBox("list").addItem("ash");
+        w.window.listBox("list").addItem("birch");
+        QWidget* list = w.widget("list");
+        clickRow(list, QStringLiteral("ash"));
+        clickRow(list, QStringLiteral("ash"));
+        QTest::keyClick(list, Qt::Key_Up); // already the first row
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down); // already the last row
+        w.log.removeIf([](const QString& e) { return !e.endsWith(QStringLiteral(" click")); });
+        QCOMPARE(w.log, (QStringList{"list click", "list click"}));
+        QCOMPARE(w.window.listBox("list").text(), std::string("birch"));
+    }
+
+    // A button's access key clicks it once and gives it the focus; its shortcut clicks it from
+    // anywhere in the window, but not while it is hidden.
+    void aButtonsKeysClickItOnlyWhileItIsShown() {
+        InputWindow w;
+        QWidget* window = w.widget("button")->window();
+        QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(w.window.button("button").hasFocus());
+        w.window.textBox("input").setFocus();
+        QTRY_VERIFY(w.window.textBox("input").hasFocus());
+        QTest::keyClick(w.widget("input"), Qt::Key_Insert);
+        w.window.button("button").setVisible(false);
+        QTest::keyClick(w.widget("input"), Qt::Key_Insert);
+        w.window.button("button").setVisible(true);
+        w.log.removeIf([](const QString& e) { return !e.endsWith(QStringLiteral(" click")); });
+        QCOMPARE(w.log, (QStringList{"button click", "button click"}));
     }
 };
 
