@@ -378,10 +378,17 @@ def main(root, argv):
         mutants = sorted(random.Random(options.seed).sample(mutants, options.sample),
                          key=lambda m: (m["file"], m["start"]))
 
+    # An older map may name tests that are no more (renamed, or their program gone): only the
+    # tests of today's build judge.
+    listing = json.loads(subprocess.run(["ctest", "--preset", "ci", "--show-only=json-v1"],
+                                        cwd=first.scratch, capture_output=True, text=True,
+                                        check=True).stdout)
+    today = {test["name"] for test in listing["tests"]}
     plans = {}
     for m in mutants:
         reaching = coverage.tests_of(first.scratch, m["file"], m["line"])
-        tests = [t for t in coverage.tests if reaching is None or t["name"] in reaching]
+        tests = [t for t in coverage.tests if (reaching is None or t["name"] in reaching)
+                 and t["name"] in today]
         plans[m["key"]] = groups_of(tests, suites_of(m["file"]))
     reached = [m for m in mutants if plans[m["key"]]]
 
@@ -397,7 +404,9 @@ def main(root, argv):
 
     results = {m["key"]: ("not reached", [], []) for m in mutants if not plans[m["key"]]}
     # Each judgement is written down as it is made, so that a run cut short can go on.
-    journal_path = os.path.join(base_folder, "journal.jsonl")
+    # --changed keeps a journal of its own, so that it never writes over a long run's.
+    journal_path = os.path.join(base_folder, "journal-changed.jsonl"
+                                if options.changed is not None else "journal.jsonl")
     if options.resume and os.path.isfile(journal_path):
         with open(journal_path, encoding="utf-8") as f:
             for line in f:
