@@ -2,11 +2,14 @@
 // sorted (figures by value, texts as a sorted list, ties in the order added), its cells, which
 // columns line up on the right, and what it tells a table of each change; and the tally's Undo
 // of a line added.
+#include "reference/tally_tables.h"
 #include "tallywindow/mode_table.h"
 #include "tallywindow/tally_lines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kerfwise {
@@ -15,10 +18,18 @@ namespace {
 using engine::Mode;
 using engine::Output;
 
-// The sawlog table's columns, as its header shows them.
-constexpr int kTagColumn = 0;
-constexpr int kTotalWeightColumn = 1;
-constexpr int kSpeciesColumn = 13;
+// The sawlog table's columns, as the reference states them.
+const std::vector<reference::TableColumn> kSawlogColumns =
+    reference::windowColumns(reference::Mode::Sawlog);
+
+int SawlogColumn(std::string_view key) {
+    const auto at = std::find_if(kSawlogColumns.begin(), kSawlogColumns.end(),
+                                 [&](const reference::TableColumn& c) { return c.key == key; });
+    return static_cast<int>(at - kSawlogColumns.begin());
+}
+const int kTagColumn = SawlogColumn("tag");
+const int kTotalWeightColumn = SawlogColumn("total_weight");
+const int kSpeciesColumn = SawlogColumn("species");
 
 tally::Line sawlog(const std::string& tag, const std::string& totalWeight) {
     tally::Line line;
@@ -62,7 +73,10 @@ TEST(ModeTable, TheSawlogColumnsAreThoseTheTestsCount) {
     EXPECT_EQ(table.header(kTagColumn), "Tag");
     EXPECT_EQ(table.header(kTotalWeightColumn), "Total Weight");
     EXPECT_EQ(table.header(kSpeciesColumn), "Species");
-    EXPECT_EQ(table.columnCount(), 14);
+    std::vector<std::string> headers;
+    for (int column = 0; column < table.columnCount(); ++column)
+        headers.push_back(table.header(column));
+    EXPECT_EQ(headers, reference::captionsOf(kSawlogColumns));
 }
 
 TEST(ModeTable, FiguresSortByTheirValueAndTextsAfterThem) {
