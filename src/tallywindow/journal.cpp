@@ -2,10 +2,26 @@
 
 #include "toolkit/files.h"
 
+#include <cstdio>
+#include <string>
+
 namespace kerfwise {
 namespace {
 
 constexpr std::string_view kJournalName = "tally-journal";
+// A journal put off to a later start is kept beside it as "tally-journal-earlier-N".
+constexpr std::string_view kPutOffSuffix = "-earlier-";
+constexpr int kMostPutOff = 100;
+
+std::string PutOffPath(const std::string& journal, int number) {
+    return journal + std::string(kPutOffSuffix) + std::to_string(number);
+}
+
+bool Exists(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
+}
 
 } // namespace
 
@@ -51,10 +67,34 @@ void Journal::remove() {
     if (tally::JournalFile* journal = file()) journal->remove();
 }
 
-std::optional<tally::JournalLines> Journal::leftBehind() const {
+std::optional<Journal::LeftBehind> Journal::leftBehind() const {
     const tally::JournalFile* journal = file();
     if (!journal) return std::nullopt;
-    return tally::ReadJournal(journal->path());
+    if (auto lines = tally::ReadJournal(journal->path()))
+        return LeftBehind{std::move(*lines), journal->path()};
+    for (int number = 1; number <= kMostPutOff; ++number) {
+        const std::string path = PutOffPath(journal->path(), number);
+        if (auto lines = tally::ReadJournal(path)) return LeftBehind{std::move(*lines), path};
+    }
+    return std::nullopt;
+}
+
+void Journal::putOff(const LeftBehind& left) {
+    const tally::JournalFile* journal = file();
+    if (!journal || left.path != journal->path()) return; // one put off before stays where it is
+    for (int number = 1; number <= kMostPutOff; ++number) {
+        const std::string path = PutOffPath(journal->path(), number);
+        if (!Exists(path)) {
+            std::rename(left.path.c_str(), path.c_str());
+            return;
+        }
+    }
+}
+
+void Journal::discard(const LeftBehind& left) {
+    const tally::JournalFile* journal = file();
+    if (journal && left.path == journal->path()) return remove();
+    std::remove(left.path.c_str());
 }
 
 } // namespace kerfwise

@@ -22,8 +22,19 @@ public:
     void keep(const TallyLines& tally, TallyLines::Change change, std::size_t index);
     // The journal is no longer needed: its lines were saved, or declined.
     void remove();
-    // The lines of a journal a run before this one left behind; nothing when none was left.
-    std::optional<tally::JournalLines> leftBehind() const;
+    // A journal a run before this one left behind: its lines and the file that holds them.
+    struct LeftBehind {
+        tally::JournalLines lines;
+        std::string path;
+    };
+    // The journal of the last run first, then those put off to a later start, oldest first;
+    // nothing when none was left.
+    std::optional<LeftBehind> leftBehind() const;
+    // The lines offered back are put off to a later start: the journal is moved aside, out of
+    // this run's way, so that this run's changes do not write over them.
+    void putOff(const LeftBehind& left);
+    // The lines offered back are taken in, or given up: their file goes.
+    void discard(const LeftBehind& left);
 
 private:
     tally::JournalFile* file() const;

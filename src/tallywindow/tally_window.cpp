@@ -175,19 +175,24 @@ void TallyWindow::onPrintTicket() {
 void TallyWindow::offerLeftBehind() {
     auto left = journal_.leftBehind();
     if (!left) return;
-    const std::size_t count = left->lines.size();
+    const std::size_t count = left->lines.lines.size();
     const std::string prompt =
         "Kerfwise ended before the tally was saved.\r\r      Take back its " +
         std::to_string(count) + (count == 1 ? " line?" : " lines?");
     switch (toolkit::askYesNoCancel(prompt)) {
-    case toolkit::Answer::Yes:
-        tally_.replace(std::move(left->lines), std::move(left->kept), true);
+    case toolkit::Answer::Yes: {
+        // Taken in, the lines are this run's journal now.
+        const bool putOffBefore = left->path != journal_.path();
+        tally_.replace(std::move(left->lines.lines), std::move(left->lines.kept), true);
+        if (putOffBefore) journal_.discard(*left);
         show();
         break;
+    }
     case toolkit::Answer::No:
-        journal_.remove();
+        journal_.discard(*left);
         break;
     case toolkit::Answer::Cancel: // asked again at the next start
+        journal_.putOff(*left);
         break;
     }
 }

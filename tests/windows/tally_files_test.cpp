@@ -547,12 +547,60 @@ private slots:
                                 "Take back its ") +
                      (lines == 1 ? QStringLiteral("1 line?") : QStringLiteral("2 lines?")));
         QCOMPARE(program.tally().window().loaded(), answer == QMessageBox::Yes);
-        QCOMPARE(QFile::exists(state.journal()), answer != QMessageBox::No);
+        // Put off, they are moved out of this run's way.
+        QCOMPARE(QFile::exists(state.journal()), answer == QMessageBox::Yes);
         if (answer != QMessageBox::Yes) return;
         QTRY_VERIFY(program.tallyWindow());
         QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally *"));
         QCOMPARE(totalRow(tableOf(program, "sawlogTable")).section(" | ", 0, 0),
                  lines == 1 ? QStringLiteral("total (1 row)") : QStringLiteral("total (2 rows)"));
+    }
+
+    // Lines put off with Cancel outlive the run that put them off, whatever it does: its own
+    // unsaved lines are offered at the next start, and the lines put off at the start after.
+    void linesPutOffOutliveTheNextRun() {
+        StateFolder state;
+        const auto addLines = [&](Program& program, int lines) {
+            for (int line = 0; line < lines; ++line) {
+                click(program.widget("calculateButton"));
+                click(program.widget("addToTallyButton"));
+            }
+        };
+        const auto offer = [&](QMessageBox::StandardButton answer) {
+            Program program;
+            const auto box =
+                program.expectBox([&] { program.tally().offerLeftBehind(); }, {}, answer);
+            return box ? box->text.section(QStringLiteral("Take back its "), 1)
+                       : QStringLiteral("no offer");
+        };
+        {
+            Program ended;
+            addLines(ended, 2);
+        }
+        {
+            Program putOff;
+            const auto box = putOff.expectBox([&] { putOff.tally().offerLeftBehind(); }, {},
+                                              QMessageBox::Cancel);
+            QVERIFY(box);
+            addLines(putOff, 1); // and it ends unsaved too
+        }
+        QCOMPARE(offer(QMessageBox::No), QStringLiteral("1 line?"));
+        QCOMPARE(offer(QMessageBox::Cancel), QStringLiteral("2 lines?"));
+        {
+            Program taken;
+            const auto box =
+                taken.expectBox([&] { taken.tally().offerLeftBehind(); }, {}, QMessageBox::Yes);
+            QVERIFY(box);
+            QTRY_VERIFY(taken.tallyWindow());
+            QCOMPARE(totalRow(tableOf(taken, "sawlogTable")).section(" | ", 0, 0),
+                     QStringLiteral("total (2 rows)"));
+        }
+        // Taken back, they are the last run's journal, and nothing else is left to offer.
+        QCOMPARE(offer(QMessageBox::No), QStringLiteral("2 lines?"));
+        Program last;
+        last.tally().offerLeftBehind();
+        QVERIFY(last.unexpectedBoxes().empty());
+        QVERIFY(!QFile::exists(state.journal()));
     }
 
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
