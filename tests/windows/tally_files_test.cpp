@@ -603,6 +603,36 @@ private slots:
         QVERIFY(!QFile::exists(state.journal()));
     }
 
+    // Lines put off at two starts in turn are both kept, each under its own name, and offered
+    // oldest first.
+    void linesPutOffTwiceAreBothKept() {
+        StateFolder state;
+        const auto addLines = [&](Program& program, int lines) {
+            for (int line = 0; line < lines; ++line) {
+                click(program.widget("calculateButton"));
+                click(program.widget("addToTallyButton"));
+            }
+        };
+        const auto offer = [&](QMessageBox::StandardButton answer, int linesAdded = 0) {
+            Program program;
+            const auto box =
+                program.expectBox([&] { program.tally().offerLeftBehind(); }, {}, answer);
+            addLines(program, linesAdded);
+            return box ? box->text.section(QStringLiteral("Take back its "), 1) : QString();
+        };
+        {
+            Program ended;
+            addLines(ended, 2);
+        }
+        QCOMPARE(offer(QMessageBox::Cancel, 1), QStringLiteral("2 lines?"));
+        QCOMPARE(offer(QMessageBox::Cancel), QStringLiteral("1 line?"));
+        QCOMPARE(offer(QMessageBox::No), QStringLiteral("2 lines?"));
+        QCOMPARE(offer(QMessageBox::No), QStringLiteral("1 line?"));
+        Program last;
+        last.tally().offerLeftBehind();
+        QVERIFY(last.unexpectedBoxes().empty());
+    }
+
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
     // nothing.
     void exitWithUnsavedLinesAsks() {
