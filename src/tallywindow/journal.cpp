@@ -3,6 +3,7 @@
 #include "toolkit/files.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace kerfwise {
@@ -18,9 +19,8 @@ std::string PutOffPath(const std::string& journal, int number) {
 }
 
 bool Exists(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file) std::fclose(file);
-    return file != nullptr;
+    std::error_code unreadable; // a folder that cannot be read holds nothing to offer
+    return std::filesystem::exists(path, unreadable);
 }
 
 } // namespace

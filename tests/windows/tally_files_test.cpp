@@ -3,6 +3,7 @@
 // shows, a Windows-1252 file with ";" opened, and the question before unsaved lines are lost.
 #include "kerfwise_fixture.h"
 #include "reference/tally_tables.h"
+#include "reference/written_columns.h"
 #include "window_test.h"
 
 #include <QAbstractButton>
@@ -307,14 +308,32 @@ private slots:
         QCOMPARE(program.tallyWindow()->windowTitle(),
                  QStringLiteral("Kerfwise! Tally - clerk.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(),
-                 QByteArray("tag,Notes,species,diameter,length,form_class,weight,quantity,"
-                            "total_weight,doyle,international,scribner,error\n"
-                            "A1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,\"3,303\",400,425,400,\n"
-                            "A3,\"rot\nat the butt\",,x,16,78,40,1,,,,,\"Diameter (Inches): "
-                            "\"\"x\"\" is not a number.\"\n"
-                            ",,,24,16,78,40,1,\"3,303\",400,425,400,\n"
-                            "total (2 of 3 rows),,,,,,,,\"6,606\",800,850,800,\n"));
+        // The notes after the tag, as in the clerk's file; the inputs the file leaves out, and
+        // all of the added line's, at their starting texts.
+        const std::vector<std::string> header = ref::withColumnAfter(
+            ref::tallyColumns({{ref::Mode::Sawlog}, false, false}), "tag", "Notes");
+        const ref::Cells results{{"total_weight", "3,303"},
+                                 {"doyle", "400"},
+                                 {"international", "425"},
+                                 {"scribner", "400"}};
+        const auto row = [&](ref::Cells cells, const ref::Cells& more) {
+            cells.insert(cells.end(), more.begin(), more.end());
+            return ref::csvRow(header, ref::lineCells(ref::Mode::Sawlog, cells));
+        };
+        const std::string saved = ref::csvLine(header) +
+                                  row({{"tag", "A1"}, {"Notes", "crook, 2 \"ft\""}}, results) +
+                                  row({{"tag", "A3"},
+                                       {"Notes", "rot\nat the butt"},
+                                       {"diameter", "x"},
+                                       {"error", "Diameter (Inches): \"x\" is not a number."}},
+                                      {}) +
+                                  row({}, results) +
+                                  ref::csvRow(header, {{"tag", "total (2 of 3 rows)"},
+                                                       {"total_weight", "6,606"},
+                                                       {"doyle", "800"},
+                                                       {"international", "850"},
+                                                       {"scribner", "800"}});
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(saved));
         QVERIFY(program.unexpectedBoxes().empty());
     }
 
@@ -706,6 +725,36 @@ private slots:
         last.tally().offerLeftBehind();
         QVERIFY(last.unexpectedBoxes().empty());
         QVERIFY(!QFile::exists(state.journal()));
+    }
+
+    // Lines put off at two starts in turn are both kept, each under its own name, and offered
+    // oldest first.
+    void linesPutOffTwiceAreBothKept() {
+        StateFolder state;
+        const auto addLines = [&](Program& program, int lines) {
+            for (int line = 0; line < lines; ++line) {
+                click(program.widget("calculateButton"));
+                click(program.widget("addToTallyButton"));
+            }
+        };
+        const auto offer = [&](QMessageBox::StandardButton answer, int linesAdded = 0) {
+            Program program;
+            const auto box =
+                program.expectBox([&] { program.tally().offerLeftBehind(); }, {}, answer);
+            addLines(program, linesAdded);
+            return box ? box->text.section(QStringLiteral("Take back its "), 1) : QString();
+        };
+        {
+            Program ended;
+            addLines(ended, 2);
+        }
+        QCOMPARE(offer(QMessageBox::Cancel, 1), QStringLiteral("2 lines?"));
+        QCOMPARE(offer(QMessageBox::Cancel), QStringLiteral("1 line?"));
+        QCOMPARE(offer(QMessageBox::No), QStringLiteral("2 lines?"));
+        QCOMPARE(offer(QMessageBox::No), QStringLiteral("1 line?"));
+        Program last;
+        last.tally().offerLeftBehind();
+        QVERIFY(last.unexpectedBoxes().empty());
     }
 
     // Exit with unsaved lines asks; Cancel keeps Kerfwise open, No ends it. Saved lines ask
