@@ -384,6 +384,11 @@ def main(root, argv):
                                         cwd=first.scratch, capture_output=True, text=True,
                                         check=True).stdout)
     today = {test["name"] for test in listing["tests"]}
+    # A test program not built yet (a worker's first run) lists itself as PROGRAM_NOT_BUILT in
+    # place of its tests: the map's tests of that program stand for them, since each program is
+    # built before its tests run.
+    unbuilt = {n.removesuffix("_NOT_BUILT") for n in today if n.endswith("_NOT_BUILT")}
+    today |= {test["name"] for test in coverage.tests if set(test["programs"]) & unbuilt}
     plans = {}
     for m in mutants:
         reaching = coverage.tests_of(first.scratch, m["file"], m["line"])
