@@ -282,7 +282,8 @@ def read_equivalents(path):
             if not line.strip() or line.startswith("#"):
                 continue
             key, separator, reason = line.rstrip("\n").rpartition(" | ")
-            if not separator or not reason.strip() or key.count(" | ") != 3:
+            # The change itself may hold " | " (a mask of flags), the reason may not.
+            if not separator or not reason.strip() or key.count(" | ") < 3:
                 sys.exit(f"{path}:{number}: want 'file | function | operator | change #n "
                          "| reason'")
             listed[key] = reason.strip()
