@@ -112,4 +112,44 @@ std::string csvLine(std::span<const std::string> cells) {
     return line + "\n";
 }
 
+std::vector<std::string> withColumnAfter(std::vector<std::string> header, std::string_view after,
+                                         std::string_view name) {
+    const auto at = std::find(header.begin(), header.end(), after);
+    header.insert(at == header.end() ? at : at + 1, std::string(name));
+    return header;
+}
+
+Cells lineCells(Mode mode, const Cells& given) {
+    Cells cells;
+    for (const Field field : modeOf(mode).inputs) {
+        const Input& input = inputOf(field);
+        if (field == Field::Price && modeOf(mode).pricesBoardFeet) continue;
+        cells.emplace_back(input.column, input.startText);
+        for (const auto& [column, text] : given)
+            if (column == input.column) cells.back().second = text;
+    }
+    for (const auto& [column, text] : given)
+        if (std::none_of(cells.begin(), cells.end(),
+                         [&](const auto& cell) { return cell.first == column; }))
+            cells.emplace_back(column, text);
+    return cells;
+}
+
+std::string csvRow(std::span<const std::string> header, const Cells& cells) {
+    std::string row;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        std::string cell;
+        for (const auto& [column, text] : cells)
+            if (column == header[i]) cell = text;
+        if (cell.find_first_of(",\"\r\n") != std::string::npos) {
+            std::string quoted = "\"";
+            for (const char c : cell)
+                quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+            cell = quoted + "\"";
+        }
+        row += (i == 0 ? "" : ",") + cell;
+    }
+    return row + "\n";
+}
+
 } // namespace kerfwise::reference

@@ -16,6 +16,15 @@
 //                          line priced a rule, then resultColumns and "error".
 //   modeMustBe()           what a mode cell that names no mode is told: "Mode must be sawlog or
 //                          lumber.", the commands of kModes.
+//   withColumnAfter(h, a, n)
+//                          the header h with the column n put right after its column a, as a
+//                          column the tally does not know is written after those before it.
+//   lineCells(m, given)    the cells of a line of mode m under its read columns: the given texts
+//                          by column, each other input's starting text (as a line read from a
+//                          file that leaves an input out holds it).
+//   csvRow(h, cells)       a row of a CSV file under the header h: each column's cell of cells,
+//                          empty where cells names none, in quotes where it holds a comma, a
+//                          quote or a line break.
 #pragma once
 
 #include "reference/inputs_and_modes.h"
@@ -23,6 +32,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kerfwise::reference {
@@ -52,5 +62,11 @@ std::string modeMustBe();
 
 // Names joined as a CSV header writes them (none of these needs quotes).
 std::string csvLine(std::span<const std::string> cells);
+
+using Cells = std::vector<std::pair<std::string, std::string>>; // texts by column
+std::vector<std::string> withColumnAfter(std::vector<std::string> header, std::string_view after,
+                                         std::string_view name);
+Cells lineCells(Mode mode, const Cells& given = {});
+std::string csvRow(std::span<const std::string> header, const Cells& cells);
 
 } // namespace kerfwise::reference

@@ -236,11 +236,12 @@ constexpr std::string_view kClerksTally = "Tag,Notes,Diameter,Length,Form Class,
                                           "A3,rot,x,16,78,40,1,MK\n"
                                           "A4,split,18,8,78,40,1,MK,late,x\n";
 
-// A sawlog line's results as the file writes them: total weight (in quotes, for its thousands
-// mark), Doyle, International, Scribner; worked out by hand from the rules' tables, a form class
-// of 78 and 40 pounds a cubic foot.
-constexpr std::string_view kResults24By16 = "\"3,303\",400,425,400";
-constexpr std::string_view kResults30By16 = "\"5,161\",676,675,650";
+// A sawlog line's results by their columns: total weight, Doyle, International, Scribner; worked
+// out by hand from the rules' tables, a form class of 78 and 40 pounds a cubic foot.
+const ref::Cells kResults24By16{
+    {"total_weight", "3,303"}, {"doyle", "400"}, {"international", "425"}, {"scribner", "400"}};
+const ref::Cells kResults30By16{
+    {"total_weight", "5,161"}, {"doyle", "676"}, {"international", "675"}, {"scribner", "650"}};
 
 TEST(TallyFile, ColumnsTheTallyDoesNotKnowAreKeptInTheirPlacesAndWrittenBack) {
     OpenedTally opened = ReadTallyText(kClerksTally);
@@ -258,17 +259,36 @@ TEST(TallyFile, ColumnsTheTallyDoesNotKnowAreKeptInTheirPlacesAndWrittenBack) {
     opened.lines.push_back(LineOf({ref::Mode::Sawlog, "B1", {{Field::Diameter, "30"}}, {}}));
     opened.lines.erase(opened.lines.begin() + 1);
     const std::string saved = TallyFileText(opened.lines, opened.kept);
-    const std::string header = "tag,Notes,species,diameter,length,form_class,weight,quantity,"
-                               "Scaler,total_weight,doyle,international,scribner,error\n";
-    ASSERT_EQ(saved.substr(0, header.size()), header) << saved;
+    // Notes after the tag, the scaler after the quantity, as in the clerk's file.
+    const std::vector<std::string> header = ref::withColumnAfter(
+        ref::withColumnAfter(ref::tallyColumns({{ref::Mode::Sawlog}, false, false}), "tag",
+                             "Notes"),
+        "quantity", "Scaler");
+    ASSERT_TRUE(saved.starts_with(ref::csvLine(header))) << saved;
+    // A line's row: the inputs it names (the others their starting texts), then its own cells.
+    const auto row = [&](ref::Cells cells, const ref::Cells& own) {
+        cells.insert(cells.end(), own.begin(), own.end());
+        return ref::csvRow(header, ref::lineCells(ref::Mode::Sawlog, cells));
+    };
+    ref::Cells firstOwn{{"tag", "A1"}, {"Notes", "crook, 2 \"ft\""}, {"Scaler", "JB"}};
+    firstOwn.insert(firstOwn.end(), kResults24By16.begin(), kResults24By16.end());
+    ref::Cells addedOwn{{"tag", "B1"}};
+    addedOwn.insert(addedOwn.end(), kResults30By16.begin(), kResults30By16.end());
+    const std::string firstRow = row({{"diameter", "24"}}, firstOwn);
+    std::string fourthRow = row({{"diameter", "18"}, {"length", "8"}},
+                                {{"tag", "A4"},
+                                 {"Notes", "split"},
+                                 {"Scaler", "MK"},
+                                 {"error", "The row has 10 fields where the header has 8."}});
+    fourthRow.insert(fourthRow.size() - 1, ",late,x"); // the cells beyond the header's
     const std::string rows =
-        "A1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,JB," + std::string(kResults24By16) +
-        ",\n"
-        "A3,rot,,x,16,78,40,1,MK,,,,,\"Diameter (Inches): \"\"x\"\" is not a number.\"\n"
-        "A4,split,,18,8,78,40,1,MK,,,,,The row has 10 fields where the header has 8.,late,x\n"
-        "B1,,,30,16,78,40,1,," +
-        std::string(kResults30By16) + ",\n";
-    EXPECT_EQ(saved.substr(header.size(), rows.size()), rows) << saved;
+        firstRow +
+        row({{"diameter", "x"}}, {{"tag", "A3"},
+                                  {"Notes", "rot"},
+                                  {"Scaler", "MK"},
+                                  {"error", "Diameter (Inches): \"x\" is not a number."}}) +
+        fourthRow + row({{"diameter", "30"}}, addedOwn);
+    EXPECT_EQ(saved.substr(ref::csvLine(header).size(), rows.size()), rows) << saved;
 
     // Opened again, the kept cells are where they were, and kerfwise-scale passes them through.
     const OpenedTally again = ReadTallyText(saved);
@@ -280,7 +300,7 @@ TEST(TallyFile, ColumnsTheTallyDoesNotKnowAreKeptInTheirPlacesAndWrittenBack) {
     EXPECT_EQ(again.lines[3].kept, (std::vector<std::string>{"", ""}));
     const TempFile file(saved);
     const auto run = RunScale({"sawlog", file.path()});
-    EXPECT_NE(run.out.find("\nA1,\"crook, 2 \"\"ft\"\"\",,24,16,78,40,1,JB,"), std::string::npos)
+    EXPECT_NE(run.out.find("\n" + firstRow.substr(0, firstRow.find("JB,") + 3)), std::string::npos)
         << run.out;
 }
 
@@ -292,10 +312,14 @@ TEST(TallyFile, AKeptColumnNamedAsALaterModesInputHoldsItsCellsThere) {
     ASSERT_EQ(opened.kept.size(), 1u);
     opened.lines.push_back(LineOf({ref::Mode::Lumber, "P1", {}, {}}));
     const std::string saved = TallyFileText(opened.lines, opened.kept);
-    EXPECT_EQ(saved.substr(0, saved.find('\n')),
-              "mode,tag,species,diameter,length,form_class,weight,quantity,thickness,width,price,"
-              "total_weight,doyle,international,scribner,board_feet,cost,cost_per_lb,error");
-    EXPECT_NE(saved.find("\nsawlog,A,,24,16,78,40,1,,wide,,"), std::string::npos) << saved;
+    const std::vector<std::string> header =
+        ref::tallyColumns({{ref::Mode::Sawlog, ref::Mode::Lumber}, false, false});
+    EXPECT_TRUE(saved.starts_with(ref::csvLine(header))) << saved;
+    ref::Cells sawlogRow{{"mode", "sawlog"}, {"tag", "A"}, {"width", "wide"}};
+    sawlogRow.insert(sawlogRow.end(), kResults24By16.begin(), kResults24By16.end());
+    EXPECT_NE(saved.find("\n" + ref::csvRow(header, ref::lineCells(ref::Mode::Sawlog, sawlogRow))),
+              std::string::npos)
+        << saved;
     const OpenedTally again = ReadTallyText(saved);
     EXPECT_TRUE(again.kept.empty());
     ASSERT_EQ(again.lines.size(), 2u);
