@@ -362,6 +362,21 @@ private slots:
         QCOMPARE(result->selectedText(), QStringLiteral("340"));
     }
 
+    // A double click selects the whole result, however many words it has, wherever it lands.
+    void aDoubleClickSelectsAResultOfSeveralWordsWhole() {
+        InputWindow w;
+        w.window.textBox("result").setText("1,352 bf");
+        auto* result = qobject_cast<QLineEdit*>(w.widget("result"));
+        QWidget* window = result->window();
+        const int y = result->height() / 2;
+        for (int x : {result->width() - 4, result->width() / 2}) {
+            result->deselect();
+            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                               result->mapTo(window, QPoint(x, y)));
+            QCOMPARE(result->selectedText(), QStringLiteral("1,352 bf"));
+        }
+    }
+
     // A focused slider or picture box is marked; unfocused, it looks as Qt's own widget does.
     void aSliderAndAPictureBoxAreMarkedOnlyWhenFocused() {
         InputWindow w;
