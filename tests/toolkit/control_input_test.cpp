@@ -362,6 +362,28 @@ private slots:
         QCOMPARE(result->selectedText(), QStringLiteral("340"));
     }
 
+    // Shift and a click extend the selection from the cursor, where the program left it (after
+    // the result's end) or where the keys put it, as in an input field.
+    void shiftAndAClickSelectFromTheCursorOfAResult() {
+        InputWindow w;
+        auto* result = qobject_cast<QLineEdit*>(w.widget("result"));
+        const QFontMetricsF metrics(result->font());
+        const int y = result->height() / 2;
+        // The text "340" ends 2 pixels inside the box's right edge (its frame and margin).
+        const auto before = [&](const char* rest) {
+            return QPoint(
+                qRound(result->width() - 2 - metrics.horizontalAdvance(QString::fromLatin1(rest))),
+                y);
+        };
+        QTest::mouseClick(result, Qt::LeftButton, Qt::ShiftModifier, before("40"));
+        QCOMPARE(result->selectedText(), QStringLiteral("40"));
+        QTest::keyClick(result, Qt::Key_Home);
+        QTest::keyClick(result, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(result->selectedText(), QStringLiteral("3"));
+        QTest::mouseClick(result, Qt::LeftButton, Qt::ShiftModifier, before("0"));
+        QCOMPARE(result->selectedText(), QStringLiteral("34"));
+    }
+
     // A double click selects the whole result, however many words it has, wherever it lands.
     void aDoubleClickSelectsAResultOfSeveralWordsWhole() {
         InputWindow w;
