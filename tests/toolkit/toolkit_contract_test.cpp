@@ -467,6 +467,19 @@ private slots:
         window.unload();
     }
 
+    // A label shows its caption as written, even one that looks like markup (a file's name, say):
+    // "<b>A</b>" is eight characters wide, not a bold A.
+    void aLabelShowsACaptionThatLooksLikeMarkupAsWritten() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        auto* front = qobject_cast<QLabel*>(childOf("stackedWindow", "front"));
+        QVERIFY(front);
+        window.label("front").setCaption("<b>A</b>");
+        QVERIFY(front->sizeHint().width() >=
+                front->fontMetrics().horizontalAdvance(QStringLiteral("<b>A</b>")));
+        window.unload();
+    }
+
     // A control is found by its name and kind; asking for one the layout lacks is a mistake
     // of the program's, told at once.
     void controlsAreFoundByNameAndKind() {
