@@ -319,14 +319,28 @@ private slots:
     }
 
     // A result box's text is laid out as an input field's is when it is too long for one line:
-    // broken anywhere, the rest under the first line, out of sight.
+    // broken anywhere, even where it has a space, the rest under the first line, out of sight.
     void aLongResultBreaksAsAnInputFieldDoes() {
         InputWindow w;
         w.window.button("button").setFocus();
         QTRY_VERIFY(w.window.button("button").hasFocus());
-        for (const char* name : {"result", "resultTwin"})
-            w.window.textBox(name).setText("123456789012345678901234567890");
-        QCOMPARE(w.widget("result")->grab().toImage(), w.widget("resultTwin")->grab().toImage());
+        for (const char* text :
+             {"123456789012345678901234567890", "12 3456789012345678901234567"}) {
+            for (const char* name : {"result", "resultTwin"})
+                w.window.textBox(name).setText(text);
+            QCOMPARE(w.widget("result")->grab().toImage(),
+                     w.widget("resultTwin")->grab().toImage());
+        }
+        // Broken anywhere, not after the first word: the first line is full.
+        const QImage image = w.widget("result")->grab().toImage();
+        int inkedColumns = 0;
+        for (int x = 2; x < image.width() - 2; ++x) {
+            bool inked = false;
+            for (int y = 2; y < image.height() - 2 && !inked; ++y)
+                inked = qGray(image.pixel(x, y)) < 128;
+            inkedColumns += inked;
+        }
+        QVERIFY2(inkedColumns > image.width() / 2, qPrintable(QString::number(inkedColumns)));
     }
 
     // The user selects a result box's text with the mouse where it is drawn: dragged over its
@@ -382,6 +396,13 @@ private slots:
         QCOMPARE(result->selectedText(), QStringLiteral("3"));
         QTest::mouseClick(result, Qt::LeftButton, Qt::ShiftModifier, before("0"));
         QCOMPARE(result->selectedText(), QStringLiteral("34"));
+    }
+
+    // The pointer over an input field is the text I-beam.
+    void thePointerOverAnInputFieldIsAnIBeam() {
+        InputWindow w;
+        for (const char* name : {"input", "single"})
+            QCOMPARE(mouseTarget(w.widget(name))->cursor().shape(), Qt::IBeamCursor);
     }
 
     // A double click selects the whole result, however many words it has, wherever it lands.
