@@ -70,7 +70,7 @@ private slots:
     }
 
     // A failed Calculate leaves nothing to add, though an earlier one succeeded; and choosing
-    // another mode takes the figures of the last Calculate away with those of its mode.
+    // another mode takes the figures, or the failure, of the last Calculate away with its mode.
     void nothingIsAddedAfterAFailedCalculateOrAModeChange() {
         Program program;
         std::vector<Line> added;
@@ -81,6 +81,12 @@ private slots:
         auto box = program.expectBox([&] { click(program.widget("addToTallyButton")); });
         QVERIFY(box);
         QCOMPARE(box->text, kFailed);
+        // Another mode was not calculated at all: the failure in this one is no reason there.
+        click(program.widget("lumberOption"));
+        box = program.expectBox([&] { click(program.widget("addToTallyButton")); });
+        QVERIFY(box);
+        QCOMPARE(box->text, kNothingYet);
+        click(program.widget("sawlogOption"));
         program.input().window().textBox("diameterField").setText("24");
         click(program.widget("calculateButton"));
         click(program.widget("lumberOption"));
