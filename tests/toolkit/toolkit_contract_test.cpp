@@ -123,6 +123,17 @@ constexpr auto kStackedControls = std::to_array<ControlRow>({
 constexpr toolkit::WindowLayout kStackedLayout =
     testWindow("stackedWindow", "Stacked", kStackedControls, {});
 
+// Single-line boxes with no limit to their length and with a limit of one character.
+// clang-format off
+constexpr auto kLengthControls = std::to_array<ControlRow>({
+    {.kind = Kind::TextBox, .name = "anyLength", .place = {120, 120, 2400, 288}, .text = "", .multiLine = false},
+    {.kind = Kind::TextBox, .name = "oneLong", .place = {120, 600, 600, 288}, .text = "", .multiLine = false, .maxLength = 1},
+});
+// clang-format on
+constexpr auto kLengthFocusOrder = std::to_array<std::string_view>({"anyLength", "oneLong"});
+constexpr toolkit::WindowLayout kLengthLayout =
+    testWindow("lengthWindow", "Lengths", kLengthControls, kLengthFocusOrder);
+
 // Sliders whose positions are tenths and halves of their values, and one in whole units.
 // clang-format off
 constexpr auto kUnitsControls = std::to_array<ControlRow>({
@@ -477,6 +488,19 @@ private slots:
         window.label("front").setCaption("<b>A</b>");
         QVERIFY(front->sizeHint().width() >=
                 front->fontMetrics().horizontalAdvance(QStringLiteral("<b>A</b>")));
+        window.unload();
+    }
+
+    // A single-line box takes what the user types up to its limit, or all of it where it has
+    // none.
+    void aSingleLineBoxTakesTypingUpToItsLimit() {
+        toolkit::Window window{kLengthLayout};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(childOf("lengthWindow", "anyLength")->window()));
+        QTest::keyClicks(childOf("lengthWindow", "anyLength"), QStringLiteral("Red Oak, 41 logs"));
+        QTest::keyClicks(childOf("lengthWindow", "oneLong"), QStringLiteral("74"));
+        QCOMPARE(window.textBox("anyLength").text(), std::string("Red Oak, 41 logs"));
+        QCOMPARE(window.textBox("oneLong").text(), std::string("7"));
         window.unload();
     }
 
