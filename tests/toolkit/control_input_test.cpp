@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QUrl>
 #include <memory>
@@ -474,6 +475,26 @@ private slots:
             QTest::mouseClick(w.widget("button"), Qt::LeftButton);
             QTRY_VERIFY(!marked->hasFocus());
         }
+    }
+
+    // A picture smaller than its box stands in the box's top left corner, inside its frame.
+    void aSmallPictureStandsAtTheTopLeft() {
+        InputWindow w;
+        QTemporaryDir folder;
+        QImage red(10, 10, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        const QString path = folder.filePath(QStringLiteral("red.bmp"));
+        QVERIFY(red.save(path));
+        QVERIFY(w.window.pictureBox("picture").loadPicture(path.toStdString()));
+        w.window.button("button").setFocus(); // no focus mark over the picture
+        QTRY_VERIFY(!w.widget("picture")->hasFocus());
+        const QImage shown = w.widget("picture")->grab().toImage();
+        QCOMPARE(shown.size(), QSize(60, 60));
+        // The frame is one pixel wide: the picture covers pixels 1 to 10 each way.
+        for (QPoint at : {QPoint(1, 1), QPoint(10, 10), QPoint(1, 10), QPoint(10, 1)})
+            QCOMPARE(shown.pixelColor(at), QColor(255, 0, 0));
+        for (QPoint at : {QPoint(11, 1), QPoint(1, 11), QPoint(1, 30), QPoint(30, 30)})
+            QVERIFY(shown.pixelColor(at) != QColor(255, 0, 0));
     }
 
     // A result box shows a selection, and the palette's text colour, as an input field does.

@@ -7,6 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -123,11 +124,12 @@ constexpr auto kStackedControls = std::to_array<ControlRow>({
 constexpr toolkit::WindowLayout kStackedLayout =
     testWindow("stackedWindow", "Stacked", kStackedControls, {});
 
-// Single-line boxes with no limit to their length and with a limit of one character.
+// Single-line boxes with no limit to their length, with a limit of one character, and read-only.
 // clang-format off
 constexpr auto kLengthControls = std::to_array<ControlRow>({
     {.kind = Kind::TextBox, .name = "anyLength", .place = {120, 120, 2400, 288}, .text = "", .multiLine = false},
     {.kind = Kind::TextBox, .name = "oneLong", .place = {120, 600, 600, 288}, .text = "", .multiLine = false, .maxLength = 1},
+    {.kind = Kind::TextBox, .name = "readOnlyLine", .place = {120, 1080, 600, 288}, .text = "340", .readOnly = true, .multiLine = false},
 });
 // clang-format on
 constexpr auto kLengthFocusOrder = std::to_array<std::string_view>({"anyLength", "oneLong"});
@@ -287,6 +289,28 @@ private slots:
         QCOMPARE(std::count_if(w.log.begin(), w.log.end(),
                                [](const std::string& e) { return e.starts_with("slider change"); }),
                  1);
+    }
+
+    // A drag there and back raises a Change at each drop, the second back at the first value.
+    void aDragThereAndBackRaisesAChangeAtEachDrop() {
+        LoggedWindow w;
+        QVERIFY(w.showAndWait());
+        w.log.clear();
+        auto* bar = qobject_cast<QScrollBar*>(w.widget("slider"));
+        const int start = pointOf(bar, SliderPart::Thumb).x();
+        dragThumb(bar, 40);
+        const int there = w.slider.value();
+        QVERIFY(there > 16);
+        dragThumb(bar, start - pointOf(bar, SliderPart::Thumb).x()); // the thumb where it was
+        QCOMPARE(w.slider.value(), 16);
+        const auto changes = [&] {
+            std::vector<std::string> only;
+            for (const std::string& e : w.log)
+                if (e.starts_with("slider change")) only.push_back(e);
+            return only;
+        };
+        QCOMPARE(changes(), (std::vector<std::string>{"slider change " + std::to_string(there),
+                                                      "slider change 16"}));
     }
 
     // A control not yet shown keeps the same rules, and what was set on it while hidden is
@@ -492,7 +516,7 @@ private slots:
     }
 
     // A single-line box takes what the user types up to its limit, or all of it where it has
-    // none.
+    // none; a read-only one takes nothing.
     void aSingleLineBoxTakesTypingUpToItsLimit() {
         toolkit::Window window{kLengthLayout};
         window.show();
@@ -501,6 +525,9 @@ private slots:
         QTest::keyClicks(childOf("lengthWindow", "oneLong"), QStringLiteral("74"));
         QCOMPARE(window.textBox("anyLength").text(), std::string("Red Oak, 41 logs"));
         QCOMPARE(window.textBox("oneLong").text(), std::string("7"));
+        QTest::keyClick(childOf("lengthWindow", "readOnlyLine"), Qt::Key_Backspace);
+        QTest::keyClicks(childOf("lengthWindow", "readOnlyLine"), QStringLiteral("5"));
+        QCOMPARE(window.textBox("readOnlyLine").text(), std::string("340"));
         window.unload();
     }
 

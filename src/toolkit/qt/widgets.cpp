@@ -490,9 +490,6 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
                                                native.lastChangeValue = value;
                                                raiseEvent(slider.onChange);
                                            }));
-    connections.push_back(QObject::connect(&bar, &QScrollBar::sliderPressed, &bar, [&native, &bar] {
-        native.lastChangeValue = bar.value();
-    }));
     connections.push_back(
         QObject::connect(&bar, &QScrollBar::sliderReleased, &bar, [&native, &slider, &bar] {
             if (bar.value() == native.lastChangeValue) return;
