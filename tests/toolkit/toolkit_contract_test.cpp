@@ -136,6 +136,16 @@ constexpr auto kLengthFocusOrder = std::to_array<std::string_view>({"anyLength",
 constexpr toolkit::WindowLayout kLengthLayout =
     testWindow("lengthWindow", "Lengths", kLengthControls, kLengthFocusOrder);
 
+// Labels with places far wider than their captions: one centred, one not.
+// clang-format off
+constexpr auto kAlignControls = std::to_array<ControlRow>({
+    {.kind = Kind::Label, .name = "centredLabel", .place = {120, 120, 2400, 300}, .text = "Mid", .centred = true},
+    {.kind = Kind::Label, .name = "leftLabel", .place = {120, 600, 2400, 300}, .text = "Mid"},
+});
+// clang-format on
+constexpr toolkit::WindowLayout kAlignLayout =
+    testWindow("alignWindow", "Align", kAlignControls, {});
+
 // Sliders whose positions are tenths and halves of their values, and one in whole units.
 // clang-format off
 constexpr auto kUnitsControls = std::to_array<ControlRow>({
@@ -528,6 +538,32 @@ private slots:
         QTest::keyClick(childOf("lengthWindow", "readOnlyLine"), Qt::Key_Backspace);
         QTest::keyClicks(childOf("lengthWindow", "readOnlyLine"), QStringLiteral("5"));
         QCOMPARE(window.textBox("readOnlyLine").text(), std::string("340"));
+        window.unload();
+    }
+
+    // A centred label shows its caption in the middle of its place, another at its left.
+    void aCentredLabelShowsItsCaptionInTheMiddle() {
+        toolkit::Window window{kAlignLayout};
+        window.show();
+        // The first and last columns of the caption's ink.
+        const auto inked = [](const char* name) {
+            const QImage image = childOf("alignWindow", name)->grab().toImage();
+            int first = -1, last = -1;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        if (first < 0) first = x;
+                        last = x;
+                    }
+            return std::pair{first, last};
+        };
+        const int width = childOf("alignWindow", "centredLabel")->width();
+        QCOMPARE(width, 160); // 2,400 twips
+        const auto [centredFirst, centredLast] = inked("centredLabel");
+        QVERIFY(std::abs((centredFirst + centredLast) - width) <= 3);
+        const auto [leftFirst, leftLast] = inked("leftLabel");
+        QVERIFY(leftFirst >= 0 && leftFirst <= 2);
+        QCOMPARE(leftLast - leftFirst, centredLast - centredFirst);
         window.unload();
     }
 
