@@ -272,6 +272,9 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
          "line 1: the header has no column diameter; diametr: did you mean diameter?"},
         {"diameterxx,diametr,length,form_class,weight,quantity\n",
          "line 1: the header has no column diameter; diametr: did you mean diameter?"},
+        // Of two as near, the first.
+        {"diametr,diamter,length,form_class,weight,quantity\n",
+         "line 1: the header has no column diameter; diametr: did you mean diameter?"},
         // Cut at the wrong delimiter.
         {"diameter;length;form_class;weight;quantity\n",
          "line 1: the header has no columns diameter, length, form_class, weight and quantity "
