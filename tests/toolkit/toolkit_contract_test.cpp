@@ -136,11 +136,12 @@ constexpr auto kLengthFocusOrder = std::to_array<std::string_view>({"anyLength",
 constexpr toolkit::WindowLayout kLengthLayout =
     testWindow("lengthWindow", "Lengths", kLengthControls, kLengthFocusOrder);
 
-// Labels with places far wider than their captions: one centred, one not.
+// Labels with places far wider than their captions, one centred, one not; and a dividing line.
 // clang-format off
 constexpr auto kAlignControls = std::to_array<ControlRow>({
     {.kind = Kind::Label, .name = "centredLabel", .place = {120, 120, 2400, 300}, .text = "Mid", .centred = true},
     {.kind = Kind::Label, .name = "leftLabel", .place = {120, 600, 2400, 300}, .text = "Mid"},
+    {.kind = Kind::Line, .name = "rule", .place = {120, 1200, 2400, 0}, .text = ""},
 });
 // clang-format on
 constexpr toolkit::WindowLayout kAlignLayout =
@@ -564,6 +565,20 @@ private slots:
         const auto [leftFirst, leftLast] = inked("leftLabel");
         QVERIFY(leftFirst >= 0 && leftFirst <= 2);
         QCOMPARE(leftLast - leftFirst, centredLast - centredFirst);
+        window.unload();
+    }
+
+    // A dividing line is drawn across its whole place: a dark pixel over a light one (etched),
+    // at every point along it.
+    void aLineIsDrawnAcrossItsPlace() {
+        toolkit::Window window{kAlignLayout};
+        window.show();
+        QWidget* rule = childOf("alignWindow", "rule");
+        QCOMPARE(rule->size(), QSize(160, 2)); // 2,400 twips across, two pixels high
+        const QImage image = rule->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(qGray(image.pixel(x, 0)) < qGray(image.pixel(x, 1)),
+                     qPrintable(QString::number(x)));
         window.unload();
     }
 
