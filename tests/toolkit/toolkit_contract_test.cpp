@@ -142,6 +142,7 @@ constexpr auto kAlignControls = std::to_array<ControlRow>({
     {.kind = Kind::Label, .name = "centredLabel", .place = {120, 120, 2400, 300}, .text = "Mid", .centred = true},
     {.kind = Kind::Label, .name = "leftLabel", .place = {120, 600, 2400, 300}, .text = "Mid"},
     {.kind = Kind::Line, .name = "rule", .place = {120, 1200, 2400, 0}, .text = ""},
+    {.kind = Kind::Label, .name = "centredLong", .place = {900, 1500, 300, 300}, .text = "A caption far wider than its place", .centred = true},
 });
 // clang-format on
 constexpr toolkit::WindowLayout kAlignLayout =
@@ -565,6 +566,18 @@ private slots:
         const auto [leftFirst, leftLast] = inked("leftLabel");
         QVERIFY(leftFirst >= 0 && leftFirst <= 2);
         QCOMPARE(leftLast - leftFirst, centredLast - centredFirst);
+        window.unload();
+    }
+
+    // A centred label whose caption is wider than its place grows both ways, and stays centred
+    // on its place: 900 + 300 / 2 twips is pixel 70.
+    void aCentredLabelGrowsBothWays() {
+        toolkit::Window window{kAlignLayout};
+        window.show();
+        QWidget* label = childOf("alignWindow", "centredLong");
+        QVERIFY(label->width() > 20 * 3);
+        QVERIFY(std::abs(2 * label->x() + label->width() - 2 * 70) <= 1);
+        QCOMPARE(label->y(), 100); // 1,500 twips down, as placed
         window.unload();
     }
 
