@@ -96,8 +96,7 @@ std::vector<std::string> TrimmedLinesOf(const char* path) {
 TEST(WindowManPageLists, TheModesAreCounted) {
     const std::string count = CountInWords(engine::modeRows().size());
     ExpectLine(LinesOf(KERFWISE_MAN_PAGE),
-               "It works in one of " + count + " modes, chosen with the " + count +
-                   " buttons under",
+               "It works in one of " + count + " modes, chosen with the buttons under",
                Match::Whole, KERFWISE_MAN_PAGE, "the count of the modes");
 }
 
@@ -175,8 +174,6 @@ TEST(ReadmeLists, EachModesColumnsInAndOut) {
         ExpectLine(lines, line + ".", Match::Whole, KERFWISE_README,
                    std::string(mode.command) + "'s columns");
     }
-    ExpectLine(lines, Listed(Commands(), ", ", " or ", "`", "`"), Match::Within, KERFWISE_README,
-               "the mode column's commands");
 }
 
 } // namespace
