@@ -7,6 +7,8 @@ program=$1
 version=$2
 reference_texts=$3
 failures=0
+# A program that writes without end (a planted fault) may not fill the disk: 128 MiB a file.
+ulimit -f 131072
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT

@@ -6,6 +6,8 @@ set -uo pipefail
 program=$1
 python=$2
 failures=0
+# A program that writes without end (a planted fault) may not fill the disk: 128 MiB a file.
+ulimit -f 131072
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {

@@ -174,20 +174,17 @@ TEST(ScaleRules, ARuleIsNamedInAnyCaseAndNoOtherWay) {
 // Runs the program through the shell, for what RunScale cannot arrange: a full disk as the
 // output, no standard input at all. Gives the exit status and the messages.
 ScaleRun RunThroughShell(const std::string& arguments) {
-    // A file of its own: several runs of the suite may share the temporary folder.
-    std::string errors = ::testing::TempDir() + "kerfwise_scale_errors_XXXXXX";
-    const int fd = ::mkstemp(errors.data());
-    EXPECT_GE(fd, 0);
-    ::close(fd);
-    const std::string command = "'" KERFWISE_SCALE_PROGRAM "' " + arguments + " 2>'" + errors + "'";
+    const TempFile errors("");
+    const std::string command = ShellLimit() + "TMPDIR='" + ScratchFolder() + "' '" +
+                                KERFWISE_SCALE_PROGRAM "' " + arguments + " 2>'" + errors.path() +
+                                "'";
     const int status = std::system(command.c_str());
     ScaleRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
+    std::ifstream in(errors.path());
     std::stringstream text;
     text << in.rdbuf();
     run.err = text.str();
-    std::remove(errors.c_str());
     return run;
 }
 

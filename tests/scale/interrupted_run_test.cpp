@@ -1,5 +1,7 @@
 // A run interrupted by a real signal, and a run on a real terminal (a pseudo-terminal): no
 // temporary file stays, and the progress line never stands among the rows and never stays.
+#include "run_scale.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -40,14 +42,7 @@ std::vector<std::string> Names(const std::string& folder) {
     return names;
 }
 
-struct Folder {
-    std::string path;
-    Folder() {
-        char name[] = "/tmp/kerfwise-interrupted-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
+using Folder = TempFolder;
 
 void WriteAll(int fd, const std::string& bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
@@ -67,14 +62,18 @@ struct Running {
             const std::string& temporaryFolder = "", bool ignoreHangUp = false) {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
+        const pid_t parent = getpid();
         pid = fork();
         if (pid == 0) {
+            LimitChild();
+            if (getppid() != parent) _exit(127); // the test ended before the limit was set
             setsid(); // a terminal opened now becomes the controlling one
             dup2(pipeEnds[0], 0);
             const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
             dup2(out >= 0 ? out : null, 1);
             dup2(err >= 0 ? err : null, 2);
-            if (!temporaryFolder.empty()) setenv("TMPDIR", temporaryFolder.c_str(), 1);
+            setenv("TMPDIR", (temporaryFolder.empty() ? ScratchFolder() : temporaryFolder).c_str(),
+                   1);
             if (ignoreHangUp) signal(SIGHUP, SIG_IGN); // as nohup starts it
             std::vector<std::string> words{KERFWISE_SCALE_PROGRAM};
             words.insert(words.end(), args.begin(), args.end());

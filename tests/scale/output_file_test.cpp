@@ -1,5 +1,6 @@
 // The output file on its own: written under a temporary name beside the file named, which it
 // takes, with the earlier file's permissions, only when committed.
+#include "run_scale.h"
 #include "scale/output_file.h"
 
 #include <cstdlib>
@@ -15,13 +16,7 @@
 namespace kerfwise::scale {
 namespace {
 
-struct Folder {
-    std::string path;
-    Folder() {
-        char name[] = "/tmp/kerfwise-output-file-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
+struct Folder : testing::TempFolder {
     std::vector<std::string> names() const {
         std::vector<std::string> found;
         if (DIR* dir = opendir(path.c_str())) {

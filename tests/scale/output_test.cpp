@@ -35,14 +35,7 @@ std::size_t NamesBeginning(const std::string& folder, const std::string& prefix)
     return count;
 }
 
-struct Folder {
-    std::string path;
-    Folder() {
-        char name[] = "/tmp/kerfwise-scale-out-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
+using Folder = TempFolder;
 
 TEST(ScaleOutput, OutputGoesToTheFileNamedAndNothingIsLeftBeside) {
     const Folder folder;

@@ -1,12 +1,16 @@
 #include "run_scale.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,11 +26,86 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+constexpr char kScratchPrefix[] = "kerfwise-scale-tests.";
+// Held locked for as long as the folder's process lives: the lock goes with the process, however
+// it ends, so a lock that can be taken marks a folder left behind.
+constexpr char kOwnerFile[] = "owner";
+
+// Removes the folders of processes that are gone. A folder whose owner file is not there yet is
+// being made, and is left.
+void RemoveLeftBehind() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/tmp", error)) {
+        if (entry.path().filename().string().rfind(kScratchPrefix, 0) != 0) continue;
+        const int owner = open((entry.path() / kOwnerFile).c_str(), O_RDONLY | O_CLOEXEC);
+        if (owner < 0) continue;
+        if (flock(owner, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove_all(entry.path(), error);
+        close(owner);
+    }
+}
+
+struct Scratch {
+    std::string path;
+    Scratch() {
+        RemoveLeftBehind();
+        std::string name = std::string("/tmp/") + kScratchPrefix + "XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
+        path = name;
+        // Locked before it takes its name, so that no other process sees it unlocked.
+        const std::string making = path + "/" + kOwnerFile + ".new";
+        const int owner = open(making.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (owner < 0 || flock(owner, LOCK_EX) != 0 ||
+            rename(making.c_str(), (path + "/" + kOwnerFile).c_str()) != 0)
+            throw std::runtime_error("cannot lock the temporary folder");
+        // The descriptor stays open to the end of the process, and the lock with it.
+    }
+    ~Scratch() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+};
+
+// The environment of a program a test runs: its temporary files go in the scratch folder too,
+// unless the test names a folder for them.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> words;
+    for (char** entry = environ; *entry; ++entry)
+        words.emplace_back(*entry);
+    if (!std::getenv("TMPDIR")) words.push_back("TMPDIR=" + ScratchFolder());
+    return words;
+}
+
 } // namespace
 
+const std::string& ScratchFolder() {
+    static const Scratch scratch;
+    return scratch.path;
+}
+
+void LimitChild() {
+    const rlimit limit{static_cast<rlim_t>(kChildFileLimit), static_cast<rlim_t>(kChildFileLimit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+std::string ShellLimit() {
+    return "ulimit -f " + std::to_string(kChildFileLimit / 1024) + "; ";
+}
+
+TempFolder::TempFolder() {
+    std::string name = ScratchFolder() + "/folder-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
+    path = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+}
+
 TempFile::TempFile(const std::string& contents) {
-    char name[] = "/tmp/kerfwise-scale-test-XXXXXX";
-    const int fd = mkstemp(name);
+    std::string name = ScratchFolder() + "/file-XXXXXX";
+    const int fd = mkstemp(name.data());
     if (fd < 0) throw std::runtime_error("cannot make a temporary file");
     path_ = name;
     std::size_t done = 0;
@@ -45,26 +124,41 @@ TempFile::~TempFile() {
 ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input,
                   const std::string& output) {
     const TempFile in(input), out(""), err("");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(
-        &actions, 1, output.empty() ? out.path().c_str() : output.c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
     std::vector<std::string> words{KERFWISE_SCALE_PROGRAM};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    pid_t pid = 0;
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const std::string& outPath = output.empty() ? out.path() : output;
     ScaleRun run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        LimitChild();
+        if (getppid() != parent) _exit(127); // the test ended before the limit was set
+        const int input = open(in.path().c_str(), O_RDONLY);
+        const int written = open(outPath.c_str(), O_WRONLY | O_TRUNC);
+        const int errors = open(err.path().c_str(), O_WRONLY | O_TRUNC);
+        if (input < 0 || written < 0 || errors < 0) _exit(127);
+        dup2(input, 0);
+        dup2(written, 1);
+        dup2(errors, 2);
+        for (const int fd : {input, written, errors})
+            if (fd > 2) close(fd);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (pid > 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     }
-    posix_spawn_file_actions_destroy(&actions);
     run.out = ReadAll(out.path());
     run.err = ReadAll(err.path());
     return run;

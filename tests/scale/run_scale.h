@@ -19,6 +19,19 @@ ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input
 // The cells of a CSV text as the program writes it (RFC 4180, lines ending in a line feed).
 std::vector<std::vector<std::string>> CsvRows(const std::string& text);
 
+// Everything a test and the programs it runs write goes in a folder of this process's own, so
+// that nothing is left behind even when the test is killed at its time limit: the folders of
+// processes that are gone are removed when the next test begins. The programs it starts may
+// write no file larger than kChildFileLimit bytes, so that a program that writes without end
+// (a planted fault) cannot fill the disk, and they die with the test.
+const std::string& ScratchFolder();
+inline constexpr long kChildFileLimit = 128L << 20;
+// For a child the test starts itself, just before it runs the program: the limit on the size of
+// the files it writes, and its end with the test's process. Safe between fork and exec.
+void LimitChild();
+// The same limit said in the shell, to begin a command run through it ("ulimit -f ...; ").
+std::string ShellLimit();
+
 // A temporary file holding `contents`, removed when it goes.
 class TempFile {
 public:
@@ -30,6 +43,15 @@ public:
 
 private:
     std::string path_;
+};
+
+// A temporary folder, removed with all it holds when it goes.
+struct TempFolder {
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string path;
 };
 
 } // namespace kerfwise::scale::testing

@@ -40,7 +40,7 @@ std::string Contents(const std::string& path) {
 // `shell` is said before it, in its shell.
 ScaleRun ThroughAPipe(const std::string& input, const std::string& shell = "") {
     const TempFile in(input), err("");
-    const std::string command = "cat '" + in.path() + "' | { " + shell +
+    const std::string command = "cat '" + in.path() + "' | { " + ShellLimit() + shell +
                                 " exec '" KERFWISE_SCALE_PROGRAM "' sawlog 2>'" + err.path() +
                                 "'; }";
     ScaleRun run;
