@@ -36,6 +36,21 @@ constexpr std::array<char, 3000> kThreeDigits = [] {
     return digits;
 }();
 
+// The digits of 0 to 999 without leading zeros, right-aligned in three places, and how many
+// there are: the first group of a number, written at once.
+struct LeadingGroup {
+    std::array<char, 3> digits;
+    std::uint8_t count;
+};
+constexpr std::array<LeadingGroup, 1000> kLeadingGroups = [] {
+    std::array<LeadingGroup, 1000> groups{};
+    for (std::size_t i = 0; i < 1000; ++i) {
+        groups[i].digits = {kThreeDigits[3 * i], kThreeDigits[3 * i + 1], kThreeDigits[3 * i + 2]};
+        groups[i].count = static_cast<std::uint8_t>(i >= 100 ? 3 : i >= 10 ? 2 : i >= 1);
+    }
+    return groups;
+}();
+
 // What a pattern asks for, when it is one that this path writes: at most two decimals (so that
 // every magnitude below 1e-3 shows as zero) and only digit positions, marks and a point.
 struct Shape {
@@ -81,9 +96,15 @@ std::optional<Shape> ReadShape(std::string_view pattern) {
 constexpr std::size_t kWrittenRoom = 64;
 
 char* WriteBack(const Shape& shape, bool negative, std::uint64_t units, char* const end) {
-    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape.decimals)];
-    std::uint64_t integer = units / scale;
-    std::uint64_t fraction = units % scale;
+    // The decimals are at most two: divisions by constants, which cost a multiplication.
+    std::uint64_t integer = units, fraction = 0;
+    if (shape.decimals == 1) {
+        integer = units / 10;
+        fraction = units % 10;
+    } else if (shape.decimals == 2) {
+        integer = units / 100;
+        fraction = units % 100;
+    }
 
     char* next = end;
     // Decimals under "#" positions are dropped from the right while they are zeros.
@@ -95,16 +116,24 @@ char* WriteBack(const Shape& shape, bool negative, std::uint64_t units, char* co
     }
     const bool anyDecimal = next != end;
     if (shape.hasPoint) *--next = '.';
-    // Whole groups of three first, from a table, then digit by digit as the pattern pads them.
+    // Whole groups of three first, from a table, then the first group with no leading zeros,
+    // then the zeros the pattern pads it with, digit by digit.
     int count = 0;
     for (; integer >= 1000; integer /= 1000, count += 3) {
         if (shape.grouped && count > 0) *--next = ',';
         next -= 3;
         std::copy_n(&kThreeDigits[3 * static_cast<std::size_t>(integer % 1000)], 3, next);
     }
-    for (; integer != 0 || count < shape.minIntegerDigits; integer /= 10, ++count) {
+    if (integer != 0) {
+        if (shape.grouped && count > 0) *--next = ',';
+        const LeadingGroup& group = kLeadingGroups[static_cast<std::size_t>(integer)];
+        std::copy_n(group.digits.data(), 3, next - 3);
+        next -= group.count;
+        count += group.count;
+    }
+    for (; count < shape.minIntegerDigits; ++count) {
         if (shape.grouped && count > 0 && count % 3 == 0) *--next = ',';
-        *--next = static_cast<char>('0' + integer % 10);
+        *--next = '0';
     }
     // A zero with a point and no digit would be a bare ".", which reads as no number.
     if (shape.hasPoint && count == 0 && !anyDecimal) *--next = '0';
@@ -183,6 +212,11 @@ bool ShapeOf(std::string_view pattern, Shape& shape) {
     return true;
 }
 
+// The size of a shape's last decimal's unit, by its decimals; and the doubles below which each
+// whole number is one.
+constexpr std::array<double, kMaxDecimals + 1> kScales = {1, 10, 100};
+constexpr double kExactWholes = 4503599627370496.0; // 2^52
+
 // The value in units of the shape's last decimal, rounded as its number text rounds, into
 // `units`; false where the rule's way must be taken: a magnitude of 1e15 or more, NaN, or one
 // whose 15 digits do not fit.
@@ -196,10 +230,24 @@ bool RoundedUnits(const Shape& shape, double magnitude, std::uint64_t& units) {
     if (!(magnitude < 1e15)) return false;
     // A whole number below 1e15 has at most 15 digits: its number text is exactly its digits.
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shape.decimals)];
-    if (const auto whole = static_cast<std::uint64_t>(magnitude);
+    // (Signed conversions, which are one instruction each way; the magnitude is below 2^63.)
+    if (const auto whole = static_cast<std::int64_t>(magnitude);
         static_cast<double>(whole) == magnitude) {
-        units = whole * scale;
+        units = static_cast<std::uint64_t>(whole) * scale;
         return true;
+    }
+    // Most values lie far enough from a half of their last unit that rounding them to 15
+    // digits first cannot move them across it: then they round once, in doubles. That rounding
+    // moves a value by at most half of 1e-14 of it, the product below errs by far less, and the
+    // difference from its whole part is exact.
+    if (const double scaled = magnitude * kScales[static_cast<std::size_t>(shape.decimals)];
+        scaled < kExactWholes) {
+        const auto whole = static_cast<std::int64_t>(scaled);
+        const double above = scaled - static_cast<double>(whole);
+        if (std::fabs(above - 0.5) > scaled * 1e-14) {
+            units = static_cast<std::uint64_t>(whole + (above > 0.5));
+            return true;
+        }
     }
     FifteenDigits rounded{};
     if (!RoundToFifteenDigits(magnitude, rounded)) return false;

@@ -3,7 +3,6 @@
 // back through memory and waits for the bytes just written.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -15,11 +14,13 @@ inline bool RoundsToInt16(double value, std::int16_t& rounded) {
     if (!(value >= -32768.5 && value < 32767.5)) return false;
 
     // Explicit rounding rather than nearbyint, so that the floating-point environment's rounding
-    // mode cannot change the result. value - floor(value) is exact in this range.
-    double whole = std::floor(value);
+    // mode cannot change the result. In this range the conversion to int (toward zero) and the
+    // fraction are exact, and floor is that integer or the one below.
+    const int truncated = static_cast<int>(value);
+    const int whole = truncated - (value < truncated);
     const double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
-    rounded = static_cast<std::int16_t>(whole);
+    rounded =
+        static_cast<std::int16_t>(whole + (fraction > 0.5 || (fraction == 0.5 && (whole & 1))));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -19,18 +20,42 @@ bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
+// Bytes looked at eight at a time, as one word: each test gives the high bit of every byte it
+// holds for, and only of those, since no carry crosses a byte.
+constexpr std::uint64_t kOnes = 0x0101010101010101, kLowBits = 0x7F7F7F7F7F7F7F7F;
+constexpr std::uint64_t kHighBits = ~kLowBits;
+
+std::uint64_t ZeroBytes(std::uint64_t word) {
+    return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+}
+
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+    return ZeroBytes(word ^ (kOnes * static_cast<unsigned char>(c)));
+}
+
+// Where the first byte marked in a word lies among its eight, in the order they were read.
+std::size_t FirstMarked(std::uint64_t marks) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
+std::uint64_t WithoutFirstMarked(std::uint64_t marks) {
+    if constexpr (std::endian::native == std::endian::little)
+        return marks & (marks - 1);
+    else
+        return marks & ~(std::uint64_t{1} << (63 - std::countl_zero(marks)));
+}
+
 // The line feeds from `from` to `to`, eight bytes at a time: a block of short lines holds one
 // every few dozen bytes, too many to find one by one.
 std::size_t CountLineFeeds(const char* from, const char* to) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kLowBits = 0x7F7F7F7F7F7F7F7F;
     std::size_t count = 0;
     for (std::uint64_t word = 0; to - from >= 8; from += 8) {
         std::memcpy(&word, from, sizeof word);
-        word ^= kOnes * '\n';
-        // The high bit of each byte that is zero, and only of those: no carry crosses a byte.
-        // Moved to the low bits and multiplied by the ones, they add up in the top byte.
-        const std::uint64_t zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits) >> 7;
-        count += static_cast<std::size_t>((zeros * kOnes) >> 56);
+        // The marks moved to the low bits and multiplied by the ones add up in the top byte.
+        count += static_cast<std::size_t>(((BytesEqual(word, '\n') >> 7) * kOnes) >> 56);
     }
     return count + static_cast<std::size_t>(std::count(from, to, '\n'));
 }
@@ -99,8 +124,22 @@ bool ScanPlainLine(std::string_view text, char delimiter, std::size_t cells,
                    AtDelimiter&& atDelimiter) {
     std::size_t count = 1;
     bool ascii = true; // and no NUL byte
-    const char* const first = text.data();
-    for (const char* at = first; at != first + text.size(); ++at) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    // Eight bytes at a time, then the rest one by one; a delimiter is never anything else.
+    for (std::uint64_t word = 0; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, sizeof word);
+        std::uint64_t delimiters = BytesEqual(word, delimiter);
+        const std::uint64_t others = ~delimiters;
+        if ((BytesEqual(word, '"') | BytesEqual(word, '\r') | BytesEqual(word, '\n')) & others)
+            return false;
+        if (((word & kHighBits) | ZeroBytes(word)) & others) ascii = false;
+        for (; delimiters != 0; delimiters = WithoutFirstMarked(delimiters)) {
+            if (++count > cells) return false;
+            atDelimiter(at + FirstMarked(delimiters));
+        }
+    }
+    for (; at != end; ++at) {
         const char c = *at;
         if (c == delimiter) {
             if (++count > cells) return false;

@@ -15,11 +15,16 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool NamesRule(std::string_view cell, std::string_view rule) {
+std::string_view Trimmed(std::string_view cell) {
     while (!cell.empty() && IsBlank(cell.front()))
         cell.remove_prefix(1);
     while (!cell.empty() && IsBlank(cell.back()))
         cell.remove_suffix(1);
+    return cell;
+}
+
+// Whether a cell, trimmed, names `rule`.
+bool NamesRule(std::string_view cell, std::string_view rule) {
     if (cell.size() != rule.size()) return false;
     for (std::size_t i = 0; i < cell.size(); ++i) {
         const char c =
@@ -49,12 +54,16 @@ void Fail(RowResult& result, std::string message) {
     result.error = std::move(message);
 }
 
-// Why a value makes no sense as the input it is given for: less than 0, or 0 where its row
-// allows no 0 (a size, a weight, a quantity).
-std::string Unreasonable(engine::Input input, double value, std::string_view cell,
+// Whether a value makes sense as the input it is given for: not less than 0, and not 0 where
+// its row allows no 0 (a size, a weight, a quantity).
+bool Reasonable(engine::Input input, double value) {
+    return engine::inputRow(input).zeroAllowed ? value >= 0 : value > 0;
+}
+
+// Why a cell's value makes no sense as its input.
+std::string Unreasonable(engine::Input input, std::string_view cell,
                          std::optional<engine::PriceUnit> unit) {
     const bool zeroAllowed = engine::inputRow(input).zeroAllowed;
-    if (zeroAllowed ? value >= 0 : value > 0) return {};
     return std::string(engine::Caption(input, unit)) +
            (zeroAllowed ? " must be 0 or more: " : " must be more than 0: ") +
            engine::QuotedFieldText(cell) + ".";
@@ -119,11 +128,11 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
     engine::InputNumbers numbers;
     for (std::size_t i = 0; i < read.size(); ++i) {
         const std::string_view cell = fields[read[i].column];
-        isNumber[i] =
-            engine::ReadNumber(!reading.decimalComma && HoldsNoGroupMark(cell)
-                                   ? cell
-                                   : NumberText(cell, reading.decimalComma, result.scratch[i]),
-                               values[i]);
+        // A cell that reads as it stands holds no group mark for NumberText to bring.
+        isNumber[i] = (!reading.decimalComma && engine::ReadNumber(cell, values[i])) ||
+                      ((reading.decimalComma || !HoldsNoGroupMark(cell)) &&
+                       engine::ReadNumber(NumberText(cell, reading.decimalComma, result.scratch[i]),
+                                          values[i]));
         if (isNumber[i]) numbers[read[i].input] = values[i];
     }
 
@@ -140,11 +149,9 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
             return Fail(result, std::move(message));
         }
     for (std::size_t i = 0; i < read.size() && reading.rangeCheck; ++i)
-        if (isNumber[i]) {
-            std::string why =
-                Unreasonable(read[i].input, values[i], fields[read[i].column], mode.priceUnit);
-            if (!why.empty()) return Fail(result, std::move(why));
-        }
+        if (isNumber[i] && !Reasonable(read[i].input, values[i]))
+            return Fail(result,
+                        Unreasonable(read[i].input, fields[read[i].column], mode.priceUnit));
     if (const auto failed = mode.calculateNumbers(numbers, result.shown))
         return Fail(result, engine::FailureMessage(*failed, mode.priceUnit));
     const engine::OutputValues& calculated = result.shown;
@@ -154,8 +161,8 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
     if (columns.price) {
         engine::DisplayValue& cost = result.values[mode.results.size()];
         cost = {};
-        const std::string_view rule = fields[*columns.rule];
-        if (!NamesRule(rule, "")) { // a price alone chooses no rule
+        const std::string_view rule = Trimmed(fields[*columns.rule]);
+        if (!rule.empty()) { // a price alone chooses no rule
             const engine::DisplayValue* boardFeet = nullptr;
             for (const engine::Output output : mode.results)
                 if (engine::outputRow(output).boardFeet &&

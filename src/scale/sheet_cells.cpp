@@ -78,7 +78,9 @@ std::string SerialDateText(std::string_view stored, bool from1904, bool timeOnly
         std::snprintf(text.data(), text.size(), "%04lld-%02u-%02u", year, month, day);
         date = text.data();
     }
-    if (seconds != 0) date += " " + TimeText(seconds);
+    // Appended a piece at a time: GCC 12 at -O3 warns, wrongly, of an overlapping copy in
+    // " " + TimeText(...).
+    if (seconds != 0) date.append(1, ' ').append(TimeText(seconds));
     return date;
 }
 

@@ -48,7 +48,9 @@ std::string WrittenAs(std::string_view text) {
                          : leadingZeros  ? std::string(whole.size(), '0')
                          : whole.empty() ? "#"
                                          : "0";
-    if (point != std::string_view::npos) format += "." + std::string(decimals, '0');
+    // Appended a piece at a time: GCC 12 at -O3 warns, wrongly, of an overlapping copy in
+    // "." + std::string(...).
+    if (point != std::string_view::npos) format.append(1, '.').append(decimals, '0');
     return format == "0" ? std::string() : format;
 }
 

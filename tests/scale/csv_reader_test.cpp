@@ -389,3 +389,62 @@ TEST(CsvReader, LinesAreReadOnTheirOwnWhereEveryQuotedCellClosesOnItsLine) {
 
 } // namespace
 } // namespace kerfwise::scale
+
+namespace kerfwise::scale {
+namespace {
+
+// Lines are looked at eight bytes at a time, so every case has its telling bytes both inside
+// such a word and in the bytes after the last whole one.
+TEST(CsvReader, APlainLineIsCutAtEveryDelimiterWhereverItsBytesFall) {
+    const struct {
+        std::string_view text;
+        char delimiter;
+        std::size_t cells;
+        std::vector<std::string_view> cut; // empty: not plain
+    } cases[] = {
+        {"12,345,6789012,3", ',', 4, {"12", "345", "6789012", "3"}},
+        {"abcdefgh;ijklmnop;q", ';', 3, {"abcdefgh", "ijklmnop", "q"}},
+        {",,,,,,,,", ',', 9, {"", "", "", "", "", "", "", "", ""}},
+        {",,,,,,,,", ',', 8, {}},          // a cell too many
+        {"a,b,c,d,e,f,g,h,i", ',', 8, {}}, // a cell too many, after the first word
+        {"abcdefghijk,l", ',', 3, {}},     // a cell too few
+        {"1,2\t3,4\t5", '\t', 3, {"1,2", "3,4", "5"}},
+        {"Fichte,\xC3\xA9pinette,3", ',', 3, {"Fichte", "\xC3\xA9pinette", "3"}},
+        {std::string_view("ab\xFF"
+                          "cdefgh,i"),
+         ',',
+         2,
+         {}},                                               // a byte that begins no character
+        {"abcdefgh,i\xFF", ',', 2, {}},                     // the same in the last bytes
+        {std::string_view("abc\0defgh,i", 11), ',', 2, {}}, // NUL is no text
+        {std::string_view("a,bcdefghij\0", 12), ',', 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        std::vector<std::string_view> cut;
+        const bool plain = CutPlainLine(c.text, c.delimiter, c.cells, cut);
+        EXPECT_EQ(plain, !c.cut.empty());
+        EXPECT_EQ(IsPlainLine(c.text, c.delimiter, c.cells), !c.cut.empty());
+        if (plain) {
+            EXPECT_EQ(cut, c.cut);
+        }
+    }
+    // A quote or a line end at any place keeps a line of three cells from being plain.
+    const std::string line = "aaaaaaa,bbbbbbb,cccccccccc";
+    for (const char stop : {'"', '\r', '\n'}) {
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            std::string text = line;
+            if (text[at] == ',') continue;
+            text[at] = stop;
+            SCOPED_TRACE(testing::Message() << "byte " << int(stop) << " at " << at);
+            std::vector<std::string_view> cut;
+            EXPECT_FALSE(CutPlainLine(text, ',', 3, cut));
+            EXPECT_FALSE(IsPlainLine(text, ',', 3));
+        }
+    }
+    std::vector<std::string_view> cut;
+    EXPECT_TRUE(CutPlainLine(line, ',', 3, cut));
+}
+
+} // namespace
+} // namespace kerfwise::scale
