@@ -82,8 +82,7 @@ void MainWindow::show() {
 
 void MainWindow::onExit() {
     if (mayEnd && !mayEnd()) return;
-    window_.unload();
-    toolkit::quit();
+    toolkit::quit(); // closes every window, this one with the others
 }
 
 } // namespace kerfwise

@@ -198,11 +198,9 @@ void TallyWindow::offerLeftBehind() {
 }
 
 void TallyWindow::add(tally::Line line) {
-    // Shown first, so that its table is there to take the cursor to the line.
-    if (!window_.loaded()) {
-        window_.show(&main_.window(), toolkit::Placement::Beside);
-        main_.window().show(); // the user goes on at the main window
-    }
+    // Shown first, so that its table is there to take the cursor to the line; the user goes
+    // on at the main window.
+    if (!window_.loaded()) window_.showInactive(&main_.window(), toolkit::Placement::Beside);
     tally_.add(std::move(line));
 }
 

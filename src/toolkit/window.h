@@ -34,6 +34,9 @@ public:
     // Shown Beside, it stands to the right of `centreOver`, or to its left where the screen has
     // no room on the right.
     void show(const Window* centreOver = nullptr, Placement placement = Placement::Centred);
+    // Shows the window as show() does, but leaves the keyboard where it is: the window that is
+    // active stays active, once the window manager has placed the new one too.
+    void showInactive(const Window* centreOver = nullptr, Placement placement = Placement::Centred);
     // Destroys the on-screen window; raises no handler. The next show() loads it afresh. The
     // window it was last shown over becomes active again where it is still loaded, else the
     // last loaded window of the program.
@@ -64,6 +67,7 @@ public:
 
 private:
     void load();
+    void present(const Window* centreOver, Placement placement, bool activating);
     template <typename T> T& find(std::string_view name);
 
     const WindowLayout& layout_;

@@ -404,6 +404,25 @@ private slots:
         toolkit::unloadAll();
     }
 
+    // A window shown inactive stands where show() would put it, and the window that was active
+    // stays active; show() then activates it.
+    void aWindowShownInactiveLeavesTheActiveWindowActive() {
+        toolkit::Window first{kLayout}, beside{kStackedLayout};
+        first.show();
+        QWidget* a = childOf("contractWindow", "field")->window();
+        a->move(30, 20);
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        beside.showInactive(&first, toolkit::Placement::Beside);
+        QWidget* c = childOf("stackedWindow", "back")->window();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        QCOMPARE(c->pos(), QPoint(a->frameGeometry().right() + 8, 20));
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), a);
+        beside.show();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        toolkit::unloadAll();
+    }
+
     // The controls of an unloaded window hold nothing and raise nothing; loaded again, they
     // start from their layout's values.
     void anUnloadedWindowsControlsHoldNothing() {

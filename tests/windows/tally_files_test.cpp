@@ -16,6 +16,14 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace kerfwise::testing;
@@ -369,6 +377,103 @@ private slots:
         QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally"));
         QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), 0);
         QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // A file whose reading fails part way opens with the lines before the failure, and the
+    // window says where reading stopped and why. Here the file is a pipe that the test writes
+    // a header and 500 lines into, over 100 KB (more than the reader takes in to tell the
+    // encoding); a signal then breaks off the program's wait for more.
+    void aReadThatFailsPartWayKeepsTheLinesBefore() {
+        QTemporaryDir folder;
+        const QByteArray pipe = folder.filePath(QStringLiteral("load.csv")).toLocal8Bit();
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        struct sigaction breakOff = {};
+        struct sigaction earlier = {};
+        breakOff.sa_handler = [](int) {};
+        sigemptyset(&breakOff.sa_mask);
+        breakOff.sa_flags = 0; // not restarted: the read under way fails
+        QCOMPARE(sigaction(SIGUSR1, &breakOff, &earlier), 0);
+        Program program;
+        std::atomic<bool> answered = false;
+        const pthread_t reader = pthread_self();
+        std::thread writer([&] {
+            const int fd = ::open(pipe.constData(), O_WRONLY); // once the program opens it
+            std::string lines = "tag,diameter,length,form_class,weight,quantity\n";
+            for (int line = 1; line <= 500; ++line)
+                lines += "A" + std::to_string(line) + std::string(200, '-') + ",24,16,78,40,1\n";
+            if (fd < 0 || ::write(fd, lines.data(), lines.size()) < 0) return;
+            // Bounded: a reader that took the signal in its stride would find the end after.
+            for (int tries = 0; tries < 100 && !answered; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                pthread_kill(reader, SIGUSR1);
+            }
+            ::close(fd);
+        });
+        const auto box =
+            program.expectBox([&] { QVERIFY(program.tally().open(pipe.toStdString())); },
+                              [&](QMessageBox&) { answered = true; });
+        answered = true;
+        writer.join();
+        sigaction(SIGUSR1, &earlier, nullptr);
+        QVERIFY(box);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        QCOMPARE(box->text, QStringLiteral("Only the lines before this could be read:\n\n      "
+                                           "line 502: cannot read the file: Interrupted system "
+                                           "call"));
+        QCOMPARE(program.tallyWindow()->windowTitle(),
+                 QStringLiteral("Kerfwise! Tally - load.csv"));
+        QCOMPARE(totalRow(tableOf(program, "sawlogTable")).section(" | ", 0, 0),
+                 QStringLiteral("total (500 rows)"));
+    }
+
+    // A line that could not be read stands in the tally as it was in the file; Enter or Take
+    // Back on it says why it cannot go back to the main window, whose fields stay as they were.
+    void aLineThatCouldNotBeReadIsNotTakenBack() {
+        QTemporaryDir folder;
+        const QString path = writeFile(folder, "bad.csv",
+                                       "tag,diameter,length,form_class,weight,quantity\n"
+                                       "bad,x,16,78,40,1\n");
+        Program program;
+        QVERIFY(program.tally().open(path.toStdString()));
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
+        tableOf(program, "sawlogTable")
+            ->setCurrentIndex(tableOf(program, "sawlogTable")->model()->index(0, 0));
+        const QString said = QStringLiteral("This line could not be read, so it cannot be taken "
+                                            "back.\n\n      line 2: Diameter (Inches): \"x\" is "
+                                            "not a number.");
+        auto box = program.expectBox([] { press(Qt::Key_Return); });
+        QVERIFY(box);
+        QCOMPARE(box->text, said);
+        box = program.expectBox([&] { click(program.tallyWidget("takeBackButton")); });
+        QVERIFY(box);
+        QCOMPARE(box->text, said);
+        QCOMPARE(program.text("diameterField"), QStringLiteral("24"));
+        QCOMPARE(program.text("tagField"), QString());
+        QVERIFY(program.unexpectedBoxes().empty());
+    }
+
+    // Lines replaced by a tally opened without a question (the window asked before, or there
+    // was nothing to ask) take their journal with them: the next start offers nothing back.
+    void aTallyOpenedTakesTheJournalOfTheLinesItReplaces() {
+        QTemporaryDir folder;
+        StateFolder state;
+        const QString one = writeFile(folder, "one.csv",
+                                      "tag,diameter,length,form_class,weight,quantity\n"
+                                      "A,24,16,78,40,1\n");
+        {
+            Program program;
+            click(program.widget("calculateButton"));
+            click(program.widget("addToTallyButton"));
+            QVERIFY(QFile::exists(state.journal()));
+            QVERIFY(program.tally().open(one.toStdString(), false));
+            QCOMPARE(program.tallyWindow()->windowTitle(),
+                     QStringLiteral("Kerfwise! Tally - one.csv"));
+            QVERIFY(!QFile::exists(state.journal()));
+        }
+        Program next;
+        next.tally().offerLeftBehind();
+        QVERIFY(next.unexpectedBoxes().empty());
     }
 
     // A ticket that cannot be written where the user chose says so, and why.

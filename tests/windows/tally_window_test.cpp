@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
 #include <QTableView>
@@ -203,6 +204,69 @@ private slots:
         click(program.tallyWidget("deleteButton"));
         QCOMPARE(lumber->model()->rowCount(), 0);
         QCOMPARE(tags(), QStringList({"a"}));
+    }
+
+    // Delete pressed again and again on the last line keeps the cursor on the last line left,
+    // so that each press takes one more, until the table is empty.
+    void deletePressedAgainTakesTheLinesFromTheBottom() {
+        Program program;
+        for (const char* tag : {"a", "b", "c"})
+            calculateAndAdd(program, QString::fromLatin1(tag));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QTableView* sawlog = tableOf(program, "sawlogTable");
+        clickCell(sawlog, 2, 0);
+        press(Qt::Key_Delete);
+        QCOMPARE(sawlog->currentIndex().row(), 1);
+        QVERIFY(rowsOf(sawlog)[1].startsWith(QStringLiteral("b |")));
+        press(Qt::Key_Delete);
+        QCOMPARE(sawlog->currentIndex().row(), 0);
+        QCOMPARE(rowsOf(sawlog).size(), 2); // "a" and its total
+        press(Qt::Key_Delete);
+        QCOMPARE(rowsOf(sawlog), QStringList());
+        QCOMPARE(program.focusName(), QStringLiteral("sawlogTable"));
+    }
+
+    // A screen reader presses Add to Tally in the main window without moving the keyboard's
+    // focus from a table of the tally window: the line goes into its own table, and Delete
+    // still takes the line of the table that has the focus.
+    void aPressFromAScreenReaderLeavesDeleteWithTheFocusedTable_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("sawlog table, a lumber line added") << "sawlogTable"
+                                                           << "lumberTable";
+        QTest::newRow("lumber table, a sawlog line added") << "lumberTable"
+                                                           << "sawlogTable";
+    }
+    void aPressFromAScreenReaderLeavesDeleteWithTheFocusedTable() {
+        QFETCH(QString, focused);
+        QFETCH(QString, other);
+        Program program;
+        calculateAndAdd(program, QStringLiteral("log a"));
+        click(program.widget("lumberOption"));
+        calculateAndAdd(program, QStringLiteral("boards a"));
+        // The main window made ready to add a line of the other table's mode.
+        click(program.widget(other == QLatin1String("sawlogTable") ? "sawlogOption"
+                                                                   : "lumberOption"));
+        click(program.widget("calculateButton"));
+        program.tally().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.tallyWindow()));
+        QTableView* focusedTable = tableOf(program, qPrintable(focused));
+        QTableView* otherTable = tableOf(program, qPrintable(other));
+        clickCell(focusedTable, 0, 0);
+        QCOMPARE(program.focusName(), focused);
+
+        QAccessibleInterface* add =
+            QAccessible::queryAccessibleInterface(program.widget("addToTallyButton"));
+        QVERIFY(add && add->actionInterface());
+        add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(rowsOf(otherTable).size(), 3); // two lines and their total
+        QCOMPARE(QApplication::activeWindow(), program.tallyWindow());
+        QCOMPARE(program.focusName(), focused);
+
+        press(Qt::Key_Delete);
+        QCOMPARE(rowsOf(focusedTable), QStringList());
+        QCOMPARE(rowsOf(otherTable).size(), 3);
     }
 
     void linesStandInTheirModesTablesWithTheirTotals() {

@@ -157,6 +157,14 @@ void Window::load() {
 }
 
 void Window::show(const Window* centreOver, Placement placement) {
+    present(centreOver, placement, true);
+}
+
+void Window::showInactive(const Window* centreOver, Placement placement) {
+    present(centreOver, placement, false);
+}
+
+void Window::present(const Window* centreOver, Placement placement, bool activating) {
     if (!loaded()) load();
     shownOver_ = centreOver;
     QWidget& widget = *native_->widget;
@@ -181,8 +189,17 @@ void Window::show(const Window* centreOver, Placement placement) {
         }
         widget.move(frame.topLeft());
     }
+    // Left inactive, the window tells the window manager that the user did not ask for it, so
+    // that it is not given the keyboard when it is mapped; the window that had the keyboard
+    // asks for it again, for a platform that activates every window shown all the same (Qt's
+    // offscreen one does, after the show).
+    QWidget* const wasActive = QApplication::activeWindow();
+    widget.setAttribute(Qt::WA_ShowWithoutActivating, !activating);
     widget.show();
-    activate(widget);
+    if (activating)
+        activate(widget);
+    else if (wasActive && wasActive != &widget)
+        activate(*wasActive);
     if (first) {
         native_->shownBefore = true;
         // The focus is marked from the start, not only once the keyboard has moved it.
