@@ -40,9 +40,10 @@ class Suite:
 # timeout turns a mutant that loops for ever into a kill; the suite's limit is the slowest test's
 # own (the million-row sheet), so that a loaded machine's slow test is no kill.
 ENGINE_SUITE = Suite("engine, scale and tally", ("engine", "scale", "tally"), 900, 2)
-# The offscreen window tests first; the slower ones on a real X server only for a mutant that
-# they let pass.
-WINDOW_SUITE = Suite("offscreen windows", ("gui", "texts"), 300, 1)
+# The offscreen window tests first, with the tests of the program run as a user runs it (from a
+# shell script: the scale ticket's PDF, the command line), whose program writes its counts like
+# any other; the slower ones on a real X server only for a mutant that they let pass.
+WINDOW_SUITE = Suite("offscreen windows and the program", ("gui", "texts", "program"), 300, 1)
 X11_SUITE = Suite("windows on X11", ("x11",), 900, 1)
 # An engine header that the windows include is judged by the offscreen window suite as well,
 # when the engine's and the load tool's suites let its mutant pass.
@@ -281,7 +282,8 @@ def read_equivalents(path):
             if not line.strip() or line.startswith("#"):
                 continue
             key, separator, reason = line.rstrip("\n").rpartition(" | ")
-            if not separator or not reason.strip() or key.count(" | ") != 3:
+            # The change itself may hold " | " (a mask of flags), the reason may not.
+            if not separator or not reason.strip() or key.count(" | ") < 3:
                 sys.exit(f"{path}:{number}: want 'file | function | operator | change #n "
                          "| reason'")
             listed[key] = reason.strip()
@@ -384,6 +386,11 @@ def main(root, argv):
                                         cwd=first.scratch, capture_output=True, text=True,
                                         check=True).stdout)
     today = {test["name"] for test in listing["tests"]}
+    # A test program not built yet (a worker's first run) lists itself as PROGRAM_NOT_BUILT in
+    # place of its tests: the map's tests of that program stand for them, since each program is
+    # built before its tests run.
+    unbuilt = {n.removesuffix("_NOT_BUILT") for n in today if n.endswith("_NOT_BUILT")}
+    today |= {test["name"] for test in coverage.tests if set(test["programs"]) & unbuilt}
     plans = {}
     for m in mutants:
         reaching = coverage.tests_of(first.scratch, m["file"], m["line"])

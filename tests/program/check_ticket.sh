@@ -102,6 +102,32 @@ pdftotext -layout "$work/big.pdf" "$work/big.txt"
 grep -qE 'total \(2 rows\) .* 156,784,320 .* 156,627,535\.68$' "$work/big.txt" ||
     fail "a big load's total row: $(grep 'total (2' "$work/big.txt")"
 
+# A tag too long for the page gives way before the figures: they stand whole beside it. Each
+# line is 2 x 4 inches, 16 feet, 40 pounds a cubic foot: 35.6 (36) pounds, 10.67 board feet, at
+# 200 cents 21.34; the two 72 pounds, 21.34 board feet and 42.68, .59 a pound.
+printf 'mode,tag,thickness,width,length,weight,quantity,price\n' >"$work/tag.csv"
+printf 'lumber,%s,2,4,16,40,1,200\n' "$(printf 'W%.0s' $(seq 1 200))" B >>"$work/tag.csv"
+"${no_display[@]}" "$program" --ticket "$work/tag.pdf" "$work/tag.csv" 2>/dev/null ||
+    fail "long tag ticket: exit status $?"
+pdftotext -layout "$work/tag.pdf" "$work/tag.txt"
+grep -qE '^WWWW[W…]* +2 +4 +16 +40 +1 +200 +36 +10\.67 +21\.34 +\.59$' "$work/tag.txt" ||
+    fail "the long tag's line: $(grep '^WWWW' "$work/tag.txt")"
+grep -qE '^total \(2 rows\) +72 +21\.34 +42\.68 +\.59$' "$work/tag.txt" ||
+    fail "the long tag's total row: $(grep 'total (2' "$work/tag.txt")"
+
+# A total too large to count is said under its table. Each line is 1,000 x 1,000 inches, 1,000
+# feet, 1,000 of them: 83,333,333,333.33 board feet at 100,000 cents, 83,333,333,333,330.00; in
+# hundredths 8.3e15, and 1,200 of them pass 2^63.
+printf 'mode,thickness,width,length,weight,quantity,price\n' >"$work/huge.csv"
+printf 'lumber,1000,1000,1000,40,1000,100000\n%.0s' $(seq 1 1200) >>"$work/huge.csv"
+"${no_display[@]}" "$program" --ticket "$work/huge.pdf" "$work/huge.csv" 2>/dev/null ||
+    fail "huge ticket: exit status $?"
+pdftotext -layout "$work/huge.pdf" "$work/huge.txt"
+grep -qxF "Too large to calculate: the total of cost." "$work/huge.txt" ||
+    fail "the ticket does not say the total of cost is too large"
+grep -qE '^ *total \(1200 rows\) +333,333,333,333,600 +99,999,999,999,996\.$' "$work/huge.txt" ||
+    fail "the huge load's total row: $(grep 'total (1200' "$work/huge.txt")"
+
 # What cannot be read or written.
 check() {
     local name=$1 status=$2 stderr=$3

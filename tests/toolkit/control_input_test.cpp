@@ -388,6 +388,36 @@ private slots:
         }
     }
 
+    // The mark is drawn in the window's own highlight colour, for a focus that came by a click
+    // too.
+    void aSliderAndAPictureBoxAreMarkedInTheWindowsHighlightColour() {
+        InputWindow w;
+        QWidget* window = w.widget("slider")->window();
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Highlight, QColor(255, 0, 0));
+        window->setPalette(palette);
+        const auto reddish = [](QWidget* widget) {
+            const QImage image = widget->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    count += pixel.red() - pixel.green() > 40 && pixel.red() - pixel.blue() > 40;
+                }
+            return count;
+        };
+        for (const char* name : {"slider", "picture"}) {
+            QWidget* marked = w.widget(name);
+            QCOMPARE(reddish(marked), 0);
+            QTest::mouseClick(marked, Qt::LeftButton);
+            QTRY_VERIFY2(marked->hasFocus(), name);
+            // All round its edges, but for the rounded corners.
+            QVERIFY2(reddish(marked) >= 2 * (marked->width() + marked->height()) - 20, name);
+            QTest::mouseClick(w.widget("button"), Qt::LeftButton);
+            QTRY_VERIFY(!marked->hasFocus());
+        }
+    }
+
     // A result box shows a selection, and the palette's text colour, as an input field does.
     void aResultShowsItsSelectionAsAnInputFieldDoes() {
         InputWindow w;

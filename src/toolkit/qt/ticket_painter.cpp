@@ -124,9 +124,12 @@ private:
         y_ = baseline + smallHeight + 18;
     }
 
+    // The first columns, the tag and the species, are names; the others figures.
+    static bool isName(std::size_t column) { return column < 2; }
+
     // Each column as wide as its widest text. Where the page is too narrow, the captions give
-    // way first, so that no figure is cut; only where the figures alone overrun the page are all
-    // columns narrowed alike.
+    // way first, then the names, so that no figure is cut; only where the figures alone overrun
+    // the page are all columns narrowed alike.
     std::vector<double> columnWidths(const TicketTable& table) const {
         const QFontMetricsF plain(Font(kTextSize)), bold(Font(kTextSize, true));
         std::vector<double> figures(table.columns.size(), 0), widths;
@@ -156,6 +159,18 @@ private:
                 widths[c] = figures[c] + (widths[c] - figures[c]) * captionsKept;
             return widths;
         }
+        // Then the names, a long tag say: a figure is cut only where the figures alone overrun
+        // the page.
+        double names = 0;
+        for (std::size_t c = 0; c < figures.size() && isName(c); ++c)
+            names += figures[c];
+        const double numbers = figuresSum - names;
+        if (numbers < width_) {
+            const double namesKept = (width_ - numbers) / names;
+            for (std::size_t c = 0; c < widths.size(); ++c)
+                widths[c] = isName(c) ? figures[c] * namesKept : figures[c];
+            return widths;
+        }
         for (std::size_t c = 0; c < widths.size(); ++c)
             widths[c] = figures[c] * width_ / figuresSum;
         return widths;
@@ -172,7 +187,7 @@ private:
                 for (std::size_t next = 1; next < cells.size() && cells[next].empty(); ++next)
                     width += widths[next];
             // Names read from the left, numbers from the right.
-            const int align = c < 2 ? Qt::AlignLeft : Qt::AlignRight;
+            const int align = isName(c) ? Qt::AlignLeft : Qt::AlignRight;
             text({x + kCellPadding, y_, width - 2 * kCellPadding, height}, toQString(cells[c]),
                  font, align | Qt::AlignVCenter);
             x += widths[c];
@@ -183,9 +198,8 @@ private:
     void tableHeading(const TicketTable& table, const std::vector<double>& widths, bool again) {
         const QFont heading = Font(kHeadingSize, true), bold = Font(kTextSize, true);
         const double headingHeight = lineHeight(heading);
-        const QString title =
-            toQString(table.title) + (again ? QStringLiteral(" (continued)") : "");
-        text({0, y_, width_, headingHeight}, title, heading, Qt::AlignLeft | Qt::AlignVCenter);
+        text({0, y_, width_, headingHeight}, toQString(again ? table.continuedTitle : table.title),
+             heading, Qt::AlignLeft | Qt::AlignVCenter);
         y_ += headingHeight;
         painter_.fillRect(QRectF(0, y_, width_, lineHeight(bold)), kShade);
         row(table.columns, widths, bold);
