@@ -18,7 +18,7 @@ Result<InputNumbers> ReadInputs(const InputTexts& texts, std::span<const Input> 
     return numbers;
 }
 
-bool Shown(double value, std::string_view pattern, DisplayValue& shown) {
+bool Shown(double value, Output output, DisplayValue& shown) {
     // Every divisor of the calculations is a nonzero constant or a finite value read from a
     // text, so a step that overflows, divides by zero or is invalid leaves the result itself
     // infinite or NaN: testing the result catches them all.
@@ -29,12 +29,11 @@ bool Shown(double value, std::string_view pattern, DisplayValue& shown) {
     if (std::fabs(value) >= kNearExponentForm &&
         WriteNumberText(value).view().find('e') != std::string_view::npos)
         return false;
-    return FormatValue(value, pattern, shown);
+    return FormatResult(value, output, shown);
 }
 
 std::optional<Failure> Show(OutputValues& values, Output output, double value) {
-    const OutputRow& row = outputRow(output);
-    if (!Shown(value, row.pattern, values[output])) return TooLarge(row.step);
+    if (!Shown(value, output, values[output])) return TooLarge(outputRow(output).step);
     return std::nullopt;
 }
 

@@ -13,12 +13,15 @@ namespace kerfwise::engine::detail {
 // stops the reading. The other fields keep their starting numbers.
 Result<InputNumbers> ReadInputs(const InputTexts& texts, std::span<const Input> inputs);
 
-// FormatWithPattern(NumberToText(value), pattern) with the units it shows, written into `shown`
-// (straight where it is kept: a copy made at once would wait for the bytes just written), or
-// false, `shown` untouched, when the value cannot be shown: not finite (an overflow, a division by
-// zero or an invalid operation somewhere on its way), or of a magnitude that NumberToText writes in
-// exponent form, which the patterns do not spell.
-bool Shown(double value, std::string_view pattern, DisplayValue& shown);
+// FormatWithPattern(NumberToText(value), pattern) with the units it shows, `pattern` that of
+// `output`'s row, written into `shown` (straight where it is kept: a copy made at once would wait
+// for the bytes just written), or false, `shown` untouched, when the value cannot be shown: not
+// finite (an overflow, a division by zero or an invalid operation somewhere on its way), or of a
+// magnitude that NumberToText writes in exponent form, which the patterns do not spell.
+bool Shown(double value, Output output, DisplayValue& shown);
+
+// FormatValue(value, pattern, shown) for the pattern of `output`'s row.
+bool FormatResult(double value, Output output, DisplayValue& shown);
 
 // Writes `value` as `output` shows it (its row's pattern) into `values`, or gives the failure
 // that names the result as too large to show.

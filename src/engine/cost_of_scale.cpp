@@ -21,11 +21,15 @@ Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pri
 }
 
 Result<DisplayValue> CostOfScale(double boardFeet, double pricePerThousand) {
-    const OutputRow& cost = outputRow(Output::Cost);
     DisplayValue shown;
-    if (!detail::Shown((boardFeet * pricePerThousand) / 1000, cost.pattern, shown))
-        return detail::TooLarge(cost.step);
+    if (auto failed = CostOfScale(boardFeet, pricePerThousand, shown)) return *failed;
     return shown;
+}
+
+std::optional<Failure> CostOfScale(double boardFeet, double pricePerThousand, DisplayValue& shown) {
+    if (!detail::Shown((boardFeet * pricePerThousand) / 1000, Output::Cost, shown))
+        return detail::TooLarge(outputRow(Output::Cost).step);
+    return std::nullopt;
 }
 
 } // namespace kerfwise::engine

@@ -286,6 +286,9 @@ Result<std::string> CostOfScale(std::string_view boardFeet, std::string_view pri
 // The same on the board feet as shown (ShownValue) and the price; fails only with TooLarge.
 //   CostOfScale(1210, 200) shows "242.00".
 Result<DisplayValue> CostOfScale(double boardFeet, double pricePerThousand);
+// The same written into `shown`, or the failure, `shown` left as it was: for a loop over many
+// rows, since a Result comes back through memory.
+std::optional<Failure> CostOfScale(double boardFeet, double pricePerThousand, DisplayValue& shown);
 
 // ---------------------------------------------------------------------------------------------
 // What the user is told

@@ -1,7 +1,9 @@
 // FormatValue: the display text of a double written straight from its binary value, without
 // the number text in between. The calculations write every result this way, so it is the
 // program's hottest path; FormatWithPattern(NumberToText(value), pattern) is the rule it keeps.
+#include "calculation_steps.h"
 #include "engine.h"
+#include "modes.h"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +67,7 @@ constexpr int kMaxDecimals = 2;
 // More "0" positions before the point than a value below 1e17 has digits are left to the rule.
 constexpr int kMaxIntegerZeros = 24;
 
-std::optional<Shape> ReadShape(std::string_view pattern) {
+constexpr std::optional<Shape> ReadShape(std::string_view pattern) {
     Shape shape;
     bool afterPoint = false;
     for (const char c : pattern) {
@@ -212,6 +214,15 @@ bool ShapeOf(std::string_view pattern, Shape& shape) {
     return true;
 }
 
+// The shapes of the results' patterns, by Output, read when the program is compiled: every
+// result a calculation shows takes its shape from here, without looking for its pattern.
+constexpr std::array<Shape, kOutputCount> kResultShapes = [] {
+    std::array<Shape, kOutputCount> shapes{};
+    for (const OutputRow& row : kOutputRows)
+        shapes[static_cast<std::size_t>(row.id)] = ReadShape(row.pattern).value();
+    return shapes;
+}();
+
 // The size of a shape's last decimal's unit, by its decimals; and the doubles below which each
 // whole number is one.
 constexpr std::array<double, kMaxDecimals + 1> kScales = {1, 10, 100};
@@ -278,10 +289,13 @@ std::string FormatValue(double value, std::string_view pattern) {
     return FormatWithPattern(NumberToText(value), pattern);
 }
 
-bool FormatValue(double value, std::string_view pattern, DisplayValue& shown) {
-    Shape shape;
+namespace {
+
+// FormatValue's text of a value under a shape into `shown`; false, `shown` left as it was, where
+// the rule's way must be taken.
+bool WriteShown(double value, const Shape& shape, DisplayValue& shown) {
     std::uint64_t units = 0;
-    if (!ShapeOf(pattern, shape) || !RoundedUnits(shape, std::fabs(value), units)) return false;
+    if (!RoundedUnits(shape, std::fabs(value), units)) return false;
     std::array<char, kWrittenRoom> out;
     char* const end = out.data() + out.size();
     const char* const first = WriteBack(shape, value < 0, units, end);
@@ -294,6 +308,17 @@ bool FormatValue(double value, std::string_view pattern, DisplayValue& shown) {
     const auto magnitude = static_cast<std::int64_t>(units);
     shown.units = value < 0 ? -magnitude : magnitude;
     return true;
+}
+
+} // namespace
+
+bool FormatValue(double value, std::string_view pattern, DisplayValue& shown) {
+    Shape shape;
+    return ShapeOf(pattern, shape) && WriteShown(value, shape, shown);
+}
+
+bool detail::FormatResult(double value, Output output, DisplayValue& shown) {
+    return WriteShown(value, kResultShapes[static_cast<std::size_t>(output)], shown);
 }
 
 double ShownValue(const DisplayValue& shown) {

@@ -49,7 +49,21 @@ bool ReadPlain(std::string_view text, double& value) {
     const char* const end = at + text.size();
     const bool negative = at != end && *at == '-';
     at += negative;
+    // Most cells are a few plain digits: read in a loop of their own. (Past 19 digits the sum
+    // wraps, but such a text is given up below.)
     std::uint64_t digits = 0;
+    const char* const first = at;
+    for (unsigned digit = 0; at != end && (digit = static_cast<unsigned>(*at - '0')) < 10; ++at)
+        digits = digits * 10 + digit;
+    if (at == end) {
+        if (at == first || at - first > 15) return false;
+        const auto magnitude = static_cast<double>(digits);
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+    // Any other text from its start again.
+    at = first;
+    digits = 0;
     int count = 0, fraction = 0;
     bool point = false, grouped = false;
     for (; at != end; ++at) {

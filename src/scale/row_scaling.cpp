@@ -178,11 +178,9 @@ void RowScaler::scaleMode(const Plan& plan, std::span<const std::string_view> fi
                                                                 std::string(fields[*columns.price]),
                                                                 {}},
                                                                mode.priceUnit));
-                const auto priced =
-                    engine::CostOfScale(engine::ShownValue(*boardFeet), values[read.size() - 1]);
-                if (!priced)
-                    return Fail(result, engine::FailureMessage(priced.error(), mode.priceUnit));
-                cost = *priced;
+                if (const auto failed = engine::CostOfScale(engine::ShownValue(*boardFeet),
+                                                            values[read.size() - 1], cost))
+                    return Fail(result, engine::FailureMessage(*failed, mode.priceUnit));
             }
         }
     }

@@ -46,5 +46,17 @@ TEST(CostOfScale, RefusesACostTooLargeToShow) {
     ExpectTooLarge(CostOfScale(kHuge, kHuge), "total cost");
 }
 
+TEST(CostOfScale, WritesInPlaceOrLeavesWhatWasThere) {
+    DisplayValue shown;
+    EXPECT_FALSE(CostOfScale(1210, 200, shown));
+    EXPECT_EQ(shown.text(), "242.00");
+    EXPECT_EQ(shown.units, 24200);
+    const auto failed = CostOfScale(1e300, 200, shown);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->kind, Failure::Kind::TooLarge);
+    EXPECT_EQ(failed->step, "total cost");
+    EXPECT_EQ(shown.text(), "242.00");
+}
+
 } // namespace
 } // namespace kerfwise::engine

@@ -41,6 +41,8 @@ TEST(TextToNumber, ReadsNumberTextsAndDisplayTexts) {
         {"sixteen grouped digits", "1,234,567,890,123,456", 1234567890123456.0},
         {"nineteen grouped digits", "1,234,567,890,123,456,789", 1234567890123456789.0},
         {"a tie between doubles goes to even", "9007199254740993", 9007199254740992.0},
+        {"twenty-four plain digits", "123456789012345678901234", 123456789012345678901234.0},
+        {"twenty-four plain digits, negative", "-999999999999999999999999", -1e24},
         {"seventeen digits kept", "0.30000000000000004", 0.30000000000000004},
         {"long fraction", "0.1000000000000000055511151231257827", 0.1},
         {"too small to tell from zero", kTinyTail, 0},
