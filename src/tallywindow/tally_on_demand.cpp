@@ -13,7 +13,7 @@ TallyOnDemand::TallyOnDemand(MainWindow& main) : main_(main) {
 }
 
 TallyWindow& TallyOnDemand::window() {
-    if (!window_) window_ = std::make_unique<TallyWindow>(main_, false);
+    if (!window_) window_ = std::make_unique<TallyWindow>(main_);
     return *window_;
 }
 

@@ -27,22 +27,15 @@ std::string fileName(const std::string& path) {
 
 } // namespace
 
-TallyWindow::TallyWindow(MainWindow& main, bool takesMainWindow)
-    : main_(main), window_(tally_window_layout::kLayout) {
+TallyWindow::TallyWindow(MainWindow& main) : main_(main), window_(tally_window_layout::kLayout) {
     for (std::size_t m = 0; m < engine::kModeCount; ++m) {
         models_.push_back(std::make_unique<ModeTable>(tally_, engine::kModeRows[m].mode));
         tables_.push_back(&window_[modeTable(m)]);
     }
-    bindHandlers(takesMainWindow);
+    bindHandlers();
 }
 
-void TallyWindow::bindHandlers(bool takesMainWindow) {
-    if (takesMainWindow) {
-        main_.addLine = [this](tally::Line line) { add(std::move(line)); };
-        main_.showTally = [this] { show(); };
-        main_.mayEnd = [this] { return mayEndKerfwise(); };
-        main_.mayClose = [this] { return mayCloseMainWindow(); };
-    }
+void TallyWindow::bindHandlers() {
     tally_.onChange = [this](TallyLines::Change change, std::size_t index) {
         onChange(change, index);
     };

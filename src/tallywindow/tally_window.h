@@ -20,9 +20,9 @@ class MainWindow;
 
 class TallyWindow {
 public:
-    // Takes the main window's Add to Tally and Show Tally, and its questions before closing,
-    // unless told not to (TallyOnDemand takes them, and hands them on).
-    explicit TallyWindow(MainWindow& main, bool takesMainWindow = true);
+    // The main window's Add to Tally and Show Tally, and its questions before closing, reach it
+    // through TallyOnDemand, which makes it when it is first needed.
+    explicit TallyWindow(MainWindow& main);
 
     // Adds a line; the window shows it, beside the main window, which keeps the focus.
     void add(tally::Line line);
@@ -51,7 +51,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    void bindHandlers(bool takesMainWindow);
+    void bindHandlers();
     void onChange(TallyLines::Change change, std::size_t index);
     void onTakeBack();
     void onDelete();

@@ -70,7 +70,7 @@ private slots:
     }
 
     // A failed Calculate leaves nothing to add, though an earlier one succeeded; and choosing
-    // another mode takes the figures of the last Calculate away with those of its mode.
+    // another mode takes the figures, or the failure, of the last Calculate away with its mode.
     void nothingIsAddedAfterAFailedCalculateOrAModeChange() {
         Program program;
         std::vector<Line> added;
@@ -81,6 +81,12 @@ private slots:
         auto box = program.expectBox([&] { click(program.widget("addToTallyButton")); });
         QVERIFY(box);
         QCOMPARE(box->text, kFailed);
+        // Another mode was not calculated at all: the failure in this one is no reason there.
+        click(program.widget("lumberOption"));
+        box = program.expectBox([&] { click(program.widget("addToTallyButton")); });
+        QVERIFY(box);
+        QCOMPARE(box->text, kNothingYet);
+        click(program.widget("sawlogOption"));
         program.input().window().textBox("diameterField").setText("24");
         click(program.widget("calculateButton"));
         click(program.widget("lumberOption"));
@@ -305,6 +311,41 @@ private slots:
         QCOMPARE(added.size(), std::size_t{1});
         QCOMPARE(added[0].results[Output::BoardFeet], std::string("180."));
         QCOMPARE(added[0].tag, std::string("Oak boards"));
+    }
+
+    // A sawlog line taken back while Lumber is shown chooses Sawlog; the price it was priced at
+    // and the species its weight was picked as come back with it, into the line added again.
+    void aSawlogLineTakenBackBringsItsPriceAndSpecies() {
+        Program program;
+        std::vector<Line> added;
+        program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
+        click(program.widget("lumberOption"));
+        Line line;
+        line.mode = Mode::Sawlog;
+        line.input(Input::Diameter) = "20";
+        line.input(Input::Length) = "12";
+        line.input(Input::FormClass) = "80";
+        line.input(Input::Weight) = "26";
+        line.input(Input::Quantity) = "2";
+        line.input(Input::Price) = "250";
+        line.species = "Alder, red";
+        line.tag = "log 9";
+        program.input().takeBack(line);
+        QCOMPARE(program.input().mode(), Mode::Sawlog);
+        QVERIFY(qobject_cast<QAbstractButton*>(program.widget("sawlogOption"))->isChecked());
+        QVERIFY(!qobject_cast<QAbstractButton*>(program.widget("lumberOption"))->isChecked());
+        const char* const fields[][2] = {{"diameterField", "20"},  {"lengthField", "12"},
+                                         {"formClassField", "80"}, {"weightField", "26"},
+                                         {"quantityField", "2"},   {"priceField", "250"},
+                                         {"tagField", "log 9"}};
+        for (const auto& [field, text] : fields)
+            QCOMPARE(program.text(field), QString::fromLatin1(text));
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+        QCOMPARE(added.size(), std::size_t{1});
+        QCOMPARE(added[0].species, std::string("Alder, red"));
+        QCOMPARE(added[0].input(Input::Diameter), std::string("20"));
+        QCOMPARE(added[0].tag, std::string("log 9"));
     }
 };
 
