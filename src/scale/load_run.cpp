@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <malloc.h>
@@ -34,6 +36,19 @@ constexpr unsigned kBatchesPerJob = 4;
 // still holds enough rows that handing it over costs little.
 constexpr std::size_t kBytesInFlight = 128 * 1024;
 constexpr std::size_t kLeastBatchBytes = 4 * 1024;
+// How long a thread with nothing to do looks for it before it sleeps: about the time a batch
+// takes.
+constexpr std::chrono::microseconds kLookBeforeSleeping{50};
+
+// Looks for `found()` for a while, giving way to other threads between looks; whether it was.
+template <typename Found> bool LookAWhile(const Found& found) {
+    const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
+    for (;;) {
+        if (found()) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::yield();
+    }
+}
 
 std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? "TAB" : std::string("'") + delimiter + "'";
@@ -72,13 +87,14 @@ private:
     struct Slot {
         PackedRows rows;
         RowsDone done;
-        bool ready = false;
+        std::atomic<bool> ready{false}; // set with the lock held, looked at without it too
     };
     void submit();
     void submitWhenFull();
     void takeBackHalf();
     void takeBackOldest();
     void wakeForWaiting();
+    void awaitDone(std::size_t batch);
     void stop();
 
     LoadRun& run_;
@@ -91,6 +107,9 @@ private:
     // Threads waiting for a batch, and the batch this one waits for, while it waits: a signal
     // goes only to one that waits.
     unsigned idle_ = 0;
+    // Whether a batch waits for a thread, set with the lock held and read without it by a thread
+    // that looks for one before it sleeps.
+    std::atomic<bool> waiting_{false};
     std::optional<std::size_t> awaited_;
     bool quit_ = false;
     std::vector<std::thread> threads_;
@@ -482,11 +501,20 @@ Pipeline::Pipeline(LoadRun& run, unsigned jobs)
         threads_.emplace_back([this, &worker] {
             for (;;) {
                 std::unique_lock lock(mutex_);
+                if (!quit_ && taken_ == submitted_) {
+                    // A thread out of batches looks for the next one for a while before it
+                    // sleeps: waking one costs the reading thread a system call, and the many
+                    // small batches add those up to half of its time.
+                    lock.unlock();
+                    LookAWhile([this] { return waiting_.load(std::memory_order_acquire); });
+                    lock.lock();
+                }
                 ++idle_;
                 work_.wait(lock, [&] { return quit_ || taken_ < submitted_; });
                 --idle_;
                 if (taken_ == submitted_) return; // stopped, and nothing is left
                 const std::size_t batch = taken_++;
+                waiting_.store(taken_ < submitted_, std::memory_order_release);
                 Slot& slot = slots_[batch % slots_.size()];
                 lock.unlock();
                 worker->work(slot.rows, slot.done);
@@ -526,6 +554,7 @@ void Pipeline::submit() {
     {
         const std::lock_guard lock(mutex_);
         ++submitted_;
+        waiting_.store(true, std::memory_order_release);
         // Threads that wait are woken together once there is a batch for each, not one for each
         // batch: a wake costs this thread a system call, which many small batches add up.
         wake = idle_ > 0 && submitted_ - taken_ >= idle_;
@@ -540,13 +569,7 @@ void Pipeline::submit() {
 // the newer half.
 void Pipeline::takeBackHalf() {
     const std::size_t last = takenBack_ + slots_.size() / 2;
-    {
-        std::unique_lock lock(mutex_);
-        wakeForWaiting();
-        awaited_ = last;
-        ready_.wait(lock, [&] { return slots_[last % slots_.size()].ready; });
-        awaited_.reset();
-    }
+    awaitDone(last);
     while (takenBack_ <= last)
         takeBackOldest();
 }
@@ -557,16 +580,28 @@ void Pipeline::wakeForWaiting() {
     if (idle_ > 0 && taken_ < submitted_) work_.notify_all();
 }
 
+// Until a batch is done: looked for a while, once the threads that sleep are woken for the
+// batches that wait, so that no thread need wake this one; then asleep until its thread tells.
+void Pipeline::awaitDone(std::size_t batch) {
+    const Slot& slot = slots_[batch % slots_.size()];
+    const auto done = [&] { return slot.ready.load(std::memory_order_acquire); };
+    if (done()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        wakeForWaiting();
+    }
+    if (LookAWhile(done)) return;
+    std::unique_lock lock(mutex_);
+    wakeForWaiting();
+    awaited_ = batch;
+    ready_.wait(lock, done);
+    awaited_.reset();
+}
+
 void Pipeline::takeBackOldest() {
     Slot& slot = slots_[takenBack_ % slots_.size()];
-    {
-        std::unique_lock lock(mutex_);
-        wakeForWaiting();
-        awaited_ = takenBack_;
-        ready_.wait(lock, [&] { return slot.ready; });
-        awaited_.reset();
-        slot.ready = false;
-    }
+    awaitDone(takenBack_);
+    slot.ready.store(false, std::memory_order_relaxed); // its thread is done with it
     ++takenBack_;
     run_.consume(slot.done);
     slot.rows.clear();

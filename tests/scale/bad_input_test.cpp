@@ -253,6 +253,28 @@ TEST(ScaleBadInput, AHeaderThatCannotBeUsedStopsTheRun) {
         {"diameter,length,c,weight,quantity\n", "line 1: the header has no column form_class"},
         {"dai,length,form_class,weight,quantity\n",
          "line 1: the header has no column diameter; dai: did you mean diameter?"},
+        // In a name of six letters one slip is near, two are not: a letter added (the name told
+        // without the blanks around it), a letter dropped, the first two swapped; two letters
+        // changed, two pairs swapped. A blank name is near nothing, nor is a name of two letters
+        // one slip from a name of two.
+        {"diameter,length,form_class, weightt ,quantity\n",
+         "line 1: the header has no column weight; weightt: did you mean weight?"},
+        {"diameter,length,form_class,weigxx,quantity\n", "line 1: the header has no column weight"},
+        {"diameter,length,fx,weight,quantity\n", "line 1: the header has no column form_class"},
+        {"diameter,length,form_class,weigt,quantity\n",
+         "line 1: the header has no column weight; weigt: did you mean weight?"},
+        {"diameter,elngth,form_class,weight,quantity\n",
+         "line 1: the header has no column length; elngth: did you mean length?"},
+        {"diameter,elnght,form_class,weight,quantity\n", "line 1: the header has no column length"},
+        {"diameter, ,form_class,weight,quantity\n", "line 1: the header has no column length"},
+        // Of two names near, the nearer: one letter dropped before two added.
+        {"diametr,diameterxx,length,form_class,weight,quantity\n",
+         "line 1: the header has no column diameter; diametr: did you mean diameter?"},
+        {"diameterxx,diametr,length,form_class,weight,quantity\n",
+         "line 1: the header has no column diameter; diametr: did you mean diameter?"},
+        // Of two as near, the first.
+        {"diametr,diamter,length,form_class,weight,quantity\n",
+         "line 1: the header has no column diameter; diametr: did you mean diameter?"},
         // Cut at the wrong delimiter.
         {"diameter;length;form_class;weight;quantity\n",
          "line 1: the header has no columns diameter, length, form_class, weight and quantity "

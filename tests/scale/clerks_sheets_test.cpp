@@ -157,11 +157,17 @@ TEST(ScaleClerksSheets, AShortRowLacksOnlyCellsTheCalculationDoesNotRead) {
     EXPECT_EQ(modeTable.cell(0, "error"), "");
     EXPECT_EQ(modeTable.cell(0, "doyle"), "400");
     EXPECT_EQ(modeTable.cell(1, "error"), "The row has 5 fields where the header has 7.");
-    // A rule is read by the calculation too: a priced row may not leave it off.
-    const ScaleRun priced =
-        RunScale({"--no-total", "sawlog"}, "diameter,length,form_class,weight,quantity,price,rule\n"
-                                           "24,16,78,40,1,200\n");
-    EXPECT_EQ(Table(priced.out).cell(0, "error"), "The row has 6 fields where the header has 7.");
+    // The price and the rule are read by the calculation too: a priced row may leave off
+    // neither.
+    for (const char* load : {"diameter,length,form_class,weight,quantity,price,rule\n"
+                             "24,16,78,40,1,200\n",
+                             "diameter,length,form_class,weight,quantity,rule,price\n"
+                             "24,16,78,40,1,doyle\n"}) {
+        SCOPED_TRACE(load);
+        const ScaleRun priced = RunScale({"--no-total", "sawlog"}, load);
+        EXPECT_EQ(Table(priced.out).cell(0, "error"),
+                  "The row has 6 fields where the header has 7.");
+    }
 }
 
 TEST(ScaleClerksSheets, TitleLinesAboveTheHeaderArePassedThrough) {
