@@ -128,10 +128,10 @@ Cells lineCells(Mode mode, const Cells& given) {
         for (const auto& [column, text] : given)
             if (column == input.column) cells.back().second = text;
     }
-    for (const auto& [column, text] : given)
+    for (const auto& cell : given)
         if (std::none_of(cells.begin(), cells.end(),
-                         [&](const auto& cell) { return cell.first == column; }))
-            cells.emplace_back(column, text);
+                         [&](const auto& kept) { return kept.first == cell.first; }))
+            cells.push_back(cell);
     return cells;
 }
 
