@@ -46,6 +46,9 @@ struct InputRow {
     // kerfwise-scale's column; a header may also give the caption, or one of the aliases.
     std::string_view column;
     std::span<const std::string_view> aliases;
+    // What a load's cell holds, for kerfwise-scale's manual page: "small end inside the bark,
+    // inches". None for the price, which its unit says.
+    std::string_view loadNote;
     // A load may leave the column out, and every row then reads startText: an input added after
     // loads were written keeps them readable.
     bool loadsMayOmit = false;
@@ -78,28 +81,28 @@ inline constexpr auto kThickness = std::to_array({"thick"sv});
 inline constexpr auto kInputRows = std::to_array<InputRow>({
     {.id = Input::Weight, .caption = "Weight/C.F. (Lbs.)", .toolTip = "Average weight of green timber",
      .range = {10, 75, 5, 40}, .startText = "40", .cell = {3, 0},
-     .column = "weight", .aliases = input_aliases::kWeight},
+     .column = "weight", .aliases = input_aliases::kWeight, .loadNote = "pounds per cubic foot"},
     {.id = Input::Thickness, .caption = "Thickness (Inches)", .toolTip = "One side of the rectangle",
      .range = {1, 36, 4, 2}, .startText = "2\r\n", .cell = {0, 2},
-     .column = "thickness", .aliases = input_aliases::kThickness},
+     .column = "thickness", .aliases = input_aliases::kThickness, .loadNote = "inches"},
     {.id = Input::Diameter, .caption = "Diameter (Inches)", .toolTip = "Average diameter of small end inside bark",
      .range = {4, 48, 4, 24}, .startText = "24", .cell = {2, 2},
-     .column = "diameter", .aliases = input_aliases::kDiameter},
+     .column = "diameter", .aliases = input_aliases::kDiameter, .loadNote = "small end inside the bark, inches"},
     {.id = Input::Width, .caption = "Width (Inches)", .toolTip = "Adjacent side of the rectangle",
      .range = {2, 36, 4, 4}, .startText = "4", .cell = {1, 2},
-     .column = "width", .aliases = {}},
+     .column = "width", .aliases = {}, .loadNote = "inches"},
     {.id = Input::Length, .caption = "Length (Feet)", .toolTip = "You can enter numbers by clicking here",
      .range = {1, 40, 2, 16}, .startText = "16", .cell = {3, 2},
-     .column = "length", .aliases = input_aliases::kLength},
+     .column = "length", .aliases = input_aliases::kLength, .loadNote = "feet"},
     {.id = Input::FormClass, .caption = "Form Class", .toolTip = "Accounts for taper (100 = no taper)",
      .range = {66, 100, 4, 78}, .startText = "78", .cell = {2, 1},
-     .column = "form_class", .aliases = input_aliases::kFormClass},
+     .column = "form_class", .aliases = input_aliases::kFormClass, .loadNote = "percent, 100 for no taper"},
     {.id = Input::Quantity, .caption = "Quantity (Ea.)", .toolTip = {},
      .range = {1, 25, 2, 1}, .startText = "1", .cell = {2, 0},
-     .column = "quantity", .aliases = input_aliases::kQuantity},
+     .column = "quantity", .aliases = input_aliases::kQuantity, .loadNote = "pieces of that size"},
     {.id = Input::Price, .caption = {}, .toolTip = {},
      .range = {25, 2000, 25, 200}, .startText = "200\r\n", .cell = {3, 1},
-     .column = "price", .aliases = {}, .zeroAllowed = true},
+     .column = "price", .aliases = {}, .loadNote = {}, .zeroAllowed = true},
 });
 // clang-format on
 

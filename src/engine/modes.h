@@ -77,6 +77,9 @@ struct ModeRow {
     std::string_view command; // kerfwise-scale's first argument
     // What it works out, in the words of kerfwise's help: "the weight ... of sawn lumber".
     std::string_view gives;
+    // What it does, for the documents (the README, the manual page, the metainfo), to follow
+    // its caption: "from the small-end diameter, ... it gives ...".
+    std::string_view about;
     // What its calculation reads, in the order it reads them: the first that is not a number
     // is the one a failure names.
     std::span<const Input> inputs;
@@ -90,6 +93,9 @@ struct ModeRow {
     Result<OutputTexts> (*calculate)(const InputTexts& texts);
     // The same on the numbers of the inputs, which kerfwise-scale reads from its cells.
     std::optional<Failure> (*calculateNumbers)(const InputNumbers& numbers, OutputValues& shown);
+    // How kerfwise-scale works out its results, where more than the formulas: for its manual
+    // page.
+    std::string_view loadNote = {};
 };
 
 namespace mode_lists {
@@ -109,6 +115,10 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
      .command = "sawlog",
      .gives = "the green weight and the board feet of sawlogs by the Doyle, International "
               "1/4-inch and Scribner Decimal C rules",
+     .about = "from the small-end diameter, length, form class, weight per cubic foot and "
+              "number of logs it gives the batch's green weight and its board feet by three log "
+              "rules: Doyle, International 1/4-inch and Scribner Decimal C. Releasing the mouse "
+              "over a rule's box prices it at the price per thousand board feet.",
      .inputs = mode_lists::kSawlogInputs,
      .results = mode_lists::kSawlogResults,
      .priceUnit = PriceUnit::DollarsPerThousand,
@@ -120,13 +130,19 @@ inline constexpr auto kModeRows = std::to_array<ModeRow>({
      .caption = "Lumber",
      .command = "lumber",
      .gives = "the weight, board feet and cost of sawn lumber",
+     .about = "from the thickness, width, length, number of boards, weight per cubic foot and a "
+              "price in cents per board foot it gives the total weight, the actual board feet, "
+              "the total cost and the cost per pound.",
      .inputs = mode_lists::kLumberInputs,
      .results = mode_lists::kLumberResults,
      .priceUnit = PriceUnit::CentsPerBoardFoot,
      .pricesBoardFeet = false,
      .picture = "Kerfwise2.bmp",
      .calculate = &LumberTally,
-     .calculateNumbers = &LumberTally},
+     .calculateNumbers = &LumberTally,
+     .loadNote = "The cost is worked out from the board feet as shown and the cost per pound from "
+                 "the cost and weight as shown, and a weight that shows 0 leaves the cost per "
+                 "pound empty."},
 });
 
 static_assert(kModeRows.size() == kModeCount &&
@@ -136,12 +152,13 @@ static_assert(kModeRows.size() == kModeCount &&
 namespace detail {
 consteval bool EveryModeSaysWhatItGives() {
     for (const auto& row : kModeRows)
-        if (row.gives.empty()) return false;
+        if (row.gives.empty() || row.about.empty()) return false;
     return true;
 }
 } // namespace detail
 static_assert(detail::EveryModeSaysWhatItGives(),
-              "every mode row says what it gives, for kerfwise's help (.gives)");
+              "every mode row says what it gives, for kerfwise's help (.gives), and what it "
+              "does, for the documents (.about)");
 
 constexpr std::span<const ModeRow> modeRows() {
     return kModeRows;

@@ -2,8 +2,8 @@
 // the failure that prints the line to write.
 #pragma once
 
-#include "engine/inputs.h"
-#include "engine/modes.h"
+#include "reference/inputs_and_modes.h"
+#include "reference/written_columns.h"
 
 #include <algorithm>
 #include <fstream>
@@ -59,7 +59,7 @@ inline void ExpectLine(const std::vector<std::string>& lines, const std::string&
 
 inline std::vector<std::string_view> Commands() {
     std::vector<std::string_view> commands;
-    for (const auto& mode : engine::modeRows())
+    for (const auto& mode : reference::kModes)
         commands.push_back(mode.command);
     return commands;
 }

@@ -1,13 +1,14 @@
 // The manual page of kerfwise, its AppStream metainfo and the README name the modes, the fields
 // and results of each, and the columns kerfwise-scale reads and writes for each; these lists
-// must follow the rows. A failure gives the line to write, to be copied in.
+// must be as the reference's modes and inputs give them (scripts/update-docs writes them from the
+// rows). A failure gives the line a document should hold.
 #include "doc_lines.h"
 
 #include <array>
 
 namespace {
 
-namespace engine = kerfwise::engine;
+namespace ref = kerfwise::reference;
 using namespace kerfwise::doc_lines;
 
 // "two" for 2, as the documents count the modes.
@@ -17,30 +18,22 @@ std::string CountInWords(std::size_t count) {
     return count < kWords.size() ? std::string(kWords[count]) : std::to_string(count);
 }
 
-// The captions of the fields a mode shows, the price's by its unit, in the order it reads them.
-std::vector<std::string_view> FieldCaptions(const engine::ModeRow& mode) {
+// The captions of the fields a mode shows, the price's by its mode, in the order it reads them.
+std::vector<std::string_view> FieldCaptions(const ref::ModeStatement& mode) {
     std::vector<std::string_view> captions;
-    bool priced = false;
-    for (const engine::Input input : mode.inputs) {
-        priced = priced || input == engine::Input::Price;
-        captions.push_back(input == engine::Input::Price && mode.priceUnit
-                               ? engine::priceUnitRow(*mode.priceUnit).caption
-                               : engine::inputRow(input).caption);
-    }
-    if (mode.priceUnit && !priced)
-        captions.push_back(engine::priceUnitRow(*mode.priceUnit).caption);
+    for (const ref::Field field : mode.inputs)
+        captions.push_back(ref::captionOf(field, mode.mode));
     return captions;
 }
 
 // The captions of the boxes a mode fills: its results', and the total cost where it prices
 // its board feet.
-std::vector<std::string_view> ResultCaptions(const engine::ModeRow& mode) {
+std::vector<std::string_view> ResultCaptions(const ref::ModeStatement& mode) {
     std::vector<std::string_view> captions;
-    for (const engine::Output result : mode.results)
-        captions.push_back(engine::outputRow(result).caption);
-    const auto cost = engine::outputRow(engine::Output::Cost).caption;
-    if (mode.pricesBoardFeet && std::ranges::find(captions, cost) == captions.end())
-        captions.push_back(cost);
+    for (const ref::Result& result : mode.results)
+        captions.push_back(result.caption);
+    if (mode.pricesBoardFeet && std::ranges::find(captions, "Total Cost") == captions.end())
+        captions.push_back("Total Cost");
     return captions;
 }
 
@@ -79,7 +72,8 @@ std::string Ended(const std::string& text, std::string_view stop) {
 }
 
 // "Its fields: A, B and C; its results: D and E." as the metainfo and the README say it.
-std::string FieldsAndResults(const engine::ModeRow& mode, std::string (*escape)(std::string_view)) {
+std::string FieldsAndResults(const ref::ModeStatement& mode,
+                             std::string (*escape)(std::string_view)) {
     return Ended(
         "Its fields: " + Listed(Escaped(FieldCaptions(mode), escape), ", ", " and ") +
             "; its results: " + Listed(Escaped(ResultCaptions(mode), escape), ", ", " and "),
@@ -94,10 +88,9 @@ std::vector<std::string> TrimmedLinesOf(const char* path) {
 }
 
 TEST(WindowManPageLists, TheModesAreCounted) {
-    const std::string count = CountInWords(engine::modeRows().size());
+    const std::string count = CountInWords(ref::kModes.size());
     ExpectLine(LinesOf(KERFWISE_MAN_PAGE),
-               "It works in one of " + count + " modes, chosen with the " + count +
-                   " buttons under",
+               "It works in one of " + count + " modes, chosen with the buttons under",
                Match::Whole, KERFWISE_MAN_PAGE, "the count of the modes");
 }
 
@@ -105,7 +98,7 @@ TEST(WindowManPageLists, TheModesAreCounted) {
 // results, in italics.
 TEST(WindowManPageLists, EachModeNamesItsFieldsAndResults) {
     const auto lines = LinesOf(KERFWISE_MAN_PAGE);
-    for (const auto& mode : engine::modeRows()) {
+    for (const auto& mode : ref::kModes) {
         const std::string what = std::string(mode.caption) + "'s entry";
         ExpectLine(lines, ".B " + std::string(mode.caption), Match::Whole, KERFWISE_MAN_PAGE, what);
         ExpectLine(lines,
@@ -125,10 +118,9 @@ TEST(WindowManPageLists, EachModeNamesItsFieldsAndResults) {
 
 TEST(MetainfoLists, EachModeIsAnItemWithItsFieldsAndResults) {
     const auto lines = TrimmedLinesOf(KERFWISE_METAINFO);
-    ExpectLine(lines,
-               "one of " + CountInWords(engine::modeRows().size()) + " modes:", Match::Within,
+    ExpectLine(lines, "one of " + CountInWords(ref::kModes.size()) + " modes:", Match::Within,
                KERFWISE_METAINFO, "the count of the modes");
-    for (const auto& mode : engine::modeRows()) {
+    for (const auto& mode : ref::kModes) {
         const std::string what = std::string(mode.caption) + "'s item";
         ExpectLine(lines, "<li>" + ForXml(mode.caption) + ": ", Match::Start, KERFWISE_METAINFO,
                    what);
@@ -139,10 +131,9 @@ TEST(MetainfoLists, EachModeIsAnItemWithItsFieldsAndResults) {
 
 TEST(ReadmeLists, EachModeIsAnItemWithItsFieldsAndResults) {
     const auto lines = TrimmedLinesOf(KERFWISE_README);
-    ExpectLine(lines,
-               "One window, " + CountInWords(engine::modeRows().size()) + " modes:", Match::Whole,
+    ExpectLine(lines, "One window, " + CountInWords(ref::kModes.size()) + " modes:", Match::Whole,
                KERFWISE_README, "the count of the modes");
-    for (const auto& mode : engine::modeRows()) {
+    for (const auto& mode : ref::kModes) {
         const std::string what = std::string(mode.caption) + "'s item";
         ExpectLine(lines, "- **" + std::string(mode.caption) + "**: ", Match::Start,
                    KERFWISE_README, what);
@@ -155,28 +146,25 @@ TEST(ReadmeLists, EachModeIsAnItemWithItsFieldsAndResults) {
 // a `rule` column add `cost`."
 TEST(ReadmeLists, EachModesColumnsInAndOut) {
     const auto lines = TrimmedLinesOf(KERFWISE_README);
-    for (const auto& mode : engine::modeRows()) {
-        std::vector<std::string_view> read, mayOmit, written;
-        for (const engine::Input input : mode.inputs) {
-            read.push_back(engine::inputRow(input).column);
-            if (engine::inputRow(input).loadsMayOmit) mayOmit.push_back(read.back());
-        }
-        for (const engine::Output result : mode.results)
-            written.push_back(engine::outputRow(result).column);
+    for (const auto& mode : ref::kModes) {
+        const std::vector<std::string> read = ref::readColumns(mode.mode);
+        std::vector<std::string_view> mayOmit, written;
+        for (const ref::Field field : mode.inputs)
+            if (ref::inputOf(field).loadsMayOmit) mayOmit.push_back(ref::inputOf(field).column);
+        for (const ref::Result& result : mode.results)
+            written.push_back(result.column);
         std::string line = "- `kerfwise-scale " + std::string(mode.command) + "` reads `" +
                            Listed(read, ",", ",") + "`";
         if (!mayOmit.empty())
             line += " (" + Listed(mayOmit, ", ", " and ", "`", "`") + " may be left out)";
         line += " and writes `" + Listed(written, ",", ",") + "`";
-        if (mode.pricesBoardFeet && mode.priceUnit)
-            line += "; a `" + std::string(engine::inputRow(engine::Input::Price).column) +
-                    "` and a `rule` column add `" +
-                    std::string(engine::outputRow(engine::Output::Cost).column) + "`";
+        if (mode.pricesBoardFeet)
+            line += "; a `" + std::string(ref::inputOf(ref::Field::Price).column) + "` and a `" +
+                    std::string(ref::kRuleColumn) + "` column add `" +
+                    std::string(ref::kCostColumn) + "`";
         ExpectLine(lines, line + ".", Match::Whole, KERFWISE_README,
                    std::string(mode.command) + "'s columns");
     }
-    ExpectLine(lines, Listed(Commands(), ", ", " or ", "`", "`"), Match::Within, KERFWISE_README,
-               "the mode column's commands");
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The man page of kerfwise-scale names the modes and the columns each one writes; these lists
-// must follow the rows of the modes. A failure gives the line to write, to be copied in.
+// must be as the reference's modes give them. A failure gives the line the page should hold.
 #include "doc_lines.h"
 
 namespace {
 
-namespace engine = kerfwise::engine;
+namespace ref = kerfwise::reference;
 using namespace kerfwise::doc_lines;
 
 std::vector<std::string> ManPageLines() {
@@ -42,39 +42,39 @@ TEST(ManPageLists, TheModeColumnNamesEveryMode) {
 
 TEST(ManPageLists, EachModeNamesTheColumnsItWrites) {
     const auto lines = ManPageLines();
-    for (const auto& mode : engine::modeRows()) {
+    for (const auto& mode : ref::kModes) {
         std::vector<std::string_view> columns;
-        for (const engine::Output result : mode.results)
-            columns.push_back(engine::outputRow(result).column);
+        for (const ref::Result& result : mode.results)
+            columns.push_back(result.column);
         ExpectLineStartingWith(lines, ".BR " + Bold(columns, ", ", " and "),
                                std::string(mode.command) + "'s written columns");
     }
 }
 
-// Each mode's entry (".TP", ".B sawlog", up to the next paragraph) names in bold every column its
-// rows read, with words of its own about each: what it is and its unit.
+// Each mode's entry (".TP", ".B sawlog", up to the next paragraph) says "Columns", then names in
+// bold every column its rows read, a line each, in their order, with words of its own about each
+// (what it is, its unit) and the list's commas, "and" and full stop.
 TEST(ManPageLists, EachModeNamesTheColumnsItReads) {
     const auto lines = ManPageLines();
-    for (const auto& mode : engine::modeRows()) {
+    for (const auto& mode : ref::kModes) {
         const std::string heading = ".B " + std::string(mode.command);
         auto at = std::ranges::find(lines, heading);
         ASSERT_NE(at, lines.end()) << KERFWISE_SCALE_MAN_PAGE << ": no entry for the mode "
                                    << mode.command << "; write these lines:\n.TP\n"
                                    << heading;
-        std::string entry;
-        for (++at; at != lines.end() && !at->starts_with(".TP") && !at->starts_with(".PP") &&
-                   !at->starts_with(".S");
-             ++at)
-            entry += *at + "\n";
-        for (const engine::Input input : mode.inputs) {
-            const std::string column(engine::inputRow(input).column);
-            const bool named = entry.find(".BR " + column + " ") != std::string::npos ||
-                               entry.find("\" " + column + " \"") != std::string::npos ||
-                               entry.find(".B " + column + "\n") != std::string::npos;
-            EXPECT_TRUE(named) << KERFWISE_SCALE_MAN_PAGE << ": the entry of " << mode.command
-                               << " does not name its column " << column
-                               << "; name it among the columns it reads, as\n.BR " << column
-                               << " \" (what it is, its unit), \"";
+        ASSERT_NE(++at, lines.end());
+        EXPECT_EQ(*at, "Columns") << KERFWISE_SCALE_MAN_PAGE << ": the entry of " << mode.command;
+        const std::vector<std::string> read = ref::readColumns(mode.mode);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            ASSERT_NE(++at, lines.end());
+            const std::string end = i + 1 == read.size()   ? ".\""
+                                    : i + 2 == read.size() ? " and\""
+                                                           : ",\"";
+            EXPECT_TRUE(at->starts_with(".BR " + read[i] + " \" (") && at->ends_with(")" + end))
+                << KERFWISE_SCALE_MAN_PAGE << ": the entry of " << mode.command
+                << " does not name its column " << read[i] << " in its place; write\n.BR "
+                << read[i] << " \" (what it is, its unit)" << end << "\nnot\n"
+                << *at;
         }
     }
 }

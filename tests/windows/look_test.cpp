@@ -162,7 +162,8 @@ bool near(int got, int wanted, bool withinAPixel) {
 }
 
 // The text a caption or option shows: one wider than its place widens it to the text, with room
-// for an option's round button.
+// for an option's round button and its gap (the drawn options: about 26 pixels).
+constexpr int kRoomBesideText = 32;
 QString textOf(const QWidget& control) {
     const QVariant text = control.property("text");
     return text.toString().remove(QLatin1Char('&'));
@@ -205,7 +206,7 @@ private slots:
                           (got.width() == rect.width() ||
                            got.width() <=
                                QFontMetrics(control->font()).horizontalAdvance(textOf(*control)) +
-                                   24)
+                                   kRoomBesideText)
                     : got.width() == rect.width();
             QVERIFY2(near(got.left(), rect.left(), false) &&
                          near(got.top(), rect.top(), expected->withinAPixel) && fits &&

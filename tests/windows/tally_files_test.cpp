@@ -54,6 +54,29 @@ QString totalOf(ref::Mode mode, std::string_view label,
     return cells.join(QStringLiteral(" | "));
 }
 
+// What opening a file of the columns `header` that no mode can use says: of each mode's
+// telling of the columns it lacks (but those a load may leave out), the shortest, the first
+// among equals.
+std::string noModeCanUse(const std::vector<std::string>& header) {
+    std::string shortest;
+    for (const ref::ModeStatement& mode : ref::kModes) {
+        std::vector<std::string> missing;
+        for (const std::string& column : ref::readColumns(mode.mode)) {
+            const bool mayOmit = std::ranges::any_of(ref::kInputs, [&](const ref::Input& input) {
+                return input.column == column && input.loadsMayOmit;
+            });
+            if (!mayOmit && std::ranges::find(header, column) == header.end())
+                missing.push_back(column);
+        }
+        std::string told =
+            missing.size() == 1 ? "the header has no column " : "the header has no columns ";
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            told += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+        if (shortest.empty() || told.size() < shortest.size()) shortest = told;
+    }
+    return shortest;
+}
+
 // Runs `action`, which opens a file dialog; chooses `path` in it and clicks its Open or Save
 // button. False when no dialog appeared. (Typing into it would open its completer, a popup that
 // Qt's offscreen platform cannot give the keyboard to; tests/x11 types into the real one.)
@@ -371,9 +394,8 @@ private slots:
         });
         QVERIFY(box);
         QCOMPARE(box->icon, QMessageBox::Warning);
-        QCOMPARE(box->text, QStringLiteral("The tally could not be opened.\n\n      line 1: the "
-                                           "header has no columns length, form_class, weight and "
-                                           "quantity"));
+        QCOMPARE(box->text, QStringLiteral("The tally could not be opened.\n\n      line 1: ") +
+                                QString::fromStdString(noModeCanUse({"tag", "diameter", "width"})));
         QCOMPARE(program.tallyWindow()->windowTitle(), QStringLiteral("Kerfwise! Tally"));
         QCOMPARE(tableOf(program, "sawlogTable")->model()->rowCount(), 0);
         QVERIFY(program.unexpectedBoxes().empty());
