@@ -17,6 +17,7 @@ TEST(ColumnTotals, TextsAddedAndShownWithTheirPattern) {
         const char* name;
         std::vector<std::vector<std::string>> rows;
         std::vector<std::string> totals;
+        std::string error = "";
     } cases[] = {
         {"none", {}, {"", ""}}, // no row gave a text: no ".00"
         {"whole and hundredths", {{"1,200", "3.25"}, {"34", ".75"}}, {"1,234", "4.00"}},
@@ -24,6 +25,18 @@ TEST(ColumnTotals, TextsAddedAndShownWithTheirPattern) {
         {"negative", {{"-1,234", "-3.25"}}, {"-1,234", "-3.25"}},
         {"negative under one", {{"-1", "-.05"}, {"1", ""}}, {"", "-.05"}},
         {"back to zero", {{"-5", "-1.10"}, {"5", "1.10"}}, {"", ".00"}},
+        // Texts of more than 18 characters, whose digits may not fit in 64 bits.
+        {"long",
+         {{"1,234,567,890,123,456", "1,234,567,890,123.25"}, {"4", "-1,000,000,000,000.5"}},
+         {"1,234,567,890,123,460", "234,567,890,122.75"}},
+        {"beyond 64 bits",
+         {{"9,223,372,036,854,775,808", "92,233,720,368,547,758"}},
+         {"", "92,233,720,368,547,758.00"},
+         "Too large to calculate: the total of doyle."},
+        {"beyond 64 bits in hundredths",
+         {{"1", "92,233,720,368,547,759"}},
+         {"1", ""},
+         "Too large to calculate: the total of cost."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -32,7 +45,7 @@ TEST(ColumnTotals, TextsAddedAndShownWithTheirPattern) {
             totals.add(row);
         std::string error;
         EXPECT_EQ(totals.texts(error), c.totals);
-        EXPECT_EQ(error, "");
+        EXPECT_EQ(error, c.error);
     }
 }
 

@@ -74,5 +74,16 @@ TEST(ScaleRangeCheck, EachInputAtBothEndsOfItsSlider) {
     }
 }
 
+TEST(ScaleRangeCheck, OfTwoCellsOutsideTheFirstIsTold) {
+    const ScaleRun run =
+        RunScale({"--no-total", "sawlog"}, std::string(kSawlog) + "50,41,78,40,1,200,doyle\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("line 2, Diameter (Inches) 50, where the window's slider runs from 4 "
+                           "to 48"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Length (Feet)"), std::string::npos) << run.err;
+}
+
 } // namespace
 } // namespace kerfwise::scale::testing
