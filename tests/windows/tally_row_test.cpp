@@ -6,6 +6,8 @@
 #include "window_test.h"
 
 #include <QAbstractButton>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 using namespace kerfwise::testing;
@@ -32,6 +34,17 @@ void addToTally(Program& program, const QString& how) {
     } else {
         press(Qt::Key_T, Qt::AltModifier);
     }
+}
+
+// A line of the tally as the tally window hands it back: its mode, its fields' texts, its tag.
+Line lineOf(Mode mode, std::initializer_list<std::pair<Input, const char*>> inputs,
+            const char* tag) {
+    Line line;
+    line.mode = mode;
+    for (const auto& [input, text] : inputs)
+        line.input(input) = text;
+    line.tag = tag;
+    return line;
 }
 
 void addWays() {
@@ -281,16 +294,15 @@ private slots:
         Program program;
         std::vector<Line> added;
         program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
-        Line line;
-        line.mode = Mode::Lumber;
-        line.input(Input::Thickness) = "3";
-        line.input(Input::Width) = "6";
-        line.input(Input::Length) = "12";
-        line.input(Input::Weight) = "35";
-        line.input(Input::Quantity) = "10";
-        line.input(Input::Price) = "150";
+        Line line = lineOf(Mode::Lumber,
+                           {{Input::Thickness, "3"},
+                            {Input::Width, "6"},
+                            {Input::Length, "12"},
+                            {Input::Weight, "35"},
+                            {Input::Quantity, "10"},
+                            {Input::Price, "150"}},
+                           "Oak boards");
         line.results[Output::BoardFeet] = "180.";
-        line.tag = "Oak boards";
         program.input().takeBack(line);
         QCOMPARE(program.input().mode(), Mode::Lumber);
         QVERIFY(qobject_cast<QAbstractButton*>(program.widget("lumberOption"))->isChecked());
@@ -320,16 +332,15 @@ private slots:
         std::vector<Line> added;
         program.input().addLine = [&added](Line line) { added.push_back(std::move(line)); };
         click(program.widget("lumberOption"));
-        Line line;
-        line.mode = Mode::Sawlog;
-        line.input(Input::Diameter) = "20";
-        line.input(Input::Length) = "12";
-        line.input(Input::FormClass) = "80";
-        line.input(Input::Weight) = "26";
-        line.input(Input::Quantity) = "2";
-        line.input(Input::Price) = "250";
+        Line line = lineOf(Mode::Sawlog,
+                           {{Input::Diameter, "20"},
+                            {Input::Length, "12"},
+                            {Input::FormClass, "80"},
+                            {Input::Weight, "26"},
+                            {Input::Quantity, "2"},
+                            {Input::Price, "250"}},
+                           "log 9");
         line.species = "Alder, red";
-        line.tag = "log 9";
         program.input().takeBack(line);
         QCOMPARE(program.input().mode(), Mode::Sawlog);
         QVERIFY(qobject_cast<QAbstractButton*>(program.widget("sawlogOption"))->isChecked());
