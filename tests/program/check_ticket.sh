@@ -79,6 +79,61 @@ ok = len(bars) == 3 and tallest[2] == max(tallest) and abs(tallest[2] / tallest[
 sys.exit(0 if ok else 1)
 PY
 
+# Where the ticket puts its texts, in points on the landscape Letter page (792 x 612), as
+# pdftotext reads them back: each word's box is its type size times Liberation Sans's height
+# (0.905 + 0.212 of the size). Half-inch margins: the title starts at 36, the date ends at 756.
+# The three fields share the 720 points between, 18 apart: 228 each, so Seller starts at 282
+# and Load at 528. Each of the 8 diameter classes has a slot of 90 points, its label centred
+# (the first at 81, the last at 711). The columns' texts start 4 points inside their cells, and
+# a row is the 8-point type's height (8.953 as Qt rounds it) and 3 points more. The bars stand
+# on a baseline 2 points over their labels, the tallest (1,352 board feet) 150 points high, so
+# its figure ends 150 points over that line, and 400 board feet's 150 x 400 / 1,352 = 44.38.
+pdftotext -bbox "$work/ticket.pdf" "$work/ticket.html" || fail "pdftotext could not place the ticket's words"
+"$python" - "$work/ticket.html" <<'PY' || fail "the ticket's texts are not where they belong"
+import re, sys
+words = {}
+for x0, y0, x1, y1, word in re.findall(
+        r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+        open(sys.argv[1], encoding="utf-8").read()):
+    words.setdefault(word, [float(x0), float(y0), float(x1), float(y1)])
+height = lambda size: size * (0.905 + 0.212)
+checks = [
+    ("the title's left margin", words["Scale"][0], 36, 0.05),
+    ("the date's right margin", words["2027"][2], 756, 0.05),
+    ("the title's size", words["Scale"][3] - words["Scale"][1], height(18), 0.02),
+    ("the fields' size", words["Buyer:"][3] - words["Buyer:"][1], height(11), 0.02),
+    ("the table's heading size", words["Sawlog"][3] - words["Sawlog"][1], height(11), 0.02),
+    ("the columns' size", words["Tag"][3] - words["Tag"][1], height(8), 0.02),
+    ("the class labels' size", words["16-17.9"][3] - words["16-17.9"][1], height(7), 0.02),
+    ("where Seller starts", words["Seller:"][0], 282, 0.05),
+    ("where Load starts", words["Load:"][0], 528, 0.05),
+    ("the first class's centre", (words["16-17.9"][0] + words["16-17.9"][2]) / 2, 81, 0.05),
+    ("the last class's centre", (words["30-31.9"][0] + words["30-31.9"][2]) / 2, 711, 0.05),
+    ("the cells' padding", words["Tag"][0], 40, 0.05),
+    ("a row's height", words["log"][1] - words["Tag"][1], 8.953 + 3, 0.05),
+    ("the tallest bar", words["30-31.9"][1] - 2 - words["1,352"][3], 150, 0.05),
+    ("a bar in proportion", words["24-25.9"][1] - 2 - words["400"][3], 150 * 400 / 1352, 0.05),
+]
+wrong = [f"{name}: {got:.3f}, not {want:.3f}" for name, got, want, within in checks
+         if abs(got - want) > within]
+print("\n".join(wrong))
+sys.exit(1 if wrong else 0)
+PY
+# The bars in their blue and the columns' captions on their grey, exactly, inside each.
+pdftoppm -r 72 -f 1 -l 1 "$work/ticket.pdf" "$work/exact" || fail "pdftoppm could not draw the page"
+"$python" - "$work"/exact*.ppm <<'PY' || fail "the bars' blue or the captions' grey"
+import sys
+data = open(sys.argv[1], "rb").read()
+header = data.split(b"\n", 3)  # P6, width and height, maximum, pixels
+pixels = header[3]
+colours = {}
+for at in range(0, len(pixels), 3):
+    colours[pixels[at:at + 3]] = colours.get(pixels[at:at + 3], 0) + 1
+blue, grey = colours.get(bytes((70, 110, 150)), 0), colours.get(bytes((230, 230, 230)), 0)
+print("blue:", blue, "grey:", grey)
+sys.exit(0 if blue > 1000 and grey > 1000 else 1)
+PY
+
 # A long tally runs over pages, its table's heading again on each.
 {
     echo "tag,diameter,length,form_class,weight,quantity"

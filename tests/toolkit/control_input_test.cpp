@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QUrl>
 #include <memory>
@@ -319,14 +320,28 @@ private slots:
     }
 
     // A result box's text is laid out as an input field's is when it is too long for one line:
-    // broken anywhere, the rest under the first line, out of sight.
+    // broken anywhere, even where it has a space, the rest under the first line, out of sight.
     void aLongResultBreaksAsAnInputFieldDoes() {
         InputWindow w;
         w.window.button("button").setFocus();
         QTRY_VERIFY(w.window.button("button").hasFocus());
-        for (const char* name : {"result", "resultTwin"})
-            w.window.textBox(name).setText("123456789012345678901234567890");
-        QCOMPARE(w.widget("result")->grab().toImage(), w.widget("resultTwin")->grab().toImage());
+        for (const char* text :
+             {"123456789012345678901234567890", "12 3456789012345678901234567"}) {
+            for (const char* name : {"result", "resultTwin"})
+                w.window.textBox(name).setText(text);
+            QCOMPARE(w.widget("result")->grab().toImage(),
+                     w.widget("resultTwin")->grab().toImage());
+        }
+        // Broken anywhere, not after the first word: the first line is full.
+        const QImage image = w.widget("result")->grab().toImage();
+        int inkedColumns = 0;
+        for (int x = 2; x < image.width() - 2; ++x) {
+            bool inked = false;
+            for (int y = 2; y < image.height() - 2 && !inked; ++y)
+                inked = qGray(image.pixel(x, y)) < 128;
+            inkedColumns += inked;
+        }
+        QVERIFY2(inkedColumns > image.width() / 2, qPrintable(QString::number(inkedColumns)));
     }
 
     // The user selects a result box's text with the mouse where it is drawn: dragged over its
@@ -360,6 +375,50 @@ private slots:
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
                            result->mapTo(window, before("0")));
         QCOMPARE(result->selectedText(), QStringLiteral("340"));
+    }
+
+    // Shift and a click extend the selection from the cursor, where the program left it (after
+    // the result's end) or where the keys put it, as in an input field.
+    void shiftAndAClickSelectFromTheCursorOfAResult() {
+        InputWindow w;
+        auto* result = qobject_cast<QLineEdit*>(w.widget("result"));
+        const QFontMetricsF metrics(result->font());
+        const int y = result->height() / 2;
+        // The text "340" ends 2 pixels inside the box's right edge (its frame and margin).
+        const auto before = [&](const char* rest) {
+            return QPoint(
+                qRound(result->width() - 2 - metrics.horizontalAdvance(QString::fromLatin1(rest))),
+                y);
+        };
+        QTest::mouseClick(result, Qt::LeftButton, Qt::ShiftModifier, before("40"));
+        QCOMPARE(result->selectedText(), QStringLiteral("40"));
+        QTest::keyClick(result, Qt::Key_Home);
+        QTest::keyClick(result, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(result->selectedText(), QStringLiteral("3"));
+        QTest::mouseClick(result, Qt::LeftButton, Qt::ShiftModifier, before("0"));
+        QCOMPARE(result->selectedText(), QStringLiteral("34"));
+    }
+
+    // The pointer over an input field is the text I-beam.
+    void thePointerOverAnInputFieldIsAnIBeam() {
+        InputWindow w;
+        for (const char* name : {"input", "single"})
+            QCOMPARE(mouseTarget(w.widget(name))->cursor().shape(), Qt::IBeamCursor);
+    }
+
+    // A double click selects the whole result, however many words it has, wherever it lands.
+    void aDoubleClickSelectsAResultOfSeveralWordsWhole() {
+        InputWindow w;
+        w.window.textBox("result").setText("1,352 bf");
+        auto* result = qobject_cast<QLineEdit*>(w.widget("result"));
+        QWidget* window = result->window();
+        const int y = result->height() / 2;
+        for (int x : {result->width() - 4, result->width() / 2}) {
+            result->deselect();
+            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                               result->mapTo(window, QPoint(x, y)));
+            QCOMPARE(result->selectedText(), QStringLiteral("1,352 bf"));
+        }
     }
 
     // A focused slider or picture box is marked; unfocused, it looks as Qt's own widget does.
@@ -416,6 +475,26 @@ private slots:
             QTest::mouseClick(w.widget("button"), Qt::LeftButton);
             QTRY_VERIFY(!marked->hasFocus());
         }
+    }
+
+    // A picture smaller than its box stands in the box's top left corner, inside its frame.
+    void aSmallPictureStandsAtTheTopLeft() {
+        InputWindow w;
+        QTemporaryDir folder;
+        QImage red(10, 10, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        const QString path = folder.filePath(QStringLiteral("red.bmp"));
+        QVERIFY(red.save(path));
+        QVERIFY(w.window.pictureBox("picture").loadPicture(path.toStdString()));
+        w.window.button("button").setFocus(); // no focus mark over the picture
+        QTRY_VERIFY(!w.widget("picture")->hasFocus());
+        const QImage shown = w.widget("picture")->grab().toImage();
+        QCOMPARE(shown.size(), QSize(60, 60));
+        // The frame is one pixel wide: the picture covers pixels 1 to 10 each way.
+        for (QPoint at : {QPoint(1, 1), QPoint(10, 10), QPoint(1, 10), QPoint(10, 1)})
+            QCOMPARE(shown.pixelColor(at), QColor(255, 0, 0));
+        for (QPoint at : {QPoint(11, 1), QPoint(1, 11), QPoint(1, 30), QPoint(30, 30)})
+            QVERIFY(shown.pixelColor(at) != QColor(255, 0, 0));
     }
 
     // A result box shows a selection, and the palette's text colour, as an input field does.

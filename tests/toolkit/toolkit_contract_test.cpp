@@ -7,6 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -122,6 +123,30 @@ constexpr auto kStackedControls = std::to_array<ControlRow>({
 // clang-format on
 constexpr toolkit::WindowLayout kStackedLayout =
     testWindow("stackedWindow", "Stacked", kStackedControls, {});
+
+// Single-line boxes with no limit to their length, with a limit of one character, and read-only.
+// clang-format off
+constexpr auto kLengthControls = std::to_array<ControlRow>({
+    {.kind = Kind::TextBox, .name = "anyLength", .place = {120, 120, 2400, 288}, .text = "", .multiLine = false},
+    {.kind = Kind::TextBox, .name = "oneLong", .place = {120, 600, 600, 288}, .text = "", .multiLine = false, .maxLength = 1},
+    {.kind = Kind::TextBox, .name = "readOnlyLine", .place = {120, 1080, 600, 288}, .text = "340", .readOnly = true, .multiLine = false},
+});
+// clang-format on
+constexpr auto kLengthFocusOrder = std::to_array<std::string_view>({"anyLength", "oneLong"});
+constexpr toolkit::WindowLayout kLengthLayout =
+    testWindow("lengthWindow", "Lengths", kLengthControls, kLengthFocusOrder);
+
+// Labels with places far wider than their captions, one centred, one not; and a dividing line.
+// clang-format off
+constexpr auto kAlignControls = std::to_array<ControlRow>({
+    {.kind = Kind::Label, .name = "centredLabel", .place = {120, 120, 2400, 300}, .text = "Mid", .centred = true},
+    {.kind = Kind::Label, .name = "leftLabel", .place = {120, 600, 2400, 300}, .text = "Mid"},
+    {.kind = Kind::Line, .name = "rule", .place = {120, 1200, 2400, 0}, .text = ""},
+    {.kind = Kind::Label, .name = "centredLong", .place = {900, 1500, 300, 300}, .text = "A caption far wider than its place", .centred = true},
+});
+// clang-format on
+constexpr toolkit::WindowLayout kAlignLayout =
+    testWindow("alignWindow", "Align", kAlignControls, {});
 
 // Sliders whose positions are tenths and halves of their values, and one in whole units.
 // clang-format off
@@ -276,6 +301,28 @@ private slots:
         QCOMPARE(std::count_if(w.log.begin(), w.log.end(),
                                [](const std::string& e) { return e.starts_with("slider change"); }),
                  1);
+    }
+
+    // A drag there and back raises a Change at each drop, the second back at the first value.
+    void aDragThereAndBackRaisesAChangeAtEachDrop() {
+        LoggedWindow w;
+        QVERIFY(w.showAndWait());
+        w.log.clear();
+        auto* bar = qobject_cast<QScrollBar*>(w.widget("slider"));
+        const int start = pointOf(bar, SliderPart::Thumb).x();
+        dragThumb(bar, 40);
+        const int there = w.slider.value();
+        QVERIFY(there > 16);
+        dragThumb(bar, start - pointOf(bar, SliderPart::Thumb).x()); // the thumb where it was
+        QCOMPARE(w.slider.value(), 16);
+        const auto changes = [&] {
+            std::vector<std::string> only;
+            for (const std::string& e : w.log)
+                if (e.starts_with("slider change")) only.push_back(e);
+            return only;
+        };
+        QCOMPARE(changes(), (std::vector<std::string>{"slider change " + std::to_string(there),
+                                                      "slider change 16"}));
     }
 
     // A control not yet shown keeps the same rules, and what was set on it while hidden is
@@ -464,6 +511,87 @@ private slots:
         window.label("front").setCaption("A caption far longer than the place of its label");
         QVERIFY(front->width() >= front->fontMetrics().horizontalAdvance(front->text()));
         QVERIFY(front->height() <= front->sizeHint().height());
+        window.unload();
+    }
+
+    // A label shows its caption as written, even one that looks like markup (a file's name, say):
+    // "<b>A</b>" is eight characters wide, not a bold A.
+    void aLabelShowsACaptionThatLooksLikeMarkupAsWritten() {
+        toolkit::Window window{kStackedLayout};
+        window.show();
+        auto* front = qobject_cast<QLabel*>(childOf("stackedWindow", "front"));
+        QVERIFY(front);
+        window.label("front").setCaption("<b>A</b>");
+        QVERIFY(front->sizeHint().width() >=
+                front->fontMetrics().horizontalAdvance(QStringLiteral("<b>A</b>")));
+        window.unload();
+    }
+
+    // A single-line box takes what the user types up to its limit, or all of it where it has
+    // none; a read-only one takes nothing.
+    void aSingleLineBoxTakesTypingUpToItsLimit() {
+        toolkit::Window window{kLengthLayout};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(childOf("lengthWindow", "anyLength")->window()));
+        QTest::keyClicks(childOf("lengthWindow", "anyLength"), QStringLiteral("Red Oak, 41 logs"));
+        QTest::keyClicks(childOf("lengthWindow", "oneLong"), QStringLiteral("74"));
+        QCOMPARE(window.textBox("anyLength").text(), std::string("Red Oak, 41 logs"));
+        QCOMPARE(window.textBox("oneLong").text(), std::string("7"));
+        QTest::keyClick(childOf("lengthWindow", "readOnlyLine"), Qt::Key_Backspace);
+        QTest::keyClicks(childOf("lengthWindow", "readOnlyLine"), QStringLiteral("5"));
+        QCOMPARE(window.textBox("readOnlyLine").text(), std::string("340"));
+        window.unload();
+    }
+
+    // A centred label shows its caption in the middle of its place, another at its left.
+    void aCentredLabelShowsItsCaptionInTheMiddle() {
+        toolkit::Window window{kAlignLayout};
+        window.show();
+        // The first and last columns of the caption's ink.
+        const auto inked = [](const char* name) {
+            const QImage image = childOf("alignWindow", name)->grab().toImage();
+            int first = -1, last = -1;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        if (first < 0) first = x;
+                        last = x;
+                    }
+            return std::pair{first, last};
+        };
+        const int width = childOf("alignWindow", "centredLabel")->width();
+        QCOMPARE(width, 160); // 2,400 twips
+        const auto [centredFirst, centredLast] = inked("centredLabel");
+        QVERIFY(std::abs((centredFirst + centredLast) - width) <= 3);
+        const auto [leftFirst, leftLast] = inked("leftLabel");
+        QVERIFY(leftFirst >= 0 && leftFirst <= 2);
+        QCOMPARE(leftLast - leftFirst, centredLast - centredFirst);
+        window.unload();
+    }
+
+    // A centred label whose caption is wider than its place grows both ways, and stays centred
+    // on its place: 900 + 300 / 2 twips is pixel 70.
+    void aCentredLabelGrowsBothWays() {
+        toolkit::Window window{kAlignLayout};
+        window.show();
+        QWidget* label = childOf("alignWindow", "centredLong");
+        QVERIFY(label->width() > 20 * 3);
+        QVERIFY(std::abs(2 * label->x() + label->width() - 2 * 70) <= 1);
+        QCOMPARE(label->y(), 100); // 1,500 twips down, as placed
+        window.unload();
+    }
+
+    // A dividing line is drawn across its whole place: a dark pixel over a light one (etched),
+    // at every point along it.
+    void aLineIsDrawnAcrossItsPlace() {
+        toolkit::Window window{kAlignLayout};
+        window.show();
+        QWidget* rule = childOf("alignWindow", "rule");
+        QCOMPARE(rule->size(), QSize(160, 2)); // 2,400 twips across, two pixels high
+        const QImage image = rule->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(qGray(image.pixel(x, 0)) < qGray(image.pixel(x, 1)),
+                     qPrintable(QString::number(x)));
         window.unload();
     }
 

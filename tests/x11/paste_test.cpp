@@ -132,6 +132,26 @@ private slots:
         if (!inDialog) QCOMPARE(program.value("diameterSlider"), expected == "7" ? 7 : 24);
         QVERIFY(program.unexpectedBoxes().empty());
     }
+
+    // Text selected with the mouse in an entry becomes the primary selection, as on any X11
+    // desktop; the left button's release pastes nothing.
+    void textSelectedByTheMouseIsThePrimarySelection() {
+        Program program;
+        QVERIFY(program.openChangeDialog("diameterField"));
+        QWidget* entry = program.dialogWidget("valueField");
+        typeText(QStringLiteral("30"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"), QClipboard::Selection);
+        const int y = entry->height() / 2;
+        QTest::mousePress(entry, Qt::LeftButton, {}, {2, y});
+        QMouseEvent drag(QEvent::MouseMove, QPointF(entry->width() - 2, y),
+                         entry->mapToGlobal(QPointF(entry->width() - 2, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(entry, &drag);
+        QTest::mouseRelease(entry, Qt::LeftButton, {}, {entry->width() - 2, y});
+        QCOMPARE(program.change().window().textBox("valueField").text(), std::string("30"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                     QStringLiteral("30"));
+    }
 };
 
 QTEST_MAIN(PasteTest)

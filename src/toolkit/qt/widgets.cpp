@@ -213,7 +213,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return Bound::mousePressEvent(event);
         const int at = positionAt(event->position().x());
-        if (!(event->modifiers() & Qt::ShiftModifier)) anchor_ = at; // Shift extends it
+        anchor_ = event->modifiers() & Qt::ShiftModifier ? selectionAnchor() : at;
         if (at == anchor_) {
             deselect();
             setCursorPosition(at);
@@ -251,13 +251,19 @@ private:
         }
         layout.endLayout();
     }
+    // Where Shift and a click extend the selection from: its end away from the cursor, or the
+    // cursor where nothing is selected (as a line edit's own Shift and arrow keys leave them).
+    int selectionAnchor() const {
+        if (!hasSelectedText()) return cursorPosition();
+        return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+    }
     int positionAt(qreal x) const {
         QTextLayout layout(text(), font(), this);
         layOut(layout);
         return layout.lineCount() > 0 ? layout.lineAt(0).xToCursor(x - kTextLeft) : 0;
     }
 
-    int anchor_ = 0; // where the selection the mouse makes starts
+    int anchor_ = 0; // where the selection the mouse is making starts
 };
 
 // A line edit pastes (by key, middle click or drop) only a text, inserted as typed text is.
@@ -484,9 +490,6 @@ void setUpScrollBar(ScrollBar& bar, Native& native, Control& control, const Cont
                                                native.lastChangeValue = value;
                                                raiseEvent(slider.onChange);
                                            }));
-    connections.push_back(QObject::connect(&bar, &QScrollBar::sliderPressed, &bar, [&native, &bar] {
-        native.lastChangeValue = bar.value();
-    }));
     connections.push_back(
         QObject::connect(&bar, &QScrollBar::sliderReleased, &bar, [&native, &slider, &bar] {
             if (bar.value() == native.lastChangeValue) return;
