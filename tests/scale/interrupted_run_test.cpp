@@ -12,13 +12,10 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace kerfwise::scale::testing {
 namespace {
@@ -63,23 +60,7 @@ struct Running {
 
     Running(const std::vector<std::string>& args, int out, int err,
             const std::string& temporaryFolder = "", bool ignoreHangUp = false) {
-        // Everything the child needs is made before the fork: another thread of the test may
-        // hold the allocator's lock at that moment, and the child would wait on it for ever.
-        std::vector<std::string> words{KERFWISE_SCALE_PROGRAM};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment{
-            "TMPDIR=" + (temporaryFolder.empty() ? ScratchFolder() : temporaryFolder)};
-        for (char** entry = environ; *entry; ++entry)
-            if (std::string_view(*entry).substr(0, 7) != "TMPDIR=")
-                environment.emplace_back(*entry);
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
+        const ProgramCommand command(args, temporaryFolder);
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
         const pid_t parent = getpid();
@@ -93,7 +74,7 @@ struct Running {
             dup2(out >= 0 ? out : null, 1);
             dup2(err >= 0 ? err : null, 2);
             if (ignoreHangUp) signal(SIGHUP, SIG_IGN); // as nohup starts it
-            execve(argv[0], argv.data(), envp.data());
+            execve(command.program(), command.argv(), command.envp());
             _exit(127);
         }
         close(pipeEnds[0]);

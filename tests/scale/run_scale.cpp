@@ -65,16 +65,6 @@ struct Scratch {
     }
 };
 
-// The environment of a program a test runs: its temporary files go in the scratch folder too,
-// unless the test names a folder for them.
-std::vector<std::string> ChildEnvironment() {
-    std::vector<std::string> words;
-    for (char** entry = environ; *entry; ++entry)
-        words.emplace_back(*entry);
-    if (!std::getenv("TMPDIR")) words.push_back("TMPDIR=" + ScratchFolder());
-    return words;
-}
-
 } // namespace
 
 const std::string& ScratchFolder() {
@@ -86,6 +76,24 @@ void LimitChild() {
     const rlimit limit{static_cast<rlim_t>(kChildFileLimit), static_cast<rlim_t>(kChildFileLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+ProgramCommand::ProgramCommand(const std::vector<std::string>& args,
+                               const std::string& temporaryFolder) {
+    words_.push_back(KERFWISE_SCALE_PROGRAM);
+    words_.insert(words_.end(), args.begin(), args.end());
+    for (std::string& word : words_)
+        argv_.push_back(word.data());
+    argv_.push_back(nullptr);
+    const char* testsFolder = std::getenv("TMPDIR");
+    environment_.push_back("TMPDIR=" + (!temporaryFolder.empty() ? temporaryFolder
+                                        : testsFolder            ? std::string(testsFolder)
+                                                                 : ScratchFolder()));
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string_view(*entry).substr(0, 7) != "TMPDIR=") environment_.emplace_back(*entry);
+    for (std::string& entry : environment_)
+        envp_.push_back(entry.data());
+    envp_.push_back(nullptr);
 }
 
 std::string ShellLimit() {
@@ -124,17 +132,7 @@ TempFile::~TempFile() {
 ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input,
                   const std::string& output) {
     const TempFile in(input), out(""), err("");
-    std::vector<std::string> words{KERFWISE_SCALE_PROGRAM};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment = ChildEnvironment();
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    const ProgramCommand command(args);
     const std::string& outPath = output.empty() ? out.path() : output;
     ScaleRun run;
     const pid_t parent = getpid();
@@ -151,7 +149,7 @@ ScaleRun RunScale(const std::vector<std::string>& args, const std::string& input
         dup2(errors, 2);
         for (const int fd : {input, written, errors})
             if (fd > 2) close(fd);
-        execve(argv[0], argv.data(), envp.data());
+        execve(command.program(), command.argv(), command.envp());
         _exit(127);
     }
     if (pid > 0) {

@@ -29,6 +29,24 @@ inline constexpr long kChildFileLimit = 128L << 20;
 // For a child the test starts itself, just before it runs the program: the limit on the size of
 // the files it writes, and its end with the test's process. Safe between fork and exec.
 void LimitChild();
+// The program's command line and environment, made before a fork so that the child, which must
+// not allocate (another thread may hold the allocator's lock then), only passes them to execve.
+// Its temporary files go in `temporaryFolder` if given, else where the test's TMPDIR says, else
+// in the scratch folder.
+class ProgramCommand {
+public:
+    explicit ProgramCommand(const std::vector<std::string>& args,
+                            const std::string& temporaryFolder = "");
+    ProgramCommand(const ProgramCommand&) = delete;
+    ProgramCommand& operator=(const ProgramCommand&) = delete;
+    const char* program() const { return words_.front().c_str(); }
+    char* const* argv() const { return argv_.data(); }
+    char* const* envp() const { return envp_.data(); }
+
+private:
+    std::vector<std::string> words_, environment_;
+    std::vector<char*> argv_, envp_;
+};
 // The same limit said in the shell, to begin a command run through it ("ulimit -f ...; ").
 std::string ShellLimit();
 

@@ -45,6 +45,24 @@ QString totalRow(QTableView* table) {
 
 namespace ref = kerfwise::reference;
 
+// Lines added as a user adds them: Calculate, then Add to Tally.
+void addLines(Program& program, int lines) {
+    for (int line = 0; line < lines; ++line) {
+        click(program.widget("calculateButton"));
+        click(program.widget("addToTallyButton"));
+    }
+}
+
+// A start that offers the lines left behind, given this answer, and then `linesAdded` lines:
+// what it offered ("2 lines?"), or "no offer".
+QString offer(QMessageBox::StandardButton answer, int linesAdded = 0) {
+    Program program;
+    const auto box = program.expectBox([&] { program.tally().offerLeftBehind(); }, {}, answer);
+    addLines(program, linesAdded);
+    return box ? box->text.section(QStringLiteral("Take back its "), 1)
+               : QStringLiteral("no offer");
+}
+
 // A total row as the window shows it: `totals` under their result columns, the others empty.
 QString totalOf(ref::Mode mode, std::string_view label,
                 std::initializer_list<std::pair<std::string_view, std::string_view>> totals) {
@@ -706,19 +724,6 @@ private slots:
     // unsaved lines are offered at the next start, and the lines put off at the start after.
     void linesPutOffOutliveTheNextRun() {
         StateFolder state;
-        const auto addLines = [&](Program& program, int lines) {
-            for (int line = 0; line < lines; ++line) {
-                click(program.widget("calculateButton"));
-                click(program.widget("addToTallyButton"));
-            }
-        };
-        const auto offer = [&](QMessageBox::StandardButton answer) {
-            Program program;
-            const auto box =
-                program.expectBox([&] { program.tally().offerLeftBehind(); }, {}, answer);
-            return box ? box->text.section(QStringLiteral("Take back its "), 1)
-                       : QStringLiteral("no offer");
-        };
         {
             Program ended;
             addLines(ended, 2);
@@ -753,19 +758,6 @@ private slots:
     // oldest first.
     void linesPutOffTwiceAreBothKept() {
         StateFolder state;
-        const auto addLines = [&](Program& program, int lines) {
-            for (int line = 0; line < lines; ++line) {
-                click(program.widget("calculateButton"));
-                click(program.widget("addToTallyButton"));
-            }
-        };
-        const auto offer = [&](QMessageBox::StandardButton answer, int linesAdded = 0) {
-            Program program;
-            const auto box =
-                program.expectBox([&] { program.tally().offerLeftBehind(); }, {}, answer);
-            addLines(program, linesAdded);
-            return box ? box->text.section(QStringLiteral("Take back its "), 1) : QString();
-        };
         {
             Program ended;
             addLines(ended, 2);
